@@ -1,0 +1,58 @@
+#include "cli/render_options.h"
+
+#include <charconv>
+
+namespace qor {
+
+const char* const kRenderUsage =
+    "usage: qor-render (FILE.qor | --example CODE) -o OUT.(png|pdf|svg|txt)\n"
+    "                  [--stage N] [--hard-copy] [--graf DIR]\n";
+
+namespace {
+
+std::optional<int> ParseInt(const std::string& text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<std::string>& args)
+{
+    RenderOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool takesValue = arg == "-o" || arg == "--example" || arg == "--stage" || arg == "--graf";
+        if (takesValue && i + 1 == args.size())
+            return "option " + arg + " needs a value";
+        if (arg == "-o") {
+            options.output = args[++i];
+        } else if (arg == "--graf") {
+            options.grafDir = args[++i];
+        } else if (arg == "--example" || arg == "--stage") {
+            const std::optional<int> value = ParseInt(args[++i]);
+            if (!value)
+                return "option " + arg + " needs a whole number, not \"" + args[i] + "\"";
+            (arg == "--example" ? options.exampleCode : options.stage) = value;
+        } else if (arg == "--hard-copy") {
+            options.hardCopy = true;
+        } else if (!arg.empty() && arg[0] == '-') {
+            return "unknown option " + arg;
+        } else if (options.inputFile.empty()) {
+            options.inputFile = arg;
+        } else {
+            return "only one calculation file can be rendered at a time";
+        }
+    }
+    if (options.inputFile.empty() == !options.exampleCode)
+        return "give either a calculation file or --example CODE";
+    if (options.output.empty())
+        return "give the output file with -o OUT";
+    return options;
+}
+
+} // namespace qor

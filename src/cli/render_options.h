@@ -1,0 +1,24 @@
+#pragma once
+// The command line of qor-render.
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace qor {
+
+struct RenderOptions {
+    std::string inputFile;          // a .qor file, or empty with exampleCode
+    std::optional<int> exampleCode; // --example CODE
+    std::string output;             // -o OUT
+    std::optional<int> stage;       // --stage N
+    bool hardCopy = false;          // --hard-copy
+    std::string grafDir;            // --graf DIR; empty: the working directory's Graf
+};
+
+// Options, or the reason they cannot be used.
+std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<std::string>& args);
+
+extern const char* const kRenderUsage;
+
+} // namespace qor

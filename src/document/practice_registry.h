@@ -1,0 +1,35 @@
+#pragma once
+// One row per calculation code: the catalogue entry and the routines bound to the code.
+// A row whose calculation is not built yet binds nothing; a code outside the table selects
+// nothing anywhere.
+#include <span>
+
+namespace qor {
+
+class ArchiveReader;
+class ArchiveWriter;
+class CQORDoc;
+class ReportView;
+struct ReportCursor;
+
+enum class FileVersion { V2 = 2, V3 = 3, V4 = 4 };
+enum class CatalogueSection { General, Schematic };
+
+struct PracticeEntry {
+    int code;
+    CatalogueSection section;
+    const char* catalogueText;
+    const char* inputCaption;
+    void (*loadExample)(CQORDoc&);
+    void (*compute)(ReportView&);
+    void (*report)(ReportView&, ReportCursor);
+    void (*storeBlock)(const CQORDoc&, ArchiveWriter&);
+    // Reads the block of the given file version into the document, with its conversions.
+    void (*loadBlock)(CQORDoc&, ArchiveReader&, FileVersion);
+};
+
+std::span<const PracticeEntry> PracticeRegistry();
+// nullptr for a code outside the table.
+const PracticeEntry* FindPractice(int code);
+
+} // namespace qor

@@ -1,0 +1,32 @@
+#include "report/number_format.h"
+
+#include <cstdio>
+
+namespace qor {
+
+namespace {
+
+template <typename T>
+std::string Format(const char* format, T value)
+{
+    const int length = std::snprintf(nullptr, 0, format, value);
+    if (length <= 0)
+        return {};
+    std::string text(static_cast<std::size_t>(length), '\0');
+    std::snprintf(text.data(), text.size() + 1, format, value);
+    return text;
+}
+
+} // namespace
+
+std::string FormatNumber(const char* format, double value)
+{
+    return Format(format, value);
+}
+
+std::string FormatNumber(const char* format, int value)
+{
+    return Format(format, value);
+}
+
+} // namespace qor

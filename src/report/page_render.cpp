@@ -1,0 +1,106 @@
+#include "report/page_render.h"
+
+#include "report/page_fonts.h"
+#include "report/qt_report_surface.h"
+#include "report/recording_surface.h"
+#include "report/report_view.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace qor {
+
+namespace {
+
+constexpr ColorRef kStartPageBlue = Rgb(0, 0, 190);
+
+bool DrawOnDevice(ReportView& view, QPaintDevice& device, int hardCopy)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    PaintPage(view, painter, hardCopy);
+    return painter.end();
+}
+
+bool WritePdf(ReportView& view, QSaveFile& file, int hardCopy)
+{
+    QPdfWriter pdf(&file);
+    pdf.setResolution(72); // one page unit is one point
+    pdf.setPageSize(QPageSize(QSizeF(view.PageWidth, view.PageHeight), QPageSize::Point));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    return DrawOnDevice(view, pdf, hardCopy);
+}
+
+bool WriteSvg(ReportView& view, QSaveFile& file, int hardCopy)
+{
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(QSize(view.PageWidth, view.PageHeight));
+    svg.setViewBox(QRect(0, 0, view.PageWidth, view.PageHeight));
+    return DrawOnDevice(view, svg, hardCopy);
+}
+
+bool WriteListing(ReportView& view, QSaveFile& file, int hardCopy)
+{
+    RecordingSurface recording(view.LineStep);
+    view.DrawPage(recording, view.LineStep, hardCopy);
+    const std::string listing = recording.Listing();
+    return file.write(listing.data(), static_cast<qint64>(listing.size())) == static_cast<qint64>(listing.size());
+}
+
+} // namespace
+
+int MeasureLineStep()
+{
+    LoadPageFonts();
+    return QFontMetrics(PageQFont(PageFont::Default)).height();
+}
+
+void PaintPage(ReportView& view, QPainter& painter, int hardCopy)
+{
+    const QColor paper = ToQColor(view.ViewMode == kStartPageMode ? kStartPageBlue : kWhite);
+    painter.fillRect(QRect(0, 0, view.PageWidth, view.PageHeight), paper);
+    QtReportSurface surface(painter);
+    view.DrawPage(surface, view.LineStep, hardCopy);
+}
+
+QImage RenderPageImage(ReportView& view, int hardCopy)
+{
+    QImage page(view.PageWidth, view.PageHeight, QImage::Format_RGB32);
+    QPainter painter(&page);
+    PaintPage(view, painter, hardCopy);
+    return page;
+}
+
+std::optional<QString> WritePage(ReportView& view, const QString& path, int hardCopy)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != "png" && suffix != "pdf" && suffix != "svg" && suffix != "txt")
+        return QStringLiteral("unknown output type \"%1\": use .png, .pdf, .svg or .txt").arg(suffix);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    bool drawn = false;
+    if (suffix == "png")
+        drawn = RenderPageImage(view, hardCopy).save(&file, "PNG");
+    else if (suffix == "pdf")
+        drawn = WritePdf(view, file, hardCopy);
+    else if (suffix == "svg")
+        drawn = WriteSvg(view, file, hardCopy);
+    else
+        drawn = WriteListing(view, file, hardCopy);
+    if (!drawn) {
+        file.cancelWriting();
+        return QStringLiteral("the page could not be drawn into %1").arg(path);
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+} // namespace qor

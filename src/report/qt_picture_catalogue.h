@@ -1,0 +1,33 @@
+#pragma once
+// The formula pictures of the Graf folder and the bitmaps built into the program.
+#include "report/qt_picture.h"
+
+#include <QString>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace qor {
+
+class QtPictureCatalogue : public PictureCatalogue {
+public:
+    // Loads every picture once from grafDir (by default StartDir/Graf); a file that is
+    // missing or unreadable stays an empty picture.
+    explicit QtPictureCatalogue(const QString& startDir, const QString& grafDir = {});
+
+    const Picture& FormulaImage(std::string_view fileName) const override;
+    const Picture& ResourceBitmap(int number) const override;
+
+    const QString& StartDir() const { return startDir_; }
+    static std::span<const char* const> GrafFileNames();
+    static std::span<const int> ResourceBitmapNumbers();
+
+private:
+    QString startDir_;
+    std::map<std::string, std::unique_ptr<QtPicture>, std::less<>> files_;
+    std::map<int, std::unique_ptr<QtPicture>> bitmaps_;
+    QtPicture unknown_{"", QImage()};
+};
+
+} // namespace qor

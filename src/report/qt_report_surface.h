@@ -1,0 +1,35 @@
+#pragma once
+// The report surface over a QPainter: a QImage page, a printer, a PDF or SVG writer.
+#include "report/report_surface.h"
+
+#include <QFont>
+#include <QPainter>
+
+namespace qor {
+
+class QtReportSurface : public ReportSurface {
+public:
+    explicit QtReportSurface(QPainter& painter);
+
+    void SetTextColour(ColorRef colour) override;
+    void TextOut(int x, int y, const std::string& text) override;
+    PictureSize DrawMonochromeBitmap(const Picture& bitmap, int x, int y) override;
+    PictureSize DrawBitmap(const Picture& bitmap, int x, int y) override;
+    PictureSize DrawImage(const Picture& image, int x, int y) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void FillRect(int left, int top, int right, int bottom, ColorRef colour) override;
+    int LineHeight() const override;
+    void SetFont(PageFont font) override;
+    void SetTransparentText(bool transparent) override;
+
+private:
+    PictureSize DrawAsIs(const Picture& picture, int x, int y);
+    QPainter& painter_;
+    QColor textColour_{Qt::black};
+    QPoint pen_;
+};
+
+QColor ToQColor(ColorRef colour);
+
+} // namespace qor

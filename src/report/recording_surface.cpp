@@ -1,0 +1,65 @@
+#include "report/recording_surface.h"
+
+#include "report/picture.h"
+
+#include <cstdio>
+
+namespace qor {
+
+void RecordingSurface::TextOut(int x, int y, const std::string& text)
+{
+    items_.push_back({"text", x, y, colour_, text});
+}
+
+PictureSize RecordingSurface::Record(const char* kind, const Picture& picture, int x, int y)
+{
+    items_.push_back({kind, x, y, colour_, picture.Name()});
+    return {picture.Width(), picture.Height()};
+}
+
+PictureSize RecordingSurface::DrawMonochromeBitmap(const Picture& bitmap, int x, int y)
+{
+    return Record("mono", bitmap, x, y);
+}
+
+PictureSize RecordingSurface::DrawBitmap(const Picture& bitmap, int x, int y)
+{
+    return Record("bitmap", bitmap, x, y);
+}
+
+PictureSize RecordingSurface::DrawImage(const Picture& image, int x, int y)
+{
+    return Record("image", image, x, y);
+}
+
+void RecordingSurface::MoveTo(int x, int y)
+{
+    penX_ = x;
+    penY_ = y;
+}
+
+void RecordingSurface::LineTo(int x, int y)
+{
+    items_.push_back({"line", penX_, penY_, kBlack, std::to_string(x) + " " + std::to_string(y)});
+    MoveTo(x, y);
+}
+
+void RecordingSurface::FillRect(int left, int top, int right, int bottom, ColorRef colour)
+{
+    items_.push_back({"fill", left, top, colour, std::to_string(right) + " " + std::to_string(bottom)});
+}
+
+std::string RecordingSurface::Listing() const
+{
+    std::string out;
+    for (const DrawnItem& item : items_) {
+        char colour[8];
+        std::snprintf(colour, sizeof colour, "#%02X%02X%02X", RedOf(item.colour), GreenOf(item.colour),
+                      BlueOf(item.colour));
+        out += item.kind + " " + std::to_string(item.x) + " " + std::to_string(item.y) + " " + colour + " " +
+               item.text + "\n";
+    }
+    return out;
+}
+
+} // namespace qor

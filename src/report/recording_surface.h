@@ -1,0 +1,47 @@
+#pragma once
+// A surface that keeps every item drawn on it, in order: for tests and for text listings.
+#include "report/report_surface.h"
+
+#include <string>
+#include <vector>
+
+namespace qor {
+
+struct DrawnItem {
+    std::string kind; // text, mono, bitmap, image, line, fill
+    int x = 0;
+    int y = 0;
+    ColorRef colour = kBlack;
+    std::string text; // the text, the picture's name, or the far corner of a line or fill
+};
+
+class RecordingSurface : public ReportSurface {
+public:
+    explicit RecordingSurface(int lineHeight = 16) : lineHeight_(lineHeight) {}
+
+    void SetTextColour(ColorRef colour) override { colour_ = colour; }
+    void TextOut(int x, int y, const std::string& text) override;
+    PictureSize DrawMonochromeBitmap(const Picture& bitmap, int x, int y) override;
+    PictureSize DrawBitmap(const Picture& bitmap, int x, int y) override;
+    PictureSize DrawImage(const Picture& image, int x, int y) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void FillRect(int left, int top, int right, int bottom, ColorRef colour) override;
+    int LineHeight() const override { return lineHeight_; }
+    void SetFont(PageFont) override {}
+    void SetTransparentText(bool) override {}
+
+    const std::vector<DrawnItem>& Items() const { return items_; }
+    // One line per item: kind, x, y, #RRGGBB and the text or name.
+    std::string Listing() const;
+
+private:
+    PictureSize Record(const char* kind, const Picture& picture, int x, int y);
+    int lineHeight_;
+    ColorRef colour_ = kBlack;
+    int penX_ = 0;
+    int penY_ = 0;
+    std::vector<DrawnItem> items_;
+};
+
+} // namespace qor

@@ -1,0 +1,70 @@
+#pragma once
+// The report view without its window: the results, the colour roles, the layout fields the
+// report routines share, and the drawing of one page.
+#include "report/colour.h"
+#include "report/practice_results.h"
+#include "report/report_surface.h"
+
+#include <string>
+
+namespace qor {
+
+class CQORDoc;
+class PictureCatalogue;
+class Picture;
+class Prompts;
+
+struct PageRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+enum ViewModes { kStartPageMode = 0, kReportMode = 10 };
+
+class ReportView {
+public:
+    ReportView(CQORDoc& doc, const PictureCatalogue& pictures, Prompts& prompts)
+        : Doc(doc), Pictures(pictures), Ask(prompts) {}
+
+    // Start page or the current report with its footer, on a page-sized surface.
+    void DrawPage(ReportSurface& surface, int lineStep, int hardCopy);
+
+    PictureSize DrawFormulaImage(const Picture& image, ReportSurface& surface, int x, int y);
+    PictureSize DrawSchemeBitmap(const Picture& bitmap, ReportSurface& surface, int x, int y);
+    // The number of a formula picture just drawn at (x, y): right of it, centred on it;
+    // y moves below the picture.
+    void DrawValueBesideImage(int lineStep, ReportSurface& surface, int w, int h, double value, int x, int& y);
+
+    CQORDoc& Doc;
+    const PictureCatalogue& Pictures;
+    Prompts& Ask;
+
+    ColourRoles Colours;
+    PracticeResults Results;
+
+    int ViewMode = kStartPageMode;
+    int StartButtonX = 730;
+    int StartButtonY = 530;
+    int StartButtonState = 1;
+    int PageWidth = 800;
+    int PageHeight = 1200;
+    int LineStep = 16;
+    int StepX = 0;
+    int FormulaX = 10;
+    int LastImageWidth = 0;
+    int LastImageHeight = 0;
+    int MarkY = 0;
+    int ValueWidth = 0;
+    PageRect LastImageRect;
+    PageRect LastImageSource;
+    std::string NumberText;
+    std::string TextLine;
+    static constexpr double Pi = 3.1415926535;
+
+private:
+    void DrawFooter(ReportSurface& surface);
+};
+
+} // namespace qor

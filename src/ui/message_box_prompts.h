@@ -1,0 +1,19 @@
+#pragma once
+// The desktop program's answer to the core's messages: message boxes.
+#include "document/prompts.h"
+
+#include <QWidget>
+
+namespace qor {
+
+class MessageBoxPrompts : public Prompts {
+public:
+    explicit MessageBoxPrompts(QWidget* parent = nullptr) : parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+    void Message(MessageIcon icon, const std::string& text) override;
+
+private:
+    QWidget* parent_;
+};
+
+} // namespace qor

@@ -1,0 +1,100 @@
+// qor-render as a user runs it: output files, messages and exit codes.
+#include "document/CQORDoc.h"
+#include "document/calculation_file.h"
+#include "document/file_io.h"
+#include "support/temp_dir.h"
+
+#include <QImage>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+struct ToolRun {
+    int exitCode;
+    QString stderrText;
+};
+
+ToolRun RenderTool(const QStringList& args, const std::filesystem::path& workDir)
+{
+    QProcess process;
+    process.setWorkingDirectory(QString::fromStdString(workDir.string()));
+    process.start(QOR_RENDER_EXE, args);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString Read(const std::filesystem::path& path)
+{
+    const auto bytes = ReadFileBytes(path);
+    return bytes ? QString::fromUtf8(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()))
+                 : QString();
+}
+
+TEST(QorRender, ListsThePracticeTwelveExample)
+{
+    test::TempDir dir;
+    const ToolRun run = RenderTool({"--example", "11", "-o", "p12.txt"}, dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
+    const QString listing = Read(dir / "p12.txt");
+    EXPECT_TRUE(listing.contains("text 200 0 #000080 ПРЕОБРАЗОВАНИЕ ТЕПЛОВЫХ СОПРОТИВЛЕНИЙ\n"));
+    for (const char* value : {"35000.000000", "175.000000", "350.000000", "700.000000"})
+        EXPECT_TRUE(listing.contains(QString(" #800000 ") + value + "\n")) << value;
+    EXPECT_TRUE(listing.contains("text 635 1152 #000000 Страница: 1\n"));
+}
+
+TEST(QorRender, DrawsPagesOfThePageSize)
+{
+    test::TempDir dir;
+    for (const char* name : {"p.png", "p.pdf", "p.svg"}) {
+        const ToolRun run = RenderTool({"--example", "11", "-o", name}, dir.Path());
+        EXPECT_EQ(run.exitCode, 0) << name << run.stderrText.toStdString();
+        EXPECT_GT(std::filesystem::file_size(dir / name), 1000u) << name;
+    }
+    const QImage page(QString::fromStdString((dir / "p.png").string()));
+    EXPECT_EQ(page.size(), QSize(800, 1200));
+    EXPECT_TRUE(Read(dir / "p.pdf").startsWith("%PDF"));
+}
+
+TEST(QorRender, RendersASavedCalculation)
+{
+    test::TempDir dir;
+    CQORDoc doc;
+    doc.PracticeType = 11;
+    doc.ResistanceConversion = {175, 350, 700, 0, 0, 0, 1};
+    ASSERT_FALSE(WriteFileAtomically(dir / "t.qor", StoreCalculation(doc)).has_value());
+    const ToolRun run = RenderTool({"t.qor", "-o", "t.txt"}, dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
+    const QString listing = Read(dir / "t.txt");
+    EXPECT_TRUE(listing.contains("ТРЕУГОЛЬНИК -> ЗВЕЗДА"));
+    EXPECT_TRUE(listing.contains("#800000 1225.000000\n"));
+}
+
+TEST(QorRender, RefusedOrMissingInputWritesNothing)
+{
+    test::TempDir dir;
+    ASSERT_FALSE(WriteFileAtomically(dir / "old.qor", Bytes{4, 'Q', 'O', 'R', '1', 11, 0, 0, 0}).has_value());
+    ASSERT_FALSE(WriteFileAtomically(dir / "cut.qor", Bytes{4, 'Q', 'O', 'R', '4', 11, 0}).has_value());
+    const struct {
+        QStringList args;
+        const char* says;
+    } cases[] = {
+        {{"old.qor", "-o", "out.png"}, "Vemo 1.x"},
+        {{"cut.qor", "-o", "out.png"}, "поврежден"},
+        {{"none.qor", "-o", "out.png"}, "none.qor"},
+        {{"--example", "50", "-o", "out.png"}, "50"},
+        {{"--example", "11", "-o", "out.bmp"}, "bmp"},
+        {{"--example", "11"}, "-o"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RenderTool(c.args, dir.Path());
+        EXPECT_NE(run.exitCode, 0) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(run.stderrText.contains(QString::fromUtf8(c.says))) << run.stderrText.toStdString();
+        EXPECT_FALSE(std::filesystem::exists(dir / "out.png"));
+        EXPECT_FALSE(std::filesystem::exists(dir / "out.bmp"));
+    }
+}
+
+} // namespace
+} // namespace qor

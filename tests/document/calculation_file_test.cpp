@@ -1,0 +1,206 @@
+#include "document/CQORDoc.h"
+#include "document/calculation_file.h"
+#include "document/file_io.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::ScriptedPrompts;
+
+CQORDoc TriangleCalculation()
+{
+    CQORDoc doc;
+    doc.PracticeType = 11;
+    doc.ResistanceConversion = {175, 350, 700, 100, 50, 200, 1};
+    return doc;
+}
+
+// Everything a load may change, to see that a refused or damaged file changed nothing.
+std::vector<int> ControlFields(const CQORDoc& doc)
+{
+    return {doc.ScrollPosX, doc.ScrollPosY, doc.ScrollRangeX, doc.ScrollRangeY, doc.PracticeType,
+            doc.Stage, doc.RecomputeNeeded, doc.Continued};
+}
+
+Bytes WithTag(const std::string& tag, std::vector<std::uint8_t> rest)
+{
+    Bytes bytes{static_cast<std::uint8_t>(tag.size())};
+    bytes.insert(bytes.end(), tag.begin(), tag.end());
+    bytes.insert(bytes.end(), rest.begin(), rest.end());
+    return bytes;
+}
+
+const Bytes kCode11{11, 0, 0, 0};
+
+TEST(CalculationFile, PracticeTwelveIsTagCodeAndFiftyTwoByteBlock)
+{
+    const Bytes bytes = StoreCalculation(TriangleCalculation());
+    ASSERT_EQ(bytes.size(), 61u);
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 9), (Bytes{4, 'Q', 'O', 'R', '4', 11, 0, 0, 0}));
+    // R12 = 175.0 first, ConversionKind last.
+    EXPECT_EQ(Bytes(bytes.begin() + 9, bytes.begin() + 17), (Bytes{0, 0, 0, 0, 0, 0xE0, 0x65, 0x40}));
+    EXPECT_EQ(Bytes(bytes.end() - 4, bytes.end()), (Bytes{1, 0, 0, 0}));
+}
+
+TEST(CalculationFile, LoadsBackWhatWasStored)
+{
+    CQORDoc loaded;
+    loaded.ScrollPosY = 7;
+    loaded.Stage = 3;
+    ScriptedPrompts prompts;
+    ASSERT_EQ(LoadCalculation(loaded, StoreCalculation(TriangleCalculation()), prompts, "a.qor"), LoadOutcome::Loaded);
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(loaded.PracticeType, 11);
+    EXPECT_EQ(loaded.ResistanceConversion.R31, 700);
+    EXPECT_EQ(loaded.ResistanceConversion.R3, 200);
+    EXPECT_EQ(loaded.ResistanceConversion.ConversionKind, 1);
+    EXPECT_EQ(loaded.Stage, 0);
+    EXPECT_EQ(loaded.ScrollPosY, 0);
+    EXPECT_EQ(loaded.RecomputeNeeded, 1);
+}
+
+TEST(CalculationFile, NoCalculationIsNineBytes)
+{
+    const Bytes bytes = StoreCalculation(CQORDoc{});
+    EXPECT_EQ(bytes, WithTag("QOR4", {0xFF, 0xFF, 0xFF, 0xFF}));
+    CQORDoc loaded = TriangleCalculation();
+    ScriptedPrompts prompts;
+    EXPECT_EQ(LoadCalculation(loaded, bytes, prompts, "none.qor"), LoadOutcome::Loaded);
+    EXPECT_EQ(loaded.PracticeType, -1);
+}
+
+TEST(CalculationFile, UnknownCodeReadsNoBlock)
+{
+    CQORDoc loaded = TriangleCalculation();
+    ScriptedPrompts prompts;
+    EXPECT_EQ(LoadCalculation(loaded, WithTag("QOR4", {50, 0, 0, 0}), prompts, "x.qor"), LoadOutcome::Loaded);
+    EXPECT_EQ(loaded.PracticeType, 50);
+    EXPECT_EQ(loaded.ResistanceConversion.R12, 175);
+}
+
+struct OlderVersion {
+    std::string tag;
+    std::string message;
+};
+
+class OlderFile : public ::testing::TestWithParam<OlderVersion> {};
+
+TEST_P(OlderFile, IsConvertedAfterItsMessageAndPracticeTwelveKeepsItsValues)
+{
+    CQORDoc loaded = TriangleCalculation();
+    loaded.PracticeType = -1;
+    ScriptedPrompts prompts;
+    ASSERT_EQ(LoadCalculation(loaded, WithTag(GetParam().tag, kCode11), prompts, "old.qor"), LoadOutcome::Loaded);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Information);
+    EXPECT_EQ(prompts.shown[0].text, GetParam().message);
+    EXPECT_EQ(loaded.PracticeType, 11);
+    EXPECT_EQ(loaded.ResistanceConversion.R23, 350);
+    EXPECT_EQ(loaded.RecomputeNeeded, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, OlderFile,
+    ::testing::Values(OlderVersion{"QOR3", "Текущая запись произведена\rв старой версии QOR 3.x!\r"
+                                           "Будет произведена автоматическая.\rконвертация в новую версию QOR 4.0.\r"},
+                      OlderVersion{"QOR2", "Текущая запись произведена\rв старой версии Vemo 2.x!\r"
+                                           "Будет произведена автоматическая.\rконвертация в новую версию QOR 4.0.\r"}));
+
+class RefusedTag : public ::testing::TestWithParam<OlderVersion> {};
+
+TEST_P(RefusedTag, ShowsItsMessageAndChangesNothingButTheScroll)
+{
+    CQORDoc doc = TriangleCalculation();
+    doc.ScrollPosY = 12;
+    doc.Stage = 2;
+    const Bytes before = StoreCalculation(doc);
+    ScriptedPrompts prompts;
+    EXPECT_EQ(LoadCalculation(doc, WithTag(GetParam().tag, kCode11), prompts, "r.qor"), LoadOutcome::Refused);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
+    EXPECT_EQ(prompts.shown[0].text, GetParam().message);
+    EXPECT_EQ(StoreCalculation(doc), before);
+    EXPECT_EQ(doc.ScrollPosY, 0);
+    EXPECT_EQ(doc.Stage, 2);
+    EXPECT_EQ(doc.RecomputeNeeded, 0);
+}
+
+const std::string kNewer = "Текущая запись произведена\rв более новой версии, чем данная\rверсия программы QOR 4.0!\r";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tags, RefusedTag,
+    ::testing::Values(OlderVersion{"QOR1", "Текущая запись произведена\rв старой версии Vemo 1.x!\r"
+                                           "Версия Vemo 1.x не поддерживается\rв новой версии QOR 4.0.\r"},
+                      OlderVersion{"qor4", kNewer}, OlderVersion{"QOR5", kNewer}, OlderVersion{"", kNewer}));
+
+TEST(CalculationFile, ADamagedFileChangesNothingAndNamesTheFile)
+{
+    const Bytes whole = StoreCalculation(TriangleCalculation());
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        CQORDoc doc;
+        doc.ScrollPosY = 4;
+        doc.Stage = 1;
+        const std::vector<int> fields = ControlFields(doc);
+        const Bytes before = StoreCalculation(doc);
+        ScriptedPrompts prompts;
+        const Bytes cut(whole.begin(), whole.begin() + static_cast<long>(length));
+        EXPECT_EQ(LoadCalculation(doc, cut, prompts, "cut.qor"), LoadOutcome::Damaged) << length;
+        EXPECT_EQ(ControlFields(doc), fields) << length;
+        EXPECT_EQ(StoreCalculation(doc), before) << length;
+        ASSERT_EQ(prompts.shown.size(), 1u) << length;
+        EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
+        EXPECT_NE(prompts.shown[0].text.find("\"cut.qor\" поврежден"), std::string::npos);
+    }
+}
+
+TEST(CalculationFile, SavedFileOpensToTheSameCalculation)
+{
+    test::TempDir dir;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(SaveCalculationFile(dir / "t.qor", TriangleCalculation(), prompts));
+    EXPECT_EQ(std::filesystem::file_size(dir / "t.qor"), 61u);
+    CQORDoc opened;
+    EXPECT_EQ(OpenCalculationFile(dir / "t.qor", opened, prompts), LoadOutcome::Loaded);
+    EXPECT_EQ(StoreCalculation(opened), StoreCalculation(TriangleCalculation()));
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST(CalculationFile, SavingReplacesTheOldFileWholeAndLeavesNoTemporaryFile)
+{
+    test::TempDir dir;
+    ScriptedPrompts prompts;
+    ASSERT_FALSE(WriteFileAtomically(dir / "t.qor", Bytes(500, 'x')).has_value());
+    ASSERT_TRUE(SaveCalculationFile(dir / "t.qor", TriangleCalculation(), prompts));
+    EXPECT_EQ(std::filesystem::file_size(dir / "t.qor"), 61u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST(CalculationFile, AFailedSaveIsReportedAndLeavesWhatWasThere)
+{
+    test::TempDir dir;
+    std::filesystem::create_directory(dir / "taken");
+    ScriptedPrompts prompts;
+    EXPECT_FALSE(SaveCalculationFile(dir / "taken", TriangleCalculation(), prompts));
+    EXPECT_FALSE(SaveCalculationFile(dir / "missing" / "t.qor", TriangleCalculation(), prompts));
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_NE(prompts.shown[0].text.find("Не удалось сохранить"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "taken"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1); // no temporary left
+}
+
+TEST(CalculationFile, AMissingFileIsReported)
+{
+    test::TempDir dir;
+    CQORDoc doc = TriangleCalculation();
+    ScriptedPrompts prompts;
+    EXPECT_EQ(OpenCalculationFile(dir / "nothing.qor", doc, prompts), LoadOutcome::Damaged);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(doc.PracticeType, 11);
+}
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,89 @@
+#include "report/page_render.h"
+#include "report/qt_picture.h"
+#include "report/qt_report_surface.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+QImage Page()
+{
+    QImage page(200, 100, QImage::Format_RGB32);
+    page.fill(QColor(0, 0, 190));
+    return page;
+}
+
+TEST(QtReportSurface, PageFontLineIsSixteenUnits)
+{
+    EXPECT_EQ(MeasureLineStep(), 16);
+}
+
+TEST(QtReportSurface, MonochromeBitmapTakesTheTextColourOnWhitePaper)
+{
+    QImage mono(4, 2, QImage::Format_Mono);
+    mono.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    mono.fill(1);
+    mono.setPixel(0, 0, 0); // one ink pixel
+    QtPicture bitmap("m", mono);
+
+    QImage page = Page();
+    {
+        QPainter painter(&page);
+        QtReportSurface surface(painter);
+        surface.SetTextColour(Rgb(255, 128, 127));
+        const PictureSize size = surface.DrawMonochromeBitmap(bitmap, 10, 20);
+        EXPECT_EQ(size.width, 4);
+        EXPECT_EQ(size.height, 2);
+    }
+    EXPECT_EQ(page.pixelColor(10, 20), QColor(255, 128, 127));
+    EXPECT_EQ(page.pixelColor(11, 20), QColor(Qt::white));
+    EXPECT_EQ(page.pixelColor(13, 21), QColor(Qt::white));
+    EXPECT_EQ(page.pixelColor(14, 21), QColor(0, 0, 190)); // nothing drawn beyond the bitmap
+}
+
+TEST(QtReportSurface, ColourPicturesAreCopiedOneToOne)
+{
+    QImage image(3, 3, QImage::Format_RGB32);
+    image.fill(QColor(10, 200, 30));
+    QtPicture picture("c", image);
+    QtPicture empty("e", QImage());
+    QImage page = Page();
+    {
+        QPainter painter(&page);
+        QtReportSurface surface(painter);
+        surface.DrawImage(picture, 5, 5);
+        const PictureSize none = surface.DrawImage(empty, 50, 50);
+        EXPECT_EQ(none.width, 0);
+    }
+    EXPECT_EQ(page.pixelColor(7, 7), QColor(10, 200, 30));
+    EXPECT_EQ(page.pixelColor(8, 8), QColor(0, 0, 190));
+    EXPECT_EQ(page.pixelColor(50, 50), QColor(0, 0, 190));
+}
+
+TEST(QtReportSurface, TextIsOpaqueOnWhiteAndLinesAreBlack)
+{
+    QImage page = Page();
+    {
+        QPainter painter(&page);
+        QtReportSurface surface(painter);
+        surface.SetTextColour(Rgb(128, 0, 0));
+        surface.TextOut(10, 10, "ТТ");
+        surface.MoveTo(0, 90);
+        surface.LineTo(199, 90);
+        surface.FillRect(100, 0, 110, 10, Rgb(0, 51, 153));
+    }
+    // The cell behind the letters is white, the ink is the text colour.
+    EXPECT_EQ(page.pixelColor(10, 10), QColor(Qt::white));
+    bool inked = false;
+    for (int x = 10; x < 30; ++x)
+        for (int y = 10; y < 26; ++y)
+            inked = inked || page.pixelColor(x, y) == QColor(128, 0, 0);
+    EXPECT_TRUE(inked);
+    EXPECT_EQ(page.pixelColor(150, 90), QColor(Qt::black));
+    EXPECT_EQ(page.pixelColor(105, 5), QColor(0, 51, 153));
+}
+
+} // namespace
+} // namespace qor

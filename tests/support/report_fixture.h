@@ -1,0 +1,44 @@
+#pragma once
+// A document, a view in report mode and a recording surface, for report tests.
+#include "document/CQORDoc.h"
+#include "report/recording_surface.h"
+#include "report/report_view.h"
+#include "support/fake_pictures.h"
+#include "support/scripted_prompts.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace qor::test {
+
+class ReportFixture : public ::testing::Test {
+protected:
+    ReportFixture() { view.ViewMode = kReportMode; }
+
+    const std::vector<DrawnItem>& DrawPage()
+    {
+        surface = RecordingSurface(16);
+        view.DrawPage(surface, 16, 0);
+        return surface.Items();
+    }
+
+    // The first item with this text or picture name; fails the test when there is none.
+    DrawnItem Find(const std::string& text) const
+    {
+        const auto& items = surface.Items();
+        const auto found = std::ranges::find(items, text, &DrawnItem::text);
+        if (found == items.end()) {
+            ADD_FAILURE() << "nothing drawn with \"" << text << "\"";
+            return {};
+        }
+        return *found;
+    }
+
+    CQORDoc doc;
+    FakePictures pictures;
+    ScriptedPrompts prompts;
+    ReportView view{doc, pictures, prompts};
+    RecordingSurface surface;
+};
+
+} // namespace qor::test
