@@ -35,7 +35,9 @@ void LoadPageFonts()
     (void)loaded;
 }
 
-QFont PageQFont(PageFont font)
+namespace {
+
+QFont MakePageFont(PageFont font)
 {
     switch (font) {
     case PageFont::StartLarge: return WithCellHeight(72, true);
@@ -48,6 +50,17 @@ QFont PageQFont(PageFont font)
     case PageFont::Default: break;
     }
     return WithCellHeight(16, false);
+}
+
+} // namespace
+
+QFont PageQFont(PageFont font)
+{
+    // Sizing a font takes several metric queries; every page repaint needs them all.
+    LoadPageFonts();
+    static const QFont fonts[] = {MakePageFont(PageFont::Default), MakePageFont(PageFont::StartLarge),
+                                  MakePageFont(PageFont::StartMiddle), MakePageFont(PageFont::StartSmall)};
+    return fonts[static_cast<int>(font)];
 }
 
 } // namespace qor

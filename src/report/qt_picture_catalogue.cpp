@@ -23,15 +23,43 @@ constexpr std::array<const char*, 69> kGrafFiles{
     "ep2.bmp", "fi12_1.bmp", "ep1.bmp",
     "D_12.bmp", "R12.bmp", "R23.bmp", "R31.bmp", "A_12.bmp", "R1.bmp", "R2.bmp", "R3.bmp"};
 
-// Start page, footer, units, the practice-12 networks, then the formula and figure bitmaps.
-constexpr std::array<int, 125> kBitmaps{
-    138, 143, 370, 371, 372, 373, 280, 232, 236, 302, 394, 396, 397,
-    160, 161, 162, 163, 164, 165, 166, 167, 168, 169, 170, 171, 172, 173, 174, 175, 176, 177, 178, 179,
-    180, 181, 182, 183, 184, 185, 186, 187, 189, 191, 192, 194, 195, 196, 197, 198, 199, 200, 201, 202,
-    208, 209, 211, 212, 213, 214, 215, 216, 218, 219, 220, 221, 224, 225, 227, 229, 230, 237, 238, 239,
-    241, 242, 243, 244, 247, 248, 249, 250, 251, 253, 254, 256, 257, 258, 259, 260, 261, 262, 263, 265,
-    267, 268, 269, 270, 273, 274, 275, 276, 277, 278, 279, 283, 284, 285, 286, 287, 288, 289, 290, 291,
-    293, 294, 295, 296, 297, 298, 299, 300, 301, 303, 349, 356};
+using enum BitmapDepth;
+
+// Start page, footer, units, the practice-12 networks, then the formula and figure bitmaps;
+// each with the size the page layout was made for.
+constexpr std::array<BitmapEntry, 125> kBitmaps{{
+    {138, 161, 124, Colour}, {143, 2, 400, Colour}, {370, 24, 24, Colour}, {371, 24, 24, Colour},
+    {372, 24, 24, Colour}, {373, 24, 24, Colour}, {280, 68, 64, Colour}, {232, 23, 20, Mono},
+    {236, 20, 20, Mono}, {302, 66, 21, Mono}, {394, 21, 19, Mono}, {396, 137, 165, Mono},
+    {397, 127, 91, Mono}, {160, 250, 187, Mono}, {161, 180, 41, Mono}, {162, 184, 41, Mono},
+    {163, 109, 16, Mono}, {164, 192, 24, Mono}, {165, 191, 47, Mono}, {166, 158, 30, Mono},
+    {167, 163, 48, Mono}, {168, 108, 15, Mono}, {169, 205, 20, Mono}, {170, 210, 49, Mono},
+    {171, 177, 29, Mono}, {172, 177, 49, Mono}, {173, 237, 71, Mono}, {174, 126, 20, Mono},
+    {175, 143, 22, Mono}, {176, 111, 16, Mono}, {177, 204, 22, Mono}, {178, 202, 49, Mono},
+    {179, 165, 30, Mono}, {180, 182, 50, Mono}, {181, 172, 52, Mono}, {182, 258, 52, Mono},
+    {183, 117, 91, Mono}, {184, 120, 53, Mono}, {185, 107, 41, Mono}, {186, 177, 42, Mono},
+    {187, 118, 38, Mono}, {189, 115, 19, Mono}, {191, 112, 25, Mono}, {192, 145, 30, Mono},
+    {194, 392, 45, Mono}, {195, 152, 49, Mono}, {196, 141, 25, Mono}, {197, 149, 25, Mono},
+    {198, 153, 25, Mono}, {199, 148, 49, Mono}, {200, 157, 49, Mono}, {201, 161, 49, Mono},
+    {202, 293, 73, Mono}, {208, 128, 22, Mono}, {209, 129, 31, Mono}, {211, 174, 23, Mono},
+    {212, 180, 33, Mono}, {213, 131, 44, Mono}, {214, 174, 52, Mono}, {215, 382, 107, Mono},
+    {216, 70, 41, Mono}, {218, 185, 53, Mono}, {219, 207, 52, Mono}, {220, 381, 108, Mono},
+    {221, 114, 45, Mono}, {224, 572, 45, Mono}, {225, 575, 44, Mono}, {227, 283, 204, Colour},
+    {229, 130, 24, Mono}, {230, 101, 26, Mono}, {237, 75, 19, Mono}, {238, 111, 17, Mono},
+    {239, 122, 21, Mono}, {241, 99, 21, Mono}, {242, 101, 22, Mono}, {243, 300, 105, Mono},
+    {244, 355, 51, Mono}, {247, 136, 26, Mono}, {248, 129, 45, Mono}, {249, 83, 25, Mono},
+    {250, 71, 24, Mono}, {251, 198, 23, Mono}, {253, 70, 41, Mono}, {254, 227, 24, Mono},
+    {256, 119, 22, Mono}, {257, 198, 23, Mono}, {258, 210, 20, Mono}, {259, 155, 15, Mono},
+    {260, 108, 19, Mono}, {261, 98, 17, Mono}, {262, 351, 25, Mono}, {263, 96, 17, Mono},
+    {265, 181, 26, Mono}, {267, 93, 22, Mono}, {268, 197, 24, Mono}, {269, 130, 21, Mono},
+    {270, 226, 43, Mono}, {273, 110, 23, Mono}, {274, 114, 21, Mono}, {275, 109, 24, Mono},
+    {276, 135, 25, Mono}, {277, 135, 20, Mono}, {278, 105, 23, Mono}, {279, 109, 20, Mono},
+    {283, 137, 21, Mono}, {284, 97, 24, Mono}, {285, 98, 18, Mono}, {286, 168, 21, Mono},
+    {287, 115, 24, Mono}, {288, 180, 41, Mono}, {289, 159, 45, Mono}, {290, 127, 19, Mono},
+    {291, 122, 22, Mono}, {293, 123, 45, Mono}, {294, 167, 48, Mono}, {295, 92, 23, Mono},
+    {296, 162, 19, Mono}, {297, 115, 22, Mono}, {298, 165, 50, Mono}, {299, 162, 49, Mono},
+    {300, 325, 122, Mono}, {301, 325, 72, Mono}, {303, 94, 20, Mono}, {349, 454, 170, Mono},
+    {356, 125, 22, Mono}}};
 
 } // namespace
 
@@ -40,7 +68,7 @@ std::span<const char* const> QtPictureCatalogue::GrafFileNames()
     return kGrafFiles;
 }
 
-std::span<const int> QtPictureCatalogue::ResourceBitmapNumbers()
+std::span<const BitmapEntry> QtPictureCatalogue::ResourceBitmaps()
 {
     return kBitmaps;
 }
@@ -50,9 +78,9 @@ QtPictureCatalogue::QtPictureCatalogue(const QString& startDir, const QString& g
     const QDir graf(grafDir.isEmpty() ? startDir_ + "/Graf" : grafDir);
     for (const char* name : kGrafFiles)
         files_.emplace(name, std::make_unique<QtPicture>(name, QImage(graf.filePath(QString::fromUtf8(name)))));
-    for (int number : kBitmaps) {
-        const QString resource = QStringLiteral(":/bitmaps/%1.bmp").arg(number);
-        bitmaps_.emplace(number, std::make_unique<QtPicture>(std::to_string(number), QImage(resource)));
+    for (const BitmapEntry& bitmap : kBitmaps) {
+        const QString resource = QStringLiteral(":/bitmaps/%1.bmp").arg(bitmap.number);
+        bitmaps_.emplace(bitmap.number, std::make_unique<QtPicture>(std::to_string(bitmap.number), QImage(resource)));
     }
 }
 

@@ -10,6 +10,15 @@
 
 namespace qor {
 
+enum class BitmapDepth { Mono, Colour };
+
+struct BitmapEntry {
+    int number;
+    int width;
+    int height;
+    BitmapDepth depth;
+};
+
 class QtPictureCatalogue : public PictureCatalogue {
 public:
     // Loads every picture once from grafDir (by default StartDir/Graf); a file that is
@@ -21,7 +30,7 @@ public:
 
     const QString& StartDir() const { return startDir_; }
     static std::span<const char* const> GrafFileNames();
-    static std::span<const int> ResourceBitmapNumbers();
+    static std::span<const BitmapEntry> ResourceBitmaps();
 
 private:
     QString startDir_;

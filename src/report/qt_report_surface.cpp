@@ -4,6 +4,8 @@
 #include "report/qt_picture.h"
 
 #include <QFontMetrics>
+#include <QHash>
+#include <QStaticText>
 
 namespace qor {
 
@@ -15,15 +17,47 @@ const QImage* PixelsOf(const Picture& picture)
     return qt && !qt->Image().isNull() ? &qt->Image() : nullptr;
 }
 
+// Every repaint draws the same few texts and bitmaps again; laying out text and inking bitmaps
+// are the costly parts, so their results are kept. The caches are bounded by a plain reset.
+constexpr int kCacheLimit = 1024;
+
+template <typename Key, typename Value, typename Make>
+const Value& Cached(QHash<Key, Value>& cache, const Key& key, Make make)
+{
+    if (const auto found = cache.constFind(key); found != cache.constEnd())
+        return *found;
+    if (cache.size() >= kCacheLimit)
+        cache.clear();
+    return *cache.insert(key, make());
+}
+
 // The dark entries of a one-bit palette are ink, the light ones paper.
-QImage Inked(const QImage& bitmap, const QColor& ink)
+QImage MakeInked(const QImage& bitmap, const QColor& ink)
 {
     QImage mono = bitmap.convertToFormat(QImage::Format_Mono);
     QList<QRgb> table = mono.colorTable();
     for (QRgb& entry : table)
         entry = qGray(entry) < 128 ? ink.rgb() : qRgb(255, 255, 255);
     mono.setColorTable(table);
-    return mono;
+    return mono.convertToFormat(QImage::Format_RGB32);
+}
+
+const QImage& Inked(const QImage& bitmap, const QColor& ink)
+{
+    static QHash<QPair<qint64, QRgb>, QImage> cache;
+    return Cached(cache, qMakePair(bitmap.cacheKey(), ink.rgb()), [&] { return MakeInked(bitmap, ink); });
+}
+
+const QStaticText& LaidOut(const QString& text, const QFont& font)
+{
+    static QHash<QPair<QString, QString>, QStaticText> cache;
+    return Cached(cache, qMakePair(text, font.key()), [&] {
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.setPerformanceHint(QStaticText::AggressiveCaching);
+        laid.prepare(QTransform(), font);
+        return laid;
+    });
 }
 
 } // namespace
@@ -35,8 +69,7 @@ QColor ToQColor(ColorRef colour)
 
 QtReportSurface::QtReportSurface(QPainter& painter) : painter_(painter)
 {
-    LoadPageFonts();
-    painter_.setFont(PageQFont(PageFont::Default));
+    SetFont(PageFont::Default);
     painter_.setBackground(Qt::white);
     painter_.setBackgroundMode(Qt::OpaqueMode);
     painter_.setPen(QPen(Qt::black, 1));
@@ -49,10 +82,12 @@ void QtReportSurface::SetTextColour(ColorRef colour)
 
 void QtReportSurface::TextOut(int x, int y, const std::string& text)
 {
-    painter_.save();
+    const QStaticText& laid = LaidOut(QString::fromStdString(text), painter_.font());
+    if (painter_.backgroundMode() == Qt::OpaqueMode) // the character cells take the paper colour
+        painter_.fillRect(QRectF(QPointF(x, y), QSizeF(laid.size().width(), lineHeight_)), painter_.background());
     painter_.setPen(textColour_);
-    painter_.drawText(QPoint(x, y + QFontMetrics(painter_.font()).ascent()), QString::fromStdString(text));
-    painter_.restore();
+    painter_.drawStaticText(QPointF(x, y), laid);
+    painter_.setPen(Qt::black);
 }
 
 PictureSize QtReportSurface::DrawMonochromeBitmap(const Picture& bitmap, int x, int y)
@@ -97,12 +132,13 @@ void QtReportSurface::FillRect(int left, int top, int right, int bottom, ColorRe
 
 int QtReportSurface::LineHeight() const
 {
-    return QFontMetrics(painter_.font()).height();
+    return lineHeight_;
 }
 
 void QtReportSurface::SetFont(PageFont font)
 {
     painter_.setFont(PageQFont(font));
+    lineHeight_ = QFontMetrics(painter_.font()).height();
 }
 
 void QtReportSurface::SetTransparentText(bool transparent)

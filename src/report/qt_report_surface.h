@@ -28,6 +28,7 @@ private:
     QPainter& painter_;
     QColor textColour_{Qt::black};
     QPoint pen_;
+    int lineHeight_ = 0;
 };
 
 QColor ToQColor(ColorRef colour);

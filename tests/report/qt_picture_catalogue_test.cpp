@@ -40,9 +40,40 @@ TEST(QtPictureCatalogue, AnotherGrafFolderCanBeNamed)
 TEST(QtPictureCatalogue, KnowsSixtyNineFilesAndOneHundredTwentyFiveBitmaps)
 {
     const auto files = QtPictureCatalogue::GrafFileNames();
-    const auto bitmaps = QtPictureCatalogue::ResourceBitmapNumbers();
+    std::set<int> numbers;
+    for (const BitmapEntry& bitmap : QtPictureCatalogue::ResourceBitmaps())
+        numbers.insert(bitmap.number);
     EXPECT_EQ(std::set<std::string>(files.begin(), files.end()).size(), 69u);
-    EXPECT_EQ(std::set<int>(bitmaps.begin(), bitmaps.end()).size(), 125u);
+    EXPECT_EQ(numbers.size(), 125u);
+}
+
+// The page layout was made for these sizes; a drawing of another size shifts what follows it.
+TEST(QtPictureCatalogue, BuiltInBitmapsHaveTheirListedSizeAndDepth)
+{
+    const QtPictureCatalogue catalogue("/nonexistent");
+    int present = 0;
+    for (const BitmapEntry& entry : QtPictureCatalogue::ResourceBitmaps()) {
+        const QImage image(QStringLiteral(":/bitmaps/%1.bmp").arg(entry.number));
+        if (image.isNull())
+            continue; // not drawn yet
+        ++present;
+        EXPECT_EQ(image.size(), QSize(entry.width, entry.height)) << entry.number;
+        EXPECT_EQ(image.depth() == 1, entry.depth == BitmapDepth::Mono) << entry.number;
+        EXPECT_EQ(catalogue.ResourceBitmap(entry.number).Width(), entry.width) << entry.number;
+    }
+    // The start page, the footer, the units and the practice-12 networks at least.
+    EXPECT_GE(present, 13);
+}
+
+TEST(QtPictureCatalogue, EveryGrafPictureInTheProjectIsOneTheProgramLoads)
+{
+    const auto files = QtPictureCatalogue::GrafFileNames();
+    const std::set<std::string> known(files.begin(), files.end());
+    const QDir graf(QOR_SOURCE_DIR "/resources/Graf");
+    for (const QString& name : graf.entryList(QDir::Files))
+        EXPECT_TRUE(known.contains(name.toStdString())) << name.toStdString();
+    for (const char* name : {"D_12.bmp", "R12.bmp", "R23.bmp", "R31.bmp", "A_12.bmp", "R1.bmp", "R2.bmp", "R3.bmp"})
+        EXPECT_FALSE(QImage(graf.filePath(name)).isNull()) << name;
 }
 
 } // namespace
