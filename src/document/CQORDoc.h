@@ -1,6 +1,8 @@
 #pragma once
 // The one document of the program: which calculation is current, the inputs of every
 // calculation and the control fields shared by the view and the commands.
+#include "practices/flat_surface/input.h"
+#include "practices/radiation/input.h"
 #include "practices/resistance_conversion/input.h"
 
 #include <string>
@@ -27,6 +29,8 @@ public:
     int Stage = 0;
     int RecomputeNeeded = 0;
 
+    FlatSurfaceInput FlatSurface;
+    RadiationInput Radiation;
     ResistanceConversionInput ResistanceConversion;
 };
 

@@ -14,45 +14,45 @@ using enum CatalogueSection;
 // Catalogue texts are shown exactly as the users know them, typos included.
 const std::array kRegistry{
     PracticeEntry{0, General, "1- Теплоотдача плоской поверхности.",
-                  "Практика 1. Ввод исходных данных.", nullptr, nullptr, nullptr, nullptr, nullptr},
+                  "Практика 1. Ввод исходных данных.", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     PracticeEntry{1, General, "2 - Перенос тепла излучением.",
-                  "Практика 2. Ввод исходных данных.", nullptr, nullptr, nullptr, nullptr, nullptr},
+                  "Практика 2. Ввод исходных данных.", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     PracticeEntry{2, General, "3 - Прохождение тепла через твердые тела.",
-                  "Практика 3. Ввод исходных данных", nullptr, nullptr, nullptr, nullptr, nullptr},
+                  "Практика 3. Ввод исходных данных", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     PracticeEntry{3, General, "4 - Теплоотдача при движении жидкости в трубах.",
-                  "Практика 4. Ввод исходных данных.", nullptr, nullptr, nullptr, nullptr, nullptr},
+                  "Практика 4. Ввод исходных данных.", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     PracticeEntry{4, General,
                   "5 - Выбор способа охлаждения на ранней стадии конструирования (перфарированный корпус)",
-                  "Практика 5. Ввод исходных данных.", nullptr, nullptr, nullptr, nullptr, nullptr},
+                  "Практика 5. Ввод исходных данных.", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     PracticeEntry{5, General,
                   "6 - Расчет температуры герметичного корпуса, размещенного в  неограниченной среде. "
                   "(Метод последовательных приближений).",
-                  "Практика 6. Ввод исходных данных", nullptr, nullptr, nullptr, nullptr, nullptr},
+                  "Практика 6. Ввод исходных данных", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     PracticeEntry{6, General,
                   "7 - Расчет температуры герметичного корпуса, размещенного в неограниченной среде. "
                   "(Метод тепловых характеристик).",
-                  "Практика 7. Ввод исходных данных", nullptr, nullptr, nullptr, nullptr, nullptr},
+                  "Практика 7. Ввод исходных данных", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     PracticeEntry{7, General,
                   "8 - Расчет температуры нагретой зоны, корпуса и воздуха выходящего из "
                   "радиоэлектронного аппарата при его общей принудительной вентиляции.",
-                  "Практика 8. Ввод исходных данных", nullptr, nullptr, nullptr, nullptr, nullptr},
+                  "Практика 8. Ввод исходных данных", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     PracticeEntry{8, General,
                   "9 - Расчет средне поверхностных температур нагретой зоны и корпуса с "
                   "перфарированным корпусом и горизонтально ориентированным шасси в условиях "
                   "естественной конвекции.",
-                  "Практика 9. Ввод исходных данных", nullptr, nullptr, nullptr, nullptr, nullptr},
+                  "Практика 9. Ввод исходных данных", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     PracticeEntry{9, General, "10 - Измерение количества тепла (КАЛОРИМЕТРИЯ).",
-                  "Практика 10. Ввод исходных данных.", nullptr, nullptr, nullptr, nullptr, nullptr},
+                  "Практика 10. Ввод исходных данных.", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     PracticeEntry{10, General,
                   "11 - Подбор радиатора для охлаждения элемента РЭА в условиях свободной конвекции. "
                   "(Метод последовательных приближений).",
-                  "Практика 11. Ввод исходных данных.", nullptr, nullptr, nullptr, nullptr, nullptr},
+                  "Практика 11. Ввод исходных данных.", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     PracticeEntry{11, General, "12 - Преобразование тепловых сопротивлений.",
                   "Практика 12. Ввод исходных данных.", LoadResistanceConversionExample,
                   ComputeResistanceConversion, ReportResistanceConversion,
-                  StoreResistanceConversionBlock, LoadResistanceConversionBlock},
+                  StoreResistanceConversionBlock, LoadResistanceConversionBlock, nullptr},
     PracticeEntry{100, Schematic, "1 - Температурный коэффициент емкости (ТКЕ).",
-                  "Задача 1. Ввод исходных данных.", nullptr, nullptr, nullptr, nullptr, nullptr},
+                  "Задача 1. Ввод исходных данных.", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
 } // namespace

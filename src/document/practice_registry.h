@@ -26,6 +26,8 @@ struct PracticeEntry {
     void (*storeBlock)(const CQORDoc&, ArchiveWriter&);
     // Reads the block of the given file version into the document, with its conversions.
     void (*loadBlock)(CQORDoc&, ArchiveReader&, FileVersion);
+    // The continue-calculation command of a staged calculation; nullptr for single-stage ones.
+    void (*advanceStage)(ReportView&);
 };
 
 std::span<const PracticeEntry> PracticeRegistry();

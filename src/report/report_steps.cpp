@@ -7,19 +7,39 @@ namespace qor {
 
 void DrawStepCaption(ReportView& view, ReportCursor& cursor, const std::string& caption)
 {
-    cursor.surface.SetTextColour(view.Colours.CommentColour);
-    cursor.surface.TextOut(view.StepX, cursor.y, caption);
+    DrawTextAt(cursor, view.Colours.CommentColour, view.StepX, cursor.y, caption);
 }
 
-void DrawPictureWithValue(ReportView& view, ReportCursor& cursor, std::string_view picture, double value)
+void DrawPictureWithValue(ReportView& view, ReportCursor& cursor, std::string_view picture, double value,
+                          int linesBefore)
 {
-    cursor.y += cursor.lineStep;
-    const PictureSize size =
-        view.DrawFormulaImage(view.Pictures.FormulaImage(picture), cursor.surface, view.FormulaX, cursor.y);
-    view.LastImageWidth = size.width;
-    view.LastImageHeight = size.height;
+    cursor.y += linesBefore * cursor.lineStep;
+    DrawPictureAt(view, cursor, picture, view.FormulaX);
     view.DrawValueBesideImage(cursor.lineStep, cursor.surface, view.LastImageWidth, view.LastImageHeight, value,
                               view.FormulaX, cursor.y);
+}
+
+} // namespace qor
+
+namespace qor {
+
+void DrawPictureAt(ReportView& view, ReportCursor& cursor, std::string_view picture, int x)
+{
+    const PictureSize size = view.DrawFormulaImage(view.Pictures.FormulaImage(picture), cursor.surface, x, cursor.y);
+    view.LastImageWidth = size.width;
+    view.LastImageHeight = size.height;
+}
+
+void DrawTextAt(ReportCursor& cursor, ColorRef colour, int x, int y, const std::string& text)
+{
+    cursor.surface.SetTextColour(colour);
+    cursor.surface.TextOut(x, y, text);
+}
+
+void DrawUnit(ReportView& view, ReportCursor& cursor, int bitmap, int x, int y)
+{
+    cursor.surface.SetTextColour(view.Colours.DimensionColour);
+    cursor.surface.DrawMonochromeBitmap(view.Pictures.ResourceBitmap(bitmap), x, y);
 }
 
 } // namespace qor

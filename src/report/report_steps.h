@@ -12,8 +12,18 @@ class ReportView;
 // A caption in the comment colour at (StepX, y); y stays.
 void DrawStepCaption(ReportView& view, ReportCursor& cursor, const std::string& caption);
 
-// One line step down, the Graf picture at (FormulaX, y), its size kept in the view, and the
+// Some line steps down, the Graf picture at (FormulaX, y), its size kept in the view, and the
 // value with "%f" beside it; y ends below the picture.
-void DrawPictureWithValue(ReportView& view, ReportCursor& cursor, std::string_view picture, double value);
+void DrawPictureWithValue(ReportView& view, ReportCursor& cursor, std::string_view picture, double value,
+                          int linesBefore = 1);
+
+// A Graf picture at (x, y) with no number beside it; its size is kept in the view.
+void DrawPictureAt(ReportView& view, ReportCursor& cursor, std::string_view picture, int x);
+
+// Text in the given colour.
+void DrawTextAt(ReportCursor& cursor, ColorRef colour, int x, int y, const std::string& text);
+
+// A unit bitmap in the dimension colour.
+void DrawUnit(ReportView& view, ReportCursor& cursor, int bitmap, int x, int y);
 
 } // namespace qor

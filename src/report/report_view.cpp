@@ -61,4 +61,16 @@ void ReportView::DrawValueBesideImage(int lineStep, ReportSurface& surface, int 
     y += h;
 }
 
+int ReportView::FindPropertyRow(double temperature, int medium)
+{
+    TemperatureSearchSetting setting;
+    setting.HideTemperatureSearch = Options.HideTemperatureSearch;
+    setting.SaveSettings = [&] {
+        Options.HideTemperatureSearch = setting.HideTemperatureSearch;
+        if (SaveSettings)
+            SaveSettings();
+    };
+    return PropertyRows.FindPropertyRow(temperature, medium, setting, Ask);
+}
+
 } // namespace qor

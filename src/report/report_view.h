@@ -2,8 +2,12 @@
 // The report view without its window: the results, the colour roles, the layout fields the
 // report routines share, and the drawing of one page.
 #include "report/colour.h"
+#include "report/display_options.h"
 #include "report/practice_results.h"
 #include "report/report_surface.h"
+#include "reference/property_tables.h"
+
+#include <functional>
 
 #include <string>
 
@@ -37,12 +41,20 @@ public:
     // y moves below the picture.
     void DrawValueBesideImage(int lineStep, ReportSurface& surface, int w, int h, double value, int x, int& y);
 
+    // The row of the loaded property rows for a temperature; above the table the notice may
+    // ask, and hiding it for good is kept in the options and saved at once.
+    int FindPropertyRow(double temperature, int medium);
+
     CQORDoc& Doc;
     const PictureCatalogue& Pictures;
     Prompts& Ask;
 
-    ColourRoles Colours;
+    DisplayOptions Options;
+    ColourRoles& Colours = Options.Colours;
     PracticeResults Results;
+    PropertyRowList PropertyRows;
+    // Writes the settings file; set by the program, empty where nothing is kept.
+    std::function<void()> SaveSettings;
 
     int ViewMode = kStartPageMode;
     int StartButtonX = 730;

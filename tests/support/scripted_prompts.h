@@ -2,6 +2,8 @@
 // Keeps every message the core shows, so tests can assert on texts and icons.
 #include "document/prompts.h"
 
+#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,65 @@ class ScriptedPrompts : public Prompts {
 public:
     void Message(MessageIcon icon, const std::string& text) override { shown.push_back({icon, text}); }
     std::vector<ShownMessage> shown;
+
+    // The notice "Поиск температуры": what it showed, and the scripted endings (OK with the
+    // check box state, or nothing for Esc); without a script it closes with Esc.
+    struct ShownNotice {
+        double sought;
+        double selected;
+        int medium;
+        bool hide;
+    };
+    std::vector<ShownNotice> notices;
+    std::deque<std::optional<bool>> noticeAnswers;
+    std::optional<bool> TemperatureSearchNotice(double sought, double selected, int medium, bool hide) override
+    {
+        notices.push_back({sought, selected, medium, hide});
+        return Next(noticeAnswers, std::optional<bool>());
+    }
+
+    // The prompts "Нет стандартных значений": the dialog, the calculated values it showed and
+    // the proposed value. A scripted ending is a typed value after OK, or nothing for Esc;
+    // without a script OK is pressed without changes.
+    struct AskedValue {
+        std::string dialog;
+        std::vector<double> shown;
+        double proposed;
+    };
+    std::vector<AskedValue> asked;
+    std::deque<std::optional<double>> valueAnswers;
+    std::optional<double> AskLaminarLengthFactor(double lengthRatio, double proposed) override
+    {
+        return Ask("CErrorEL_4", {lengthRatio}, proposed);
+    }
+    std::optional<double> AskTransitionalFactorK(double reynolds, double proposed) override
+    {
+        return Ask("CErrorK_4", {reynolds}, proposed);
+    }
+    std::optional<double> AskTurbulentLengthFactor(double reynolds, double lengthRatio, double proposed) override
+    {
+        return Ask("CErrorELTUR_4", {reynolds, lengthRatio}, proposed);
+    }
+    std::optional<double> AskPressureFactor(double pressure, double proposed) override
+    {
+        return Ask("CErrorKP_5", {pressure}, proposed);
+    }
+
+private:
+    template <typename T>
+    static T Next(std::deque<T>& script, T unscripted)
+    {
+        if (script.empty())
+            return unscripted;
+        T answer = script.front();
+        script.pop_front();
+        return answer;
+    }
+    std::optional<double> Ask(const char* dialog, std::vector<double> values, double proposed)
+    {
+        asked.push_back({dialog, std::move(values), proposed});
+        return Next(valueAnswers, std::optional<double>(proposed));
+    }
 };
 
 } // namespace qor::test

@@ -9,6 +9,7 @@ const { readSource } = require('./lib/source');
 const { typeset } = require('./lib/tex');
 const { rasterise, inkBox, place, isPaper } = require('./lib/raster');
 const { hintText } = require('./lib/text');
+const { tableSvg } = require('./lib/table');
 const { encode24, encodeIndexed, encodeMono } = require('./lib/bmp');
 
 const ARTWORK = path.resolve(__dirname, '../../resources/artwork');
@@ -19,7 +20,7 @@ function listSources(dir) {
   for (const entry of fs.readdirSync(dir, { withFileTypes: true })) {
     const p = path.join(dir, entry.name);
     if (entry.isDirectory()) found.push(...listSources(p));
-    else if (/\.(tex|svg)$/.test(entry.name)) found.push(p);
+    else if (/\.(tex|svg|table)$/.test(entry.name)) found.push(p);
   }
   return found.sort();
 }
@@ -88,6 +89,18 @@ function renderSvg(src) {
   return onCanvas(src, img, box);
 }
 
+// A table is drawn as an SVG of exactly its declared size.
+function renderTable(src) {
+  if (!src.size) fail(src, 'a table needs "size: W x H"');
+  let svg;
+  try {
+    svg = tableSvg({ size: src.size, rows: src.body, title: src.title, fontSize: src.fontSize });
+  } catch (e) {
+    fail(src, e.message);
+  }
+  return renderSvg({ ...src, body: svg });
+}
+
 function encode(src, img) {
   switch (src.bits) {
     case 1: return encodeMono(img, src.threshold);
@@ -110,7 +123,7 @@ function main() {
   }
   for (const src of sources) {
     if (only.length && !only.includes(path.resolve(src.file))) continue;
-    const img = src.type === 'tex' ? renderTex(src) : renderSvg(src);
+    const img = src.type === 'tex' ? renderTex(src) : src.type === 'table' ? renderTable(src) : renderSvg(src);
     const target = path.join(outDir, src.output);
     fs.mkdirSync(path.dirname(target), { recursive: true });
     fs.writeFileSync(target, encode(src, img));

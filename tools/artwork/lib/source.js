@@ -7,6 +7,7 @@
 
 const fs = require('fs');
 const path = require('path');
+const { splitTable } = require('./table');
 
 const KINDS = {
   graf: { dir: 'Graf', bits: 24 },       // colour file picture
@@ -17,12 +18,13 @@ const KINDS = {
 };
 
 const KEYS = new Set(['picture', 'kind', 'size', 'ex', 'margin', 'align', 'threshold', 'antialias', 'hinting']);
+const TABLE_KEYS = new Set(['title', 'font-size']); // .table sources only
 
-function parseBlock(lines, file) {
+function parseBlock(lines, file, extra = new Set()) {
   const decl = {};
   for (const raw of lines) {
-    const m = /^\s*([a-z]+)\s*:\s*(.*?)\s*$/.exec(raw);
-    if (!m || !KEYS.has(m[1])) continue;
+    const m = /^\s*([a-z-]+)\s*:\s*(.*?)\s*$/.exec(raw);
+    if (!m || !(KEYS.has(m[1]) || extra.has(m[1]))) continue;
     if (m[1] in decl) throw new Error(`${file}: "${m[1]}" declared twice`);
     decl[m[1]] = m[2];
   }
@@ -44,6 +46,17 @@ function splitSvg(text, file) {
   return { decl: parseBlock(m[1].split(/\r?\n/), file), body: text.slice(m[0].length).trim() };
 }
 
+// A .table source: declarations and # comments, then the rows (lib/table.js).
+function splitTableSource(text, file) {
+  const { head, rows } = splitTable(text, file);
+  const decl = parseBlock(head, file, TABLE_KEYS);
+  for (const line of head) {
+    const key = /^\s*([a-z-]+)/.exec(line)[1];
+    if (!KEYS.has(key) && !TABLE_KEYS.has(key)) throw new Error(`${file}: unknown declaration "${key}"`);
+  }
+  return { decl, body: rows };
+}
+
 function positiveNumber(v, key, file) {
   const n = Number(v);
   if (!Number.isFinite(n) || n <= 0) throw new Error(`${file}: ${key} must be a positive number`);
@@ -53,7 +66,9 @@ function positiveNumber(v, key, file) {
 function readSource(file) {
   const text = fs.readFileSync(file, 'utf8');
   const type = path.extname(file).slice(1);
-  const { decl, body } = type === 'tex' ? splitTex(text, file) : splitSvg(text, file);
+  const split = { tex: splitTex, svg: splitSvg, table: splitTableSource }[type];
+  if (!split) throw new Error(`${file}: unknown source type .${type}`);
+  const { decl, body } = split(text, file);
   const name = path.basename(file);
 
   if (!decl.picture) throw new Error(`${name}: missing "picture:"`);
@@ -115,6 +130,8 @@ function readSource(file) {
     threshold: decl.threshold ? positiveNumber(decl.threshold, 'threshold', name) : 128,
     antialias: aa === 'yes',
     hinting: hinting === 'yes',
+    title: decl.title || null,
+    fontSize: decl['font-size'] ? positiveNumber(decl['font-size'], 'font-size', name) : 13,
   };
 }
 

@@ -1,0 +1,341 @@
+#include "app/CMainFrame.h"
+
+#include "app/commands.h"
+#include "app/toolbar_icons.h"
+#include "document/CQORDoc.h"
+#include "document/calculation_file.h"
+#include "document/practice_registry.h"
+#include "ui/CQORView.h"
+#include "ui/about_dialog.h"
+#include "ui/help_window.h"
+#include "ui/message_box_prompts.h"
+#include "ui/new_calculation.h"
+#include "ui/recent_files.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace qor {
+
+namespace {
+
+const char* const kFileFilter = "QOR Files (*.qor)";
+const char* const kUntitled = "Untitled";
+
+std::filesystem::path ToPath(const QString& path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+// The part of a menu text before the key, for messages that name a command.
+QString CommandName(int command)
+{
+    return QString::fromUtf8(FindCommandText(command).menuText).section('\t', 0, 0).remove("...");
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(ReportView& view, const PictureCatalogue& pictures, MessageBoxPrompts& prompts,
+                       QSettings& settings)
+    : report_(view), doc_(view.Doc), pictures_(pictures), prompts_(prompts),
+      recent_(std::make_unique<RecentFiles>(settings)), view_(new CQORView(view, this))
+{
+    prompts_.SetParent(this);
+    setCentralWidget(view_);
+    resize(800, 600);
+    setAcceptDrops(true);
+    for (const CommandText& text : CommandTexts())
+        if (text.id != kFileRecent)
+            AddCommand(text.id);
+    CreateMenu();
+    CreateToolbar();
+    CreateStatusBar();
+    // Until the start button is pressed the window has no menu and no bars.
+    menuBar()->hide();
+    toolbar_->hide();
+    statusBar()->hide();
+    connect(view_, &CQORView::StartPageLeft, this, [this] {
+        Activate();
+        UpdateCommands();
+    });
+    SetTitle();
+    UpdateCommands();
+    view_->setFocus();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QAction* CMainFrame::AddCommand(int command)
+{
+    const CommandText& text = FindCommandText(command);
+    auto* action = new QAction(QString::fromUtf8(text.menuText).section('\t', 0, 0), this);
+    action->setObjectName(QString::number(command));
+    action->setStatusTip(QString::fromUtf8(text.prompt));
+    action->setToolTip(QString::fromUtf8(text.tooltip));
+    if (*text.key)
+        action->setShortcut(QKeySequence(QString::fromUtf8(text.key)));
+    action->setIcon(ToolbarIcon(command));
+    action->setIconVisibleInMenu(false);
+    // Keys work also while the menu is hidden, as long as the command is enabled.
+    addAction(action);
+    actions_[command] = action;
+
+    switch (command) {
+    case kFileNew: connect(action, &QAction::triggered, this, &CMainFrame::NewCalculation); break;
+    case kFileOpen: connect(action, &QAction::triggered, this, &CMainFrame::Open); break;
+    case kFileSave: connect(action, &QAction::triggered, this, &CMainFrame::Save); break;
+    case kFileSaveAs: connect(action, &QAction::triggered, this, &CMainFrame::SaveAs); break;
+    case kAppExit: connect(action, &QAction::triggered, this, &QWidget::close); break;
+    case kContinueCalculation: connect(action, &QAction::triggered, this, &CMainFrame::ContinueCalculation); break;
+    case kAppAbout: connect(action, &QAction::triggered, this, &CMainFrame::About); break;
+    case kHelpContents:
+    case kHelpContext: connect(action, &QAction::triggered, this, [this, command] { ShowHelp(command); }); break;
+    case kViewToolbar:
+    case kViewStatusBar: action->setCheckable(true); break;
+    default: connect(action, &QAction::triggered, this, [this, command] { NotYetAvailable(command); }); break;
+    }
+    return action;
+}
+
+QAction* CMainFrame::Action(int command) const
+{
+    const auto found = actions_.find(command);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+void CMainFrame::CreateMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("128");
+    QMenu* file = bar->addMenu("Файл");
+    file->addActions({Action(kFileNew), Action(kFileOpen), Action(kFileSave), Action(kFileSaveAs)});
+    file->addSeparator();
+    file->addActions({Action(kFilePrint), Action(kFilePrintPreview), Action(kFilePageSetup)});
+    file->addSeparator();
+    recentMenu_ = file;
+    recentAnchor_ = file->addSeparator();
+    file->addAction(Action(kAppExit));
+    FillRecentMenu();
+
+    bar->addMenu("Правка")->addAction(Action(kEditCopy));
+    QMenu* viewMenu = bar->addMenu("Вид");
+    viewMenu->addActions({Action(kViewToolbar), Action(kViewStatusBar)});
+
+    QMenu* service = bar->addMenu("Сервис");
+    service->addAction(Action(kOptions));
+    QMenu* editors = service->addMenu("Редактор материалов");
+    editors->addActions({Action(kEditEmissivity), Action(kEditConductivity), Action(kEditInsulatorConductivity),
+                         Action(kEditSpecificHeat)});
+    service->addAction(Action(kContinueCalculation));
+
+    QMenu* help = bar->addMenu("Помощь");
+    help->addActions({Action(kHelpContents), Action(kAppAbout)});
+
+    for (QMenu* menu : bar->findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
+}
+
+void CMainFrame::FillRecentMenu()
+{
+    for (QAction* old : recentMenu_->actions())
+        if (old->property("recent").isValid()) {
+            recentMenu_->removeAction(old);
+            old->deleteLater();
+        }
+    const QStringList& files = recent_->Files();
+    if (files.isEmpty()) {
+        auto* none = new QAction("Recent File", recentMenu_);
+        none->setProperty("recent", true);
+        none->setEnabled(false);
+        recentMenu_->insertAction(recentAnchor_, none);
+        return;
+    }
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files[i];
+        auto* entry = new QAction(QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), recentMenu_);
+        entry->setProperty("recent", true);
+        entry->setStatusTip(path);
+        connect(entry, &QAction::triggered, this, [this, path] { OpenFile(path); });
+        recentMenu_->insertAction(recentAnchor_, entry);
+    }
+}
+
+void CMainFrame::CreateToolbar()
+{
+    toolbar_ = new QToolBar(this);
+    toolbar_->setObjectName("128");
+    toolbar_->setWindowTitle("Стандартная");
+    toolbar_->setIconSize(QSize(16, 15));
+    toolbar_->setMovable(true);
+    toolbar_->setFloatable(true);
+    toolbar_->setAllowedAreas(Qt::AllToolBarAreas);
+    for (int command : ToolbarLayout()) {
+        if (command == 0)
+            toolbar_->addSeparator();
+        else
+            toolbar_->addAction(Action(command));
+    }
+    addToolBar(Qt::TopToolBarArea, toolbar_);
+    QAction* shown = Action(kViewToolbar);
+    connect(shown, &QAction::toggled, toolbar_, &QWidget::setVisible);
+    connect(toolbar_, &QToolBar::visibilityChanged, shown, &QAction::setChecked);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    idle_ = new QLabel("Нажмите F1 для получения помощи", this);
+    statusBar()->addWidget(idle_, 1);
+    QAction* shown = Action(kViewStatusBar);
+    connect(shown, &QAction::toggled, statusBar(), &QWidget::setVisible);
+}
+
+void CMainFrame::Activate()
+{
+    if (started_) {
+        menuBar()->show();
+        toolbar_->show();
+        statusBar()->show();
+        Action(kViewStatusBar)->setChecked(true);
+        Action(kViewToolbar)->setChecked(true);
+    }
+    started_ = true;
+    show();
+    activateWindow();
+}
+
+void CMainFrame::UpdateCommands()
+{
+    for (const auto& [command, action] : actions_)
+        action->setEnabled(IsCommandEnabled(command, report_.ViewMode, doc_.PracticeType));
+}
+
+void CMainFrame::SetTitle()
+{
+    const QString name = filePath_.isEmpty() ? QString(kUntitled) : QFileInfo(filePath_).fileName();
+    setWindowTitle(name + " - QOR");
+}
+
+void CMainFrame::NewCalculation()
+{
+    filePath_.clear();
+    SetTitle();
+    qor::NewCalculation(doc_, pictures_, this);
+    view_->Refresh();
+    UpdateCommands();
+}
+
+bool CMainFrame::OpenFile(const QString& path)
+{
+    if (OpenCalculationFile(ToPath(path), doc_, prompts_) == LoadOutcome::Damaged) {
+        // A list entry that cannot be read any more leaves the list.
+        if (recent_->Files().contains(path)) {
+            recent_->Remove(path);
+            FillRecentMenu();
+        }
+        return false;
+    }
+    // A refused version still counts as opened, as the title shows.
+    filePath_ = QFileInfo(path).absoluteFilePath();
+    recent_->Add(filePath_);
+    FillRecentMenu();
+    SetTitle();
+    view_->Refresh();
+    UpdateCommands();
+    return true;
+}
+
+bool CMainFrame::SaveFile(const QString& path)
+{
+    if (!SaveCalculationFile(ToPath(path), doc_, prompts_))
+        return false;
+    filePath_ = QFileInfo(path).absoluteFilePath();
+    recent_->Add(filePath_);
+    FillRecentMenu();
+    SetTitle();
+    return true;
+}
+
+void CMainFrame::Open()
+{
+    const QString path = QFileDialog::getOpenFileName(this, "Открыть", QFileInfo(filePath_).path(), kFileFilter);
+    if (!path.isEmpty())
+        OpenFile(path);
+}
+
+void CMainFrame::Save()
+{
+    if (filePath_.isEmpty())
+        SaveAs();
+    else
+        SaveFile(filePath_);
+}
+
+void CMainFrame::SaveAs()
+{
+    const QString proposed = filePath_.isEmpty() ? QString(kUntitled) + ".qor" : filePath_;
+    QString path = QFileDialog::getSaveFileName(this, "Сохранить как", proposed, kFileFilter);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += ".qor";
+    SaveFile(path);
+}
+
+void CMainFrame::ContinueCalculation()
+{
+    if (!Action(kContinueCalculation)->isEnabled())
+        return;
+    if (const PracticeEntry* practice = FindPractice(doc_.PracticeType); practice && practice->advanceStage)
+        practice->advanceStage(report_);
+    view_->viewport()->update();
+}
+
+void CMainFrame::ShowHelp(int command)
+{
+    if (!help_)
+        help_ = new HelpWindow(this);
+    const bool onCalculation = command == kHelpContext && report_.ViewMode != 0;
+    help_->ShowPage(onCalculation ? HelpPageFor(doc_.PracticeType) : HelpContentsPage());
+}
+
+void CMainFrame::About()
+{
+    AboutDialog(pictures_, this).exec();
+}
+
+void CMainFrame::NotYetAvailable(int command)
+{
+    QMessageBox::information(this, "QOR",
+                             QString("Команда «%1» в этой версии программы пока недоступна.").arg(CommandName(command)));
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    // Like "Открыть": one calculation at a time, the first file dropped.
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            event->acceptProposedAction();
+            activateWindow();
+            OpenFile(url.toLocalFile());
+            return;
+        }
+    }
+}
+
+} // namespace qor

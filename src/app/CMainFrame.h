@@ -1,0 +1,83 @@
+#pragma once
+// The main window: the report view, the menu, the toolbar, the status bar and the commands.
+// Menu and bars appear when the user leaves the start page.
+#include <QMainWindow>
+#include <QString>
+#include <map>
+#include <memory>
+
+class QLabel;
+class QMenu;
+class QSettings;
+class QToolBar;
+
+namespace qor {
+
+class CQORDoc;
+class CQORView;
+class HelpWindow;
+class MessageBoxPrompts;
+class PictureCatalogue;
+class RecentFiles;
+class ReportView;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    CMainFrame(ReportView& view, const PictureCatalogue& pictures, MessageBoxPrompts& prompts, QSettings& settings);
+    ~CMainFrame() override;
+
+    // Shows the window; once started, also brings the menu, the toolbar and the status bar.
+    void Activate();
+    bool Started() const { return started_; }
+
+    QAction* Action(int command) const;
+    CQORView* View() const { return view_; }
+    QToolBar* Toolbar() const { return toolbar_; }
+    QLabel* IdleText() const { return idle_; }
+    HelpWindow* Help() const { return help_; }
+    const RecentFiles& Recent() const { return *recent_; }
+    const QString& FilePath() const { return filePath_; }
+
+    // The commands, also for the command line and a file dropped on the window.
+    void NewCalculation();
+    bool OpenFile(const QString& path);
+    bool SaveFile(const QString& path);
+    void Open();
+    void Save();
+    void SaveAs();
+    void ContinueCalculation();
+    void ShowHelp(int command);
+    void About();
+    void UpdateCommands();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QAction* AddCommand(int command);
+    void CreateMenu();
+    void CreateToolbar();
+    void CreateStatusBar();
+    void FillRecentMenu();
+    void SetTitle();
+    void NotYetAvailable(int command);
+
+    ReportView& report_;
+    CQORDoc& doc_;
+    const PictureCatalogue& pictures_;
+    MessageBoxPrompts& prompts_;
+    std::unique_ptr<RecentFiles> recent_;
+    CQORView* view_;
+    QToolBar* toolbar_ = nullptr;
+    QLabel* idle_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QAction* recentAnchor_ = nullptr;
+    HelpWindow* help_ = nullptr;
+    std::map<int, QAction*> actions_;
+    QString filePath_;
+    bool started_ = false;
+};
+
+} // namespace qor

@@ -1,0 +1,45 @@
+#include "app/CQORApp.h"
+
+#include "app/CMainFrame.h"
+#include "ui/CQORView.h"
+#include "ui/new_calculation.h"
+
+#include <QDir>
+
+namespace qor {
+
+namespace {
+
+std::unique_ptr<QSettings> OpenSettings(const QString& file)
+{
+    if (file.isEmpty())
+        return std::make_unique<QSettings>("QOR", "QOR");
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+}
+
+} // namespace
+
+CQORApp::CQORApp(const AppOptions& options)
+    : settings_(OpenSettings(options.settingsFile)),
+      pictures_(options.startDir.isEmpty() ? QDir::currentPath() : options.startDir, options.grafDir),
+      view_(doc_, pictures_, prompts_), frame_(std::make_unique<CMainFrame>(view_, pictures_, prompts_, *settings_))
+{
+}
+
+CQORApp::~CQORApp() = default;
+
+void CQORApp::Start(const QStringList& arguments)
+{
+    QString file;
+    for (const QString& argument : arguments)
+        if (!argument.startsWith('-') && file.isEmpty())
+            file = argument;
+    // The first document shows the start page; a file that cannot be read leaves the empty
+    // document rather than ending the program.
+    if (file.isEmpty() || !frame_->OpenFile(file))
+        NewCalculation(doc_, pictures_, frame_.get());
+    frame_->Activate();
+    frame_->View()->Refresh();
+}
+
+} // namespace qor

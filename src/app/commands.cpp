@@ -1,0 +1,86 @@
+#include "app/commands.h"
+
+#include "report/report_view.h"
+
+#include <algorithm>
+#include <array>
+
+namespace qor {
+
+namespace {
+
+// Texts as the users know them, typos included.
+constexpr std::array kCommands{
+    CommandText{kFileNew, "Новый расчет\tCtrl+N", "Ctrl+N", "Выбрать новый раздел для расчета", "Новый расчет"},
+    CommandText{kFileOpen, "Открыть\tCtrl+O", "Ctrl+O", "Произввести загрузку данных расчета (Ctrl+O)", " Открыть"},
+    CommandText{kFileSave, "Сохранить\tCtrl+S", "Ctrl+S", "Произвести сохранение данных текущего расчета (Ctrl+S)",
+                " Сохранить"},
+    CommandText{kFileSaveAs, "Сохранить как...", "", "Сохранить текщий расчет под новым именем", "Сохранить как..."},
+    CommandText{kFilePrint, "Печать...\tCtrl+P", "Ctrl+P", "Распечатать текущий расчет (Ctrl+P)", " Печать"},
+    CommandText{kFilePrintPreview, "Предварительный просмотр", "", "Предварительный просмотр перед печатью",
+                " Предварительный просмотр"},
+    CommandText{kFilePageSetup, "Параметры страницы...", "", "Задание параметров страницы", "Параметры страницы"},
+    CommandText{kFileRecent, "Recent File", "", "", ""},
+    CommandText{kAppExit, "Выход", "", "Завершение работы программы", ""},
+    CommandText{kEditCopy, "Копировать\tCtrl+C", "Ctrl+C",
+                "Производится копирование всего расчета в буфер обмена в виде рисунка (Ctrl+C)", " Копировать"},
+    CommandText{kViewToolbar, "Панель инструментов", "", "Показать/скрыть панель инструментов",
+                " Панель инструментов"},
+    CommandText{kViewStatusBar, "Строка состояния", "", "Показать/скрыть строку состояния", " Строка состояния"},
+    CommandText{kOptions, "Опции", "O", "Меню настройки данных пользователя и программы (O)", " Опции"},
+    CommandText{kEditEmissivity, "Степень черноты тела", "", "Редактировать библиотеку - Степень черноты тела",
+                " Редактировать библиотеку"},
+    CommandText{kEditConductivity, "Коэффициент теплопроводности", "",
+                "Редактировать библиотеку - Коэффициент теплопроводности", " Редактировать библиотеку"},
+    CommandText{kEditInsulatorConductivity, "Коэффициент теплопроводности изоляционного материала", "",
+                "Редактировать библиотеку - Коэффициент теплопроводности изоляционного материала",
+                " Редактировать библиотеку"},
+    CommandText{kEditSpecificHeat, "Удельная теплоемкость в кал/г град", "",
+                "Редактировать библиотеку - Удельная теплоемкость в кал/г град", " Редактировать библиотеку"},
+    CommandText{kContinueCalculation, "Продолжить расчет", "N", "Продолжение расчета в 6,7,8 практике (N)",
+                " Продолжить расчет"},
+    CommandText{kHelpContents, "Помощь", "", "Описание программы (F1)", ""},
+    CommandText{kAppAbout, "О программе...", "", "Информация о программе", " О программе"},
+    CommandText{kHelpContext, "", "F1", "Display help for current task or command", "Help"},
+};
+
+constexpr std::array<int, 15> kToolbar{kFileNew, 0, kFileOpen, kFileSave, 0, kEditCopy, 0, kOptions, 0,
+                                       kContinueCalculation, 0, kFilePrint, kFilePrintPreview, 0, kAppAbout};
+
+constexpr std::array kRuledByViewMode{kFileNew,      kFileOpen,       kFileSave,
+                                      kFileSaveAs,   kFilePageSetup,  kFilePrint,
+                                      kFilePrintPreview, kEditCopy,   kOptions,
+                                      kEditEmissivity, kEditConductivity, kEditInsulatorConductivity,
+                                      kAppAbout,     kHelpContents};
+
+// Only the staged calculations (practices 6, 7, 8 and 11) continue.
+constexpr std::array kStagedCodes{5, 6, 7, 10};
+
+} // namespace
+
+std::span<const CommandText> CommandTexts()
+{
+    return kCommands;
+}
+
+const CommandText& FindCommandText(int id)
+{
+    return *std::ranges::find(kCommands, id, &CommandText::id);
+}
+
+std::span<const int> ToolbarLayout()
+{
+    return kToolbar;
+}
+
+bool IsCommandEnabled(int id, int viewMode, int practiceType)
+{
+    const bool report = viewMode != kStartPageMode;
+    if (id == kContinueCalculation)
+        return report && std::ranges::find(kStagedCodes, practiceType) != kStagedCodes.end();
+    if (std::ranges::find(kRuledByViewMode, static_cast<Command>(id)) != kRuledByViewMode.end())
+        return report;
+    return true;
+}
+
+} // namespace qor

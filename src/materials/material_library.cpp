@@ -1,0 +1,139 @@
+#include "materials/material_library.h"
+
+#include "document/file_io.h"
+
+namespace qor {
+
+namespace {
+
+constexpr const char* kCurrentTag = "QOR4";
+// The shortest record: an empty name (one length byte) and its value.
+constexpr std::size_t kSmallestRecordSize = 1 + 8;
+
+} // namespace
+
+MaterialLibrary BuiltinMaterialLibrary(MaterialLibraryKind kind)
+{
+    MaterialLibrary library{kCurrentTag, MaterialLibraryCaption(kind), {}};
+    const int count = BuiltinMaterialCount(kind);
+    for (int i = 0; i < count; ++i)
+        library.records.push_back({BuiltinMaterialName(kind, i), BuiltinMaterialValue(kind, i)});
+    return library;
+}
+
+Bytes EncodeMaterialLibrary(const std::string& caption, const std::vector<MaterialRecord>& records)
+{
+    ArchiveWriter out;
+    out.WriteText(kCurrentTag);
+    out.WriteText(caption);
+    out.WriteInt(static_cast<std::int32_t>(records.size()));
+    for (const MaterialRecord& record : records) {
+        out.WriteText(record.name);
+        out.WriteDouble(record.value);
+    }
+    return out.Data();
+}
+
+MaterialLibrary DecodeMaterialLibrary(const Bytes& bytes)
+{
+    ArchiveReader in(bytes);
+    MaterialLibrary library;
+    library.tag = in.ReadText();
+    library.caption = in.ReadText();
+    const std::int32_t count = in.ReadInt();
+    // A count is trusted only as far as the file can hold it; nothing is reserved for it, and
+    // a count that still passes here ends at the first record the data lacks.
+    if (count < 0 || static_cast<std::size_t>(count) > bytes.size() / kSmallestRecordSize)
+        throw ArchiveError("record count beyond the end of the file");
+    for (std::int32_t i = 0; i < count; ++i) {
+        MaterialRecord record;
+        record.name = in.ReadText();
+        record.value = in.ReadDouble();
+        library.records.push_back(std::move(record));
+    }
+    return library;
+}
+
+LibraryReadResult ReadMaterialLibrary(const std::filesystem::path& file)
+{
+    const std::optional<Bytes> bytes = ReadFileBytes(file);
+    if (!bytes)
+        return {LibraryReadStatus::CannotOpen, {}};
+    try {
+        return {LibraryReadStatus::Ok, DecodeMaterialLibrary(*bytes)};
+    } catch (const ArchiveError&) {
+        return {LibraryReadStatus::Damaged, {}};
+    }
+}
+
+std::optional<std::string> WriteMaterialLibrary(const std::filesystem::path& file, const std::string& caption,
+                                                const std::vector<MaterialRecord>& records)
+{
+    return WriteFileAtomically(file, EncodeMaterialLibrary(caption, records));
+}
+
+std::optional<MaterialLibrary> LoadMaterialLibrary(const std::filesystem::path& file, Prompts& prompts)
+{
+    LibraryReadResult read = ReadMaterialLibrary(file);
+    if (read.status != LibraryReadStatus::Ok) {
+        prompts.Message(MessageIcon::Error, LibraryReadFailureText(read.status, file));
+        return std::nullopt;
+    }
+    return std::move(read.library);
+}
+
+bool SaveMaterialLibrary(const std::filesystem::path& file, const MaterialLibrary& library, Prompts& prompts)
+{
+    if (const auto failure = WriteMaterialLibrary(file, library.caption, library.records)) {
+        prompts.Message(MessageIcon::Error, LibrarySaveFailureText(file, *failure));
+        return false;
+    }
+    return true;
+}
+
+std::filesystem::path MaterialLibraryPath(const std::filesystem::path& dir, MaterialLibraryKind kind)
+{
+    return dir / MaterialLibraryFileName(kind);
+}
+
+void EnsureMaterialLibraries(const std::filesystem::path& dir, Prompts& prompts)
+{
+    // Created in the order the libraries were always created, so a first start looks the same.
+    constexpr MaterialLibraryKind kCreationOrder[] = {
+        MaterialLibraryKind::SpecificHeat, MaterialLibraryKind::Emissivity, MaterialLibraryKind::Conductivity,
+        MaterialLibraryKind::InsulatorConductivity};
+    for (const MaterialLibraryKind kind : kCreationOrder) {
+        const std::filesystem::path file = MaterialLibraryPath(dir, kind);
+        std::error_code error;
+        if (std::filesystem::exists(file, error) || error) {
+            // The user's file: only checked, so that a damaged one is known before a page needs it.
+            const LibraryReadStatus status = error ? LibraryReadStatus::CannotOpen : ReadMaterialLibrary(file).status;
+            if (status != LibraryReadStatus::Ok)
+                prompts.Message(MessageIcon::Error, LibraryReadFailureText(status, file));
+            continue;
+        }
+        const MaterialLibrary builtin = BuiltinMaterialLibrary(kind);
+        if (const auto failure = WriteMaterialLibrary(file, builtin.caption, builtin.records))
+            prompts.Message(MessageIcon::Error, LibraryCreateFailureText(file, *failure));
+    }
+}
+
+std::string LibraryReadFailureText(LibraryReadStatus status, const std::filesystem::path& file)
+{
+    if (status == LibraryReadStatus::Damaged)
+        return "Файл библиотеки материалов поврежден\r" + file.string() + "\rБиблиотека не загружена.\r";
+    return "Не удалось открыть файл библиотеки материалов\r" + file.string() + "\r";
+}
+
+std::string LibrarySaveFailureText(const std::filesystem::path& file, const std::string& reason)
+{
+    return "Не удалось сохранить библиотеку материалов\r" + file.string() + "\r(" + reason +
+           ")\rФайл библиотеки не изменен.\r";
+}
+
+std::string LibraryCreateFailureText(const std::filesystem::path& file, const std::string& reason)
+{
+    return "Не удалось создать файл библиотеки материалов\r" + file.string() + "\r(" + reason + ")\r";
+}
+
+} // namespace qor

@@ -1,0 +1,16 @@
+#include "document/CQORDoc.h"
+#include "practices/flat_surface/flat_surface.h"
+
+namespace qor {
+
+FlatSurfaceInput FlatSurfaceExample()
+{
+    return {500, 700, 50, 20, kVertical, kMediumAirText};
+}
+
+void LoadFlatSurfaceExample(CQORDoc& doc)
+{
+    doc.FlatSurface = FlatSurfaceExample();
+}
+
+} // namespace qor

@@ -1,0 +1,24 @@
+#pragma once
+// Practice 1 as the registry binds it.
+#include "practices/flat_surface/input.h"
+#include "practices/flat_surface/results.h"
+#include "report/report_surface.h"
+
+namespace qor {
+
+class ArchiveReader;
+class ArchiveWriter;
+class CQORDoc;
+class ReportView;
+enum class FileVersion;
+
+FlatSurfaceInput FlatSurfaceExample();
+void LoadFlatSurfaceExample(CQORDoc& doc);
+
+void ComputeFlatSurface(ReportView& view);
+void ReportFlatSurface(ReportView& view, ReportCursor cursor);
+
+void StoreFlatSurfaceBlock(const CQORDoc& doc, ArchiveWriter& out);
+void LoadFlatSurfaceBlock(CQORDoc& doc, ArchiveReader& in, FileVersion version);
+
+} // namespace qor

@@ -1,0 +1,21 @@
+#pragma once
+// Practice 1: convective heat transfer of a flat H x L surface in still air or water.
+#include <string>
+
+namespace qor {
+
+inline const std::string kMediumAirText = "Воздух";
+inline const std::string kMediumWaterText = "Вода";
+
+enum SurfaceOrientation { kVertical = 0, kHorizontalFacingUp = 1, kHorizontalFacingDown = 2 };
+
+struct FlatSurfaceInput {
+    double H = 0;  // mm, height
+    double L = 0;  // mm, length
+    double t = 0;  // °C, surface
+    double tc = 0; // °C, medium
+    int Orientation = kVertical;
+    std::string Medium = kMediumAirText; // the text of the chosen list item
+};
+
+} // namespace qor

@@ -1,0 +1,21 @@
+#pragma once
+#include "reference/property_tables.h"
+
+namespace qor {
+
+// The water and the air results are kept apart: a run for one medium leaves the other's.
+struct FlatSurfaceResults {
+    double DeltaT = 0;                 // t − t_c
+    double C = 0;                      // 840 / L, L in metres
+    double LawThreshold = 0;           // c³: the 1/4 law holds while it is at least Δt
+    double DeterminingTemperature = 0; // (t + t_c) / 2
+    PropertyRow WaterRow{};
+    PropertyRow AirRow{};
+    double Aw = 0, Aa = 0;         // coefficient of the 1/4 law
+    double Bw = 0, Ba = 0;         // coefficient of the 1/3 law
+    double AlphaW = 0, AlphaA = 0; // W/(m²·K)
+    double S = 0;                  // m²
+    double Pw = 0, Pa = 0;         // W
+};
+
+} // namespace qor

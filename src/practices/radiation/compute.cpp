@@ -1,0 +1,47 @@
+#include "document/CQORDoc.h"
+#include "practices/radiation/radiation.h"
+#include "report/report_view.h"
+
+#include <cmath>
+
+namespace qor {
+
+RadiationResults ComputeRadiationResults(const RadiationInput& in, RadiationResults r, double pi)
+{
+    const double d1 = in.d1 / 1000;
+    const double d2 = in.d2 / 1000;
+    if (in.SizeMode == kAreas) {
+        r.F1 = d1;
+        r.F2 = d2;
+    } else if (in.SizeMode == kDiameters) {
+        r.F1 = pi * (d1 * d1) / 4;
+        r.F2 = pi * (d2 * d2) / 4;
+    }
+    r.f = 5.67 * (std::pow((in.t1 + 273) / 100, 4) - std::pow((in.t2 + 273) / 100, 4)) / (in.t1 - in.t2);
+    constexpr double kIrradiance = 1; // always 1 for these cases
+    switch (in.RadiationCase) {
+    case kIntoMedium:
+        r.alpha = in.eps1 * r.f * kIrradiance;
+        break;
+    case kParallelPlanes:
+        r.epsPr = 1 / (1 / in.eps1 + 1 / in.eps2 - 1);
+        r.alpha = r.epsPr * r.f * kIrradiance;
+        break;
+    case kBodyInShell:
+        r.phi = r.F1 / r.F2;
+        r.epsPr = 1 / (1 / in.eps1 + (1 / in.eps2 - 1) * r.phi);
+        r.alpha = r.epsPr * r.f * kIrradiance;
+        break;
+    default:
+        break;
+    }
+    r.Q = (in.t1 - in.t2) * r.alpha * r.F1;
+    return r;
+}
+
+void ComputeRadiation(ReportView& view)
+{
+    view.Results.Radiation = ComputeRadiationResults(view.Doc.Radiation, view.Results.Radiation, ReportView::Pi);
+}
+
+} // namespace qor

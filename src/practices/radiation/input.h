@@ -1,0 +1,33 @@
+#pragma once
+// Practice 2: radiant heat exchange of a body, in one of three cases.
+#include <string>
+
+namespace qor {
+
+enum RadiationCases { kIntoMedium = 0, kParallelPlanes = 1, kBodyInShell = 2 };
+enum SizeModes { kDiameters = 0, kAreas = 1 };
+
+struct RadiationInput {
+    double d1 = 0; // mm: diameter, or area, of body 1 (by SizeMode)
+    double d2 = 0;
+    double t1 = 0; // °C
+    double t2 = 0; // °C: body 2, or the medium in case 0
+    int RadiationCase = kIntoMedium;
+    int m1 = 0; // emissivity library indexes of the two materials
+    int m2 = 0;
+    std::string name1, name2; // as read from the library with the indexes
+    double eps1 = 0, eps2 = 0;
+    int SizeMode = kDiameters;
+};
+
+struct RadiationResults {
+    double f = 0;     // 5.67 · f(t1, t2)
+    double F1 = 0;    // m²
+    double F2 = 0;    // m²
+    double phi = 0;   // angular coefficient, case 2
+    double epsPr = 0; // reduced emissivity, cases 1 and 2
+    double alpha = 0; // W/(m²·K)
+    double Q = 0;     // W
+};
+
+} // namespace qor

@@ -1,0 +1,25 @@
+#pragma once
+// Practice 2 as the registry binds it.
+#include "practices/radiation/input.h"
+#include "report/report_surface.h"
+
+namespace qor {
+
+class ArchiveReader;
+class ArchiveWriter;
+class CQORDoc;
+class ReportView;
+enum class FileVersion;
+
+// The example takes its two materials from the emissivity library of the working directory,
+// or from the built-in list when that file cannot be read.
+void LoadRadiationExample(CQORDoc& doc);
+
+RadiationResults ComputeRadiationResults(const RadiationInput& in, RadiationResults previous, double pi);
+void ComputeRadiation(ReportView& view);
+void ReportRadiation(ReportView& view, ReportCursor cursor);
+
+void StoreRadiationBlock(const CQORDoc& doc, ArchiveWriter& out);
+void LoadRadiationBlock(CQORDoc& doc, ArchiveReader& in, FileVersion version);
+
+} // namespace qor

@@ -1,0 +1,61 @@
+#pragma once
+// Physical properties of water and air by temperature. Lookups never interpolate: a
+// calculation works with one whole tabulated row and prints that row's temperature.
+#include "document/prompts.h"
+
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace qor {
+
+// SI units: °C, kg/m³, J/(kg·K), W/(m·K), m²/s, 1/K, —.
+struct PropertyRow {
+    double t;
+    double rho;
+    double cp;
+    double lambda;
+    double nu;
+    double beta;
+    double Pr;
+};
+
+inline constexpr int kWaterRowCount = 11;
+inline constexpr int kAirRowCount = 67;
+
+// The medium flag of a lookup; it only chooses the notice's caption.
+inline constexpr int kMediumAir = 0;
+inline constexpr int kMediumWater = 1;
+
+// The general option that silences the notice above the top of a table, and how to keep it:
+// SaveSettings writes the settings file after the notice was closed with OK (may be empty).
+struct TemperatureSearchSetting {
+    int HideTemperatureSearch = 0;
+    std::function<void()> SaveSettings;
+};
+
+std::span<const PropertyRow> WaterPropertyTable();
+std::span<const PropertyRow> AirPropertyTable(); // β already 1/(t + 273)
+
+// The one list of rows a lookup searches: all water rows or all air rows, never a mixture.
+// Rows are copied in on every load, so results copied out earlier never change.
+class PropertyRowList {
+public:
+    void LoadWaterRows();
+    void LoadAirRows();
+    void ClearRows() { rows_.clear(); }
+
+    int Count() const { return static_cast<int>(rows_.size()); }
+    const PropertyRow& Row(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
+
+    // The first row at or above the sought temperature; above the last row, the last row,
+    // after the notice "Поиск температуры" unless the setting hides it. The list must hold
+    // the rows of the medium.
+    int FindPropertyRow(double temperature, int medium, TemperatureSearchSetting& setting,
+                        Prompts& prompts) const;
+
+private:
+    std::vector<PropertyRow> rows_;
+};
+
+} // namespace qor

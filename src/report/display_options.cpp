@@ -1,0 +1,95 @@
+#include "report/display_options.h"
+
+#include "document/file_io.h"
+#include "document/prompts.h"
+
+namespace qor {
+
+namespace {
+
+constexpr const char* kTag = "QOR4";
+
+// The five roles in file order.
+template <typename Roles>
+auto ColourFields(Roles& c)
+{
+    return std::array{&c.HeadingColour, &c.CommentColour, &c.AnswerColour, &c.FormulaColour, &c.DimensionColour};
+}
+
+void WriteColour(ArchiveWriter& out, ColorRef colour)
+{
+    out.WriteInt(static_cast<std::int32_t>(colour));
+}
+
+ColorRef ReadColour(ArchiveReader& in)
+{
+    return static_cast<ColorRef>(in.ReadInt());
+}
+
+} // namespace
+
+Bytes StoreDisplayOptions(const DisplayOptions& o)
+{
+    ArchiveWriter out;
+    out.WriteText(kTag);
+    for (const ColorRef* colour : ColourFields(o.Colours))
+        WriteColour(out, *colour);
+    out.WriteInt(o.HideTemperatureSearch);
+    for (const std::string& text : o.ReservedTexts)
+        out.WriteText(text);
+    for (double value : o.ReservedDoubles)
+        out.WriteDouble(value);
+    for (int value : o.ReservedInts)
+        out.WriteInt(value);
+    for (ColorRef colour : o.ReservedColours)
+        WriteColour(out, colour);
+    for (int value : o.ReservedFlags)
+        out.WriteInt(value);
+    return out.Data();
+}
+
+std::optional<DisplayOptions> ParseDisplayOptions(const Bytes& bytes)
+{
+    DisplayOptions o;
+    try {
+        ArchiveReader in(bytes);
+        if (in.ReadText() != kTag)
+            return std::nullopt;
+        for (ColorRef* colour : ColourFields(o.Colours))
+            *colour = ReadColour(in);
+        o.HideTemperatureSearch = in.ReadInt();
+        for (std::string& text : o.ReservedTexts)
+            text = in.ReadText();
+        for (double& value : o.ReservedDoubles)
+            value = in.ReadDouble();
+        for (int& value : o.ReservedInts)
+            value = in.ReadInt();
+        for (ColorRef& colour : o.ReservedColours)
+            colour = ReadColour(in);
+        for (int& value : o.ReservedFlags)
+            value = in.ReadInt();
+    } catch (const ArchiveError&) {
+        return std::nullopt;
+    }
+    return o;
+}
+
+DisplayOptions ReadDisplayOptions(const std::filesystem::path& file)
+{
+    const std::optional<Bytes> bytes = ReadFileBytes(file);
+    if (!bytes)
+        return {};
+    return ParseDisplayOptions(*bytes).value_or(DisplayOptions{});
+}
+
+bool WriteDisplayOptions(const std::filesystem::path& file, const DisplayOptions& options, Prompts& prompts)
+{
+    if (const auto error = WriteFileAtomically(file, StoreDisplayOptions(options))) {
+        prompts.Message(MessageIcon::Error, "Не удалось сохранить настройки в файл \"" + file.string() + "\":\r" +
+                                                *error + "\rНовые цвета действуют до конца работы программы.");
+        return false;
+    }
+    return true;
+}
+
+} // namespace qor

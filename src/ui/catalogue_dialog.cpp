@@ -1,0 +1,186 @@
+#include "ui/catalogue_dialog.h"
+
+#include "document/practice_registry.h"
+#include "report/qt_picture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace qor {
+
+namespace {
+
+constexpr int kTextInset = 36; // the text keeps clear of the button's edges
+constexpr int kMinimumEntryHeight = 36;
+
+QRect TextRect(const QRect& entry)
+{
+    return entry.adjusted(kTextInset / 2, 2, -kTextInset / 2, -2);
+}
+
+} // namespace
+
+int CVListBoxDelegate::EntryHeight(const QFontMetrics& metrics, int entryWidth, const QString& text)
+{
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, std::max(1, entryWidth - kTextInset), 100000),
+                                               Qt::TextWordWrap, text);
+    return std::max(wrapped.height() + 4, kMinimumEntryHeight);
+}
+
+void CVListBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionButton button;
+    button.rect = option.rect;
+    button.palette = option.palette;
+    const bool selected = option.state & QStyle::State_Selected;
+    button.state = QStyle::State_Enabled | (selected ? QStyle::State_Sunken : QStyle::State_Raised);
+    QStyle* style = list_->style();
+    style->drawControl(QStyle::CE_PushButtonBevel, &button, painter, list_);
+    painter->save();
+    painter->setPen(option.palette.color(QPalette::ButtonText));
+    painter->drawText(TextRect(option.rect), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter,
+                      index.data(Qt::DisplayRole).toString());
+    painter->restore();
+}
+
+QSize CVListBoxDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const int width = list_->viewport()->width();
+    return {width, EntryHeight(option.fontMetrics, width, index.data(Qt::DisplayRole).toString())};
+}
+
+void ExampleArea::SetPicture(const QImage& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void ExampleArea::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    const int margin = width() / 20;
+    const QRect area = rect().adjusted(margin, margin, -margin, -margin);
+    painter.setClipRect(area);
+    painter.drawImage(area.topLeft(), picture_);
+}
+
+CataloguePage::CataloguePage(const QString& number, const QString& listCaption, const QString& exampleNumber,
+                             int firstCode, std::vector<int> pictures, const PictureCatalogue& catalogue,
+                             int selected, bool loadExamples, QWidget* parent)
+    : QWidget(parent), catalogue_(catalogue), pictures_(std::move(pictures)), list_(new QListWidget(this)),
+      examples_(new QCheckBox("Загружать примеры", this)), example_(new ExampleArea(this))
+{
+    setObjectName(number);
+    list_->setObjectName("1178");
+    list_->setItemDelegate(new CVListBoxDelegate(list_));
+    list_->setWordWrap(true);
+    list_->setUniformItemSizes(false);
+    list_->setResizeMode(QListView::Adjust);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (const PracticeEntry& entry : PracticeRegistry()) {
+        const bool inSection = firstCode == 0 ? entry.section == CatalogueSection::General
+                                              : entry.section == CatalogueSection::Schematic;
+        if (inSection)
+            list_->addItem(QString::fromUtf8(entry.catalogueText));
+    }
+    examples_->setObjectName("1076");
+    examples_->setChecked(loadExamples);
+
+    auto* listBox = new QGroupBox(listCaption, this);
+    (new QVBoxLayout(listBox))->addWidget(list_);
+    auto* exampleBox = new QGroupBox("Пример", this);
+    exampleBox->setObjectName(exampleNumber);
+    (new QVBoxLayout(exampleBox))->addWidget(example_);
+    auto* right = new QVBoxLayout;
+    right->addWidget(exampleBox, 1);
+    right->addWidget(examples_);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(listBox, 3);
+    columns->addLayout(right, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+
+    connect(list_, &QListWidget::currentRowChanged, this, &CataloguePage::ShowPictureOf);
+    list_->setCurrentRow(std::clamp(selected, 0, std::max(0, list_->count() - 1)));
+    ShowPictureOf(list_->currentRow());
+}
+
+void CataloguePage::AddHint(const QString& hint)
+{
+    auto* label = new QLabel(hint, this);
+    label->setWordWrap(true);
+    static_cast<QVBoxLayout*>(layout())->addWidget(label);
+}
+
+int CataloguePage::Selected() const
+{
+    return list_->currentRow();
+}
+
+bool CataloguePage::LoadExamples() const
+{
+    return examples_->isChecked();
+}
+
+void CataloguePage::ShowPictureOf(int row)
+{
+    QImage image;
+    if (row >= 0 && row < static_cast<int>(pictures_.size()))
+        if (const auto* picture = dynamic_cast<const QtPicture*>(&catalogue_.ResourceBitmap(pictures_[row])))
+            image = picture->Image();
+    example_->SetPicture(image);
+}
+
+CObRazd::CObRazd(const PictureCatalogue& catalogue, int selected, bool loadExamples, QWidget* parent)
+    : CataloguePage("312", "Выберите необходимый расчет", "1037", 0,
+                    {149, 150, 151, 152, 153, 154, 155, 156, 157, 353, 374, 399}, catalogue, selected,
+                    loadExamples, parent)
+{
+    AddHint("Используйте клавиши управления (вверх ^ и вниз V) для перемещения по списку.");
+}
+
+CSXRazd::CSXRazd(const PictureCatalogue& catalogue, int selected, bool loadExamples, QWidget* parent)
+    : CataloguePage("315", "Выберите необходимы расчет", "1040", 100, {159}, catalogue, selected, loadExamples,
+                    parent)
+{
+}
+
+CatalogueDialog::CatalogueDialog(const PictureCatalogue& catalogue, int selected, bool loadExamples,
+                                 QWidget* parent)
+    : QDialog(parent), tabs_(new QTabWidget(this)),
+      general_(new CObRazd(catalogue, selected, loadExamples, this)),
+      schematic_(new CSXRazd(catalogue, selected, loadExamples, this))
+{
+    setWindowTitle("Новый расчет");
+    tabs_->addTab(general_, "Общий раздел");
+    tabs_->addTab(schematic_, "Схемотехнический раздел");
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText("OK");
+    buttons->button(QDialogButtonBox::Cancel)->setText("Отмена");
+    connect(buttons, &QDialogButtonBox::accepted, this, &CatalogueDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CatalogueDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    layout->addWidget(buttons);
+    resize(680, 480);
+}
+
+void CatalogueDialog::accept()
+{
+    chosen_ = tabs_->currentIndex();
+    QDialog::accept();
+}
+
+} // namespace qor

@@ -1,0 +1,35 @@
+#pragma once
+// The input dialog of each calculation code. Adding a calculation adds one row here and its
+// pages.{h,cpp} beside its computation.
+#include <QString>
+#include <span>
+
+class QWidget;
+
+namespace qor {
+
+class CQORDoc;
+class PictureCatalogue;
+
+struct InputContext {
+    CQORDoc& doc;
+    const PictureCatalogue& pictures;
+    QWidget* parent;
+};
+
+struct InputDialogEntry {
+    int code;
+    // Fills the pages from the document or the example data, runs the dialog and on OK
+    // copies the pages back; returns false on Cancel.
+    bool (*run)(InputContext&);
+};
+
+std::span<const InputDialogEntry> InputDialogs();
+
+QString NotAvailableMessage(int code);
+
+// Runs the input dialog of the document's PracticeType; Cancel, or a calculation that has no
+// pages yet, leaves no calculation selected.
+void RunInputFlow(InputContext& context);
+
+} // namespace qor

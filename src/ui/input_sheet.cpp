@@ -1,0 +1,151 @@
+#include "ui/input_sheet.h"
+
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace qor {
+
+NumberEdit::NumberEdit(const QString& number, const QString& fieldName, QWidget* parent)
+    : QLineEdit(parent), fieldName_(fieldName)
+{
+    setObjectName(number);
+}
+
+void NumberEdit::SetValue(double value)
+{
+    // Fifteen significant digits show every entered value as it was typed.
+    setText(QString::number(value, 'g', 15));
+}
+
+std::optional<double> NumberEdit::Value() const
+{
+    QString shown = text().trimmed();
+    shown.replace(',', '.');
+    bool ok = false;
+    const double value = shown.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+InputPage::InputPage(const QString& number, const QString& caption, QWidget* parent)
+    : QWidget(parent), caption_(caption)
+{
+    setObjectName(number);
+}
+
+NumberEdit* InputPage::AddNumber(const QString& number, const QString& fieldName)
+{
+    auto* edit = new NumberEdit(number, fieldName, this);
+    numbers_.push_back(edit);
+    return edit;
+}
+
+NumberEdit* InputPage::FirstInvalid() const
+{
+    for (NumberEdit* edit : numbers_)
+        if (!edit->Value())
+            return edit;
+    return nullptr;
+}
+
+InputSheet::InputSheet(const QString& caption, QWidget* parent) : QDialog(parent), tabs_(new QTabWidget(this))
+{
+    setWindowTitle(caption);
+    tabs_->setUsesScrollButtons(false); // every page caption stays readable
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText("OK");
+    buttons->button(QDialogButtonBox::Cancel)->setText("Отмена");
+    connect(buttons, &QDialogButtonBox::accepted, this, &InputSheet::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &InputSheet::reject);
+    connect(tabs_, &QTabWidget::currentChanged, this, &InputSheet::PageChanged);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    layout->addWidget(buttons);
+}
+
+InputSheet::~InputSheet()
+{
+    // The pages go before the tabs do; no page change may be checked on the way.
+    disconnect(tabs_, nullptr, this, nullptr);
+}
+
+void InputSheet::AddPage(InputPage* page)
+{
+    tabs_->addTab(page, page->Caption());
+    tabs_->tabBar()->setVisible(tabs_->count() > 1);
+}
+
+void InputSheet::SetCurrentPage(int index)
+{
+    tabs_->setCurrentIndex(index);
+}
+
+int InputSheet::CurrentPage() const
+{
+    return tabs_->currentIndex();
+}
+
+InputPage* InputSheet::Page(int index) const
+{
+    return qobject_cast<InputPage*>(tabs_->widget(index));
+}
+
+QString InputSheet::NotANumberMessage(const QString& fieldName)
+{
+    return QString("В поле «%1» должно быть число.").arg(fieldName);
+}
+
+bool InputSheet::CheckPage(int index)
+{
+    InputPage* page = Page(index);
+    NumberEdit* bad = page ? page->FirstInvalid() : nullptr;
+    if (!bad)
+        return true;
+    bad->setFocus();
+    bad->selectAll();
+    QMessageBox::warning(this, windowTitle(), NotANumberMessage(bad->FieldName()));
+    return false;
+}
+
+void InputSheet::PageChanged(int index)
+{
+    if (returning_ || !isVisible()) {
+        shownPage_ = index;
+        return;
+    }
+    // A page with a bad number cannot be left, so the values of every other page are numbers.
+    if (Page(shownPage_) && Page(shownPage_)->FirstInvalid()) {
+        returning_ = true;
+        tabs_->setCurrentIndex(shownPage_);
+        returning_ = false;
+        CheckPage(shownPage_);
+        return;
+    }
+    shownPage_ = index;
+}
+
+void InputSheet::accept()
+{
+    for (int i = 0; i < tabs_->count(); ++i) {
+        if (Page(i)->FirstInvalid()) {
+            if (i != tabs_->currentIndex()) {
+                returning_ = true;
+                tabs_->setCurrentIndex(i);
+                shownPage_ = i;
+                returning_ = false;
+            }
+            CheckPage(i);
+            return;
+        }
+    }
+    broughtForward_ = tabs_->currentIndex();
+    QDialog::accept();
+}
+
+} // namespace qor

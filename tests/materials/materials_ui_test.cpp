@@ -1,0 +1,306 @@
+// The library editor, the library list of input pages and the reference-table dialogs on
+// the offscreen platform.
+#include "document/file_io.h"
+#include "materials/CEditLib.h"
+#include "materials/material_list.h"
+#include "reference/prompt_dialogs.h"
+#include "support/scripted_prompts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+namespace qor {
+
+namespace {
+
+// Acts on the next modal dialog as soon as it is shown.
+void OnNextModal(std::function<void(QWidget*)> act, int triesLeft = 200)
+{
+    QTimer::singleShot(10, [act = std::move(act), triesLeft]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal) {
+            QPointer<QWidget> guard(modal);
+            act(modal);
+            // A check that failed before the dialog was closed must not leave the test waiting.
+            if (guard && guard->isVisible() && QApplication::activeModalWidget() == guard)
+                guard->close();
+        } else if (triesLeft > 0) {
+            OnNextModal(std::move(act), triesLeft - 1);
+        }
+    });
+}
+
+void AnswerQuestion(QMessageBox::StandardButton answer, QString* question = nullptr)
+{
+    OnNextModal([answer, question](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Предупреждение"));
+        if (question)
+            *question = box->text();
+        box->button(answer)->click();
+    });
+}
+
+// Fills the record dialog and presses OK.
+void EnterRecord(const QString& name, const QString& value)
+{
+    OnNextModal([name, value](QWidget* modal) {
+        QCOMPARE(modal->objectName(), QStringLiteral("308"));
+        modal->findChild<QLineEdit*>(QStringLiteral("1021"))->setText(name);
+        modal->findChild<QLineEdit*>(QStringLiteral("1066"))->setText(value);
+        modal->findChild<QPushButton*>(QStringLiteral("1"))->click();
+    });
+}
+
+QString Text(const QWidget& parent, const char* id)
+{
+    return parent.findChild<QLabel*>(QString::fromLatin1(id))->text();
+}
+
+} // namespace
+
+class MaterialsUiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        QDir::setCurrent(dir_->path());
+        EnsureMaterialLibraries(Path(), prompts_);
+        prompts_.shown.clear();
+    }
+
+    void editorShowsTheLibrary()
+    {
+        CEditLib editor(MaterialLibraryKind::Conductivity, dir_->path(), prompts_);
+        QCOMPARE(editor.windowTitle(), QStringLiteral("Редактор материалов"));
+        const auto* list = editor.findChild<QListWidget*>(QStringLiteral("1189"));
+        QCOMPARE(list->count(), 42);
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(list->item(41)->text(), QStringLiteral("БРМц5"));
+        QCOMPARE(Text(editor, "1066"), QStringLiteral("230"));
+        QCOMPARE(Text(editor, "1190"), QStringLiteral("Коэффициент тпелопроводности"));
+        QCOMPARE(Text(editor, "1191"), QStringLiteral("42"));
+        QCOMPARE(Text(editor, "1192"), QStringLiteral("KoifTep.mat"));
+        QCOMPARE(editor.findChild<QToolButton*>(QStringLiteral("1187"))->toolTip(),
+                 QStringLiteral("Заменить материалы из другой библиотеки"));
+        editor.findChild<QListWidget*>(QStringLiteral("1189"))->setCurrentRow(8);
+        QCOMPARE(Text(editor, "1066"), QStringLiteral("52.3"));
+    }
+
+    void addingCopperAndSavingGives43Records()
+    {
+        CEditLib editor(MaterialLibraryKind::Conductivity, dir_->path(), prompts_);
+        editor.show();
+        EnterRecord(QStringLiteral("Медь"), QStringLiteral("390"));
+        editor.findChild<QToolButton*>(QStringLiteral("1184"))->click();
+        QCOMPARE(Text(editor, "1066"), QStringLiteral("390"));
+        QCOMPARE(Text(editor, "1191"), QStringLiteral("43"));
+        QCOMPARE(editor.findChild<QListWidget*>(QStringLiteral("1189"))->currentRow(), 42);
+
+        QString question;
+        AnswerQuestion(QMessageBox::Yes, &question);
+        editor.findChild<QToolButton*>(QStringLiteral("1020"))->click();
+        QCOMPARE(question, QStringLiteral("Сохранить текущую библиотеку ?"));
+        const LibraryReadResult read = ReadMaterialLibrary(LibraryFile(MaterialLibraryKind::Conductivity));
+        QCOMPARE(read.library.records.size(), std::size_t{43});
+        QVERIFY((read.library.records.back() == MaterialRecord{"Медь", 390}));
+        QVERIFY(prompts_.shown.empty());
+    }
+
+    void cancelledEditAndRefusedDeleteChangeNothing()
+    {
+        CEditLib editor(MaterialLibraryKind::SpecificHeat, dir_->path(), prompts_);
+        editor.show();
+        OnNextModal([](QWidget* modal) {
+            QCOMPARE(modal->windowTitle(), QStringLiteral("Редактировать текущий материал"));
+            QCOMPARE(modal->findChild<QLineEdit*>(QStringLiteral("1021"))->text(), QStringLiteral("Платина"));
+            modal->findChild<QLineEdit*>(QStringLiteral("1021"))->setText(QStringLiteral("другое"));
+            modal->findChild<QPushButton*>(QStringLiteral("2"))->click();
+        });
+        editor.findChild<QToolButton*>(QStringLiteral("1017"))->click();
+        AnswerQuestion(QMessageBox::No);
+        editor.findChild<QToolButton*>(QStringLiteral("1185"))->click();
+        QCOMPARE(editor.Editor().Count(), 12);
+        QCOMPARE(editor.Editor().Library().records[0].name, std::string("Платина"));
+    }
+
+    void deletingTheLastRecordSelectsThePreviousOne()
+    {
+        CEditLib editor(MaterialLibraryKind::SpecificHeat, dir_->path(), prompts_);
+        editor.show();
+        editor.findChild<QListWidget*>(QStringLiteral("1189"))->setCurrentRow(11);
+        AnswerQuestion(QMessageBox::Yes);
+        editor.findChild<QToolButton*>(QStringLiteral("1185"))->click();
+        QCOMPARE(Text(editor, "1191"), QStringLiteral("11"));
+        QCOMPARE(editor.findChild<QListWidget*>(QStringLiteral("1189"))->currentRow(), 10);
+        QCOMPARE(Text(editor, "1066"), QStringLiteral("0.57"));
+    }
+
+    void mergingStepCherAndClosingLeavesTheFileUnchanged()
+    {
+        const Bytes before = ReadFileBytes(LibraryFile(MaterialLibraryKind::Conductivity)).value();
+        {
+            CEditLib editor(MaterialLibraryKind::Conductivity, dir_->path(), prompts_);
+            editor.show();
+            const QString source = QString::fromStdString(LibraryFile(MaterialLibraryKind::Emissivity).string());
+            editor.SetFileChooser([source](QWidget*) { return source; });
+            AnswerQuestion(QMessageBox::Yes);
+            editor.findChild<QToolButton*>(QStringLiteral("1186"))->click();
+            QCOMPARE(Text(editor, "1191"), QStringLiteral("88"));
+            QCOMPARE(Text(editor, "1190"), QStringLiteral("Коэффициент тпелопроводности"));
+            QCOMPARE(editor.findChild<QListWidget*>(QStringLiteral("1189"))->currentRow(), 42);
+            QCOMPARE(Text(editor, "1066"), QStringLiteral("0.05"));
+            Screenshot(editor);
+            editor.findChild<QPushButton*>(QStringLiteral("1"))->click();
+            QVERIFY(!editor.isVisible());
+        }
+        QCOMPARE(ReadFileBytes(LibraryFile(MaterialLibraryKind::Conductivity)).value(), before);
+    }
+
+    void aDamagedMergeSourceIsReportedAndChangesNothing()
+    {
+        const QString damaged = dir_->filePath(QStringLiteral("damaged.mat"));
+        QVERIFY(!WriteFileAtomically(damaged.toStdString(), Bytes{0x04, 'Q', 'O', 'R', '4', 0x09}));
+        CEditLib editor(MaterialLibraryKind::SpecificHeat, dir_->path(), prompts_);
+        editor.show();
+        editor.SetFileChooser([damaged](QWidget*) { return damaged; });
+        AnswerQuestion(QMessageBox::Yes);
+        editor.findChild<QToolButton*>(QStringLiteral("1187"))->click();
+        QCOMPARE(Text(editor, "1191"), QStringLiteral("12"));
+        QCOMPARE(prompts_.shown.size(), std::size_t{1});
+    }
+
+    void recordDialogRefusesAWordAsValue()
+    {
+        CAddRemove dialog(QStringLiteral("Добавить новый материал"), QStringLiteral("Наименование нового материала"), 0);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Добавить новый материал"));
+        QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("1066"))->text(), QStringLiteral("0"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("1066"))->setText(QStringLiteral("много"));
+        OnNextModal([](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            QCOMPARE(box->text(), QStringLiteral("Введите число."));
+            box->accept();
+        });
+        dialog.show();
+        dialog.findChild<QPushButton*>(QStringLiteral("1"))->click();
+        QCOMPARE(dialog.result(), 0);
+        QVERIFY(dialog.isVisible());
+    }
+
+    void libraryListShowsTheStoredIndex()
+    {
+        MaterialLibraryList page(QStringLiteral("1183"), QStringLiteral("Удельная теплоемкость"), QStringLiteral("1182"),
+                                 QStringLiteral("UD_TEPL"));
+        QCOMPARE(page.ValueLabel()->text(), QStringLiteral("UD_TEPL"));
+        page.SetRecords(MaterialLibraryList::ReadRecords(Path(), MaterialLibraryKind::SpecificHeat, prompts_), 10);
+        QCOMPARE(page.List()->count(), 12);
+        QCOMPARE(page.ValueLabel()->text(), QStringLiteral("0.57"));
+        QCOMPARE(page.CurrentName(), std::string("Спирт"));
+        QSignalSpy changed(&page, &MaterialLibraryList::materialChanged);
+        page.List()->setCurrentRow(3);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(page.CurrentIndex(), 3);
+        QCOMPARE(page.CurrentValue(), 0.09);
+        QCOMPARE(page.ValueLabel()->text(), QStringLiteral("0.09"));
+    }
+
+    void libraryListWithoutTheRecordShowsNoValue()
+    {
+        QVERIFY(QFile::remove(dir_->filePath(QStringLiteral("UdelTepl.mat"))));
+        MaterialLibraryList page(QStringLiteral("1183"), QStringLiteral("Удельная теплоемкость"), QStringLiteral("1182"),
+                                 QStringLiteral("UD_TEPL"));
+        page.SetRecords(MaterialLibraryList::ReadRecords(Path(), MaterialLibraryKind::SpecificHeat, prompts_), 2);
+        QCOMPARE(prompts_.shown.size(), std::size_t{1});
+        QCOMPARE(page.List()->count(), 0);
+        QVERIFY(!page.HasRecord());
+        QCOMPARE(page.ValueLabel()->text(), QString());
+    }
+
+    void temperatureNoticeTakesTheCheckBoxOnlyWithOk()
+    {
+        OnNextModal([](QWidget* modal) {
+            QCOMPARE(modal->windowTitle(), QStringLiteral("Поиск температуры - вода"));
+            QCOMPARE(Text(*modal, "1197"), QStringLiteral("101 'C"));
+            QCOMPARE(Text(*modal, "1198"), QStringLiteral("100 'C"));
+            modal->findChild<QCheckBox*>(QStringLiteral("1196"))->setChecked(true);
+            modal->findChild<QPushButton*>(QStringLiteral("1"))->click();
+        });
+        QCOMPARE(ShowTemperatureSearchNotice(nullptr, 101, 100, 1, false), std::optional<bool>(true));
+        OnNextModal([](QWidget* modal) {
+            QCOMPARE(modal->windowTitle(), QStringLiteral("Поиск температуры - воздух"));
+            modal->findChild<QCheckBox*>(QStringLiteral("1196"))->setChecked(true);
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        QCOMPARE(ShowTemperatureSearchNotice(nullptr, 150, 140, 0, false), std::optional<bool>());
+    }
+
+    void noStandardValuePromptKeepsTheProposedValueOnEsc()
+    {
+        OnNextModal([](QWidget* modal) {
+            QCOMPARE(modal->windowTitle(), QStringLiteral("Нет стандартных значений"));
+            QCOMPARE(modal->findChild<QLineEdit*>(QStringLiteral("1169"))->text(), QStringLiteral("50.5"));
+            QVERIFY(!modal->findChild<QLineEdit*>(QStringLiteral("1169"))->isEnabled());
+            modal->findChild<QLineEdit*>(QStringLiteral("1168"))->setText(QStringLiteral("1.3"));
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        QCOMPARE(AskLaminarLengthFactorDialog(nullptr, 50.5, 1), std::optional<double>());
+        OnNextModal([](QWidget* modal) {
+            QCOMPARE(modal->objectName(), QStringLiteral("350"));
+            QCOMPARE(modal->findChild<QLineEdit*>(QStringLiteral("1170"))->text(), QStringLiteral("1200000"));
+            QCOMPARE(modal->findChild<QLineEdit*>(QStringLiteral("1168"))->text(), QStringLiteral("1"));
+            modal->findChild<QLineEdit*>(QStringLiteral("1168"))->setText(QStringLiteral("1,02"));
+            modal->findChild<QPushButton*>(QStringLiteral("1"))->click();
+        });
+        QCOMPARE(AskTurbulentLengthFactorDialog(nullptr, 1200000, 60, 1), std::optional<double>(1.02));
+        OnNextModal([](QWidget* modal) {
+            QCOMPARE(modal->findChild<QLineEdit*>(QStringLiteral("1176"))->text(), QStringLiteral("1"));
+            modal->findChild<QPushButton*>(QStringLiteral("1"))->click();
+        });
+        QCOMPARE(AskPressureFactorDialog(nullptr, 0.8, 1.0), std::optional<double>(1.0));
+        OnNextModal([](QWidget* modal) {
+            QCOMPARE(modal->findChild<QLineEdit*>(QStringLiteral("1171"))->text(), QStringLiteral("33.3"));
+            modal->findChild<QPushButton*>(QStringLiteral("1"))->click();
+        });
+        QCOMPARE(AskTransitionalFactorKDialog(nullptr, 12000, 33.3), std::optional<double>(33.3));
+    }
+
+private:
+    std::filesystem::path Path() const { return std::filesystem::path(dir_->path().toStdString()); }
+    std::filesystem::path LibraryFile(MaterialLibraryKind kind) const { return MaterialLibraryPath(Path(), kind); }
+
+    // With QOR_EDITOR_SCREENSHOT set, the editor as it looks goes to that PNG file.
+    static void Screenshot(QWidget& editor)
+    {
+        const QString path = qEnvironmentVariable("QOR_EDITOR_SCREENSHOT");
+        if (path.isEmpty())
+            return;
+        QTest::qWait(50);
+        QVERIFY(editor.grab().save(path, "PNG"));
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    test::ScriptedPrompts prompts_;
+};
+
+} // namespace qor
+
+QTEST_MAIN(qor::MaterialsUiTest)
+#include "materials_ui_test.moc"

@@ -1,0 +1,74 @@
+#include "report/display_options.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+DisplayOptions Changed()
+{
+    DisplayOptions o;
+    o.Colours.HeadingColour = Rgb(1, 2, 3);
+    o.Colours.CommentColour = Rgb(4, 5, 6);
+    o.Colours.AnswerColour = Rgb(7, 8, 9);
+    o.Colours.FormulaColour = Rgb(10, 11, 12);
+    o.Colours.DimensionColour = Rgb(13, 14, 15);
+    o.HideTemperatureSearch = 1;
+    o.ReservedTexts = {"а", "", "bc", ""};
+    o.ReservedDoubles = {1.5, 0, -2, 0};
+    o.ReservedInts = {1, 2, 3, 4};
+    o.ReservedColours = {5, 6, 7, 8};
+    o.ReservedFlags = {9, 10, 11, 12};
+    return o;
+}
+
+TEST(DisplayOptions, AFreshFileIs113BytesOfDefaults)
+{
+    const Bytes bytes = StoreDisplayOptions({});
+    ASSERT_EQ(bytes.size(), 113u);
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 13),
+              (Bytes{4, 'Q', 'O', 'R', '4', 0x00, 0x00, 0x80, 0x00, 0x00, 0x80, 0x00, 0x00}));
+    // The dimension colour RGB(255, 128, 127) is 0x007F80FF.
+    EXPECT_EQ(Bytes(bytes.begin() + 21, bytes.begin() + 25), (Bytes{0xFF, 0x80, 0x7F, 0x00}));
+}
+
+TEST(DisplayOptions, EveryFieldRoundTrips)
+{
+    const DisplayOptions read = ParseDisplayOptions(StoreDisplayOptions(Changed())).value();
+    EXPECT_EQ(StoreDisplayOptions(read), StoreDisplayOptions(Changed()));
+    EXPECT_EQ(read.Colours.FormulaColour, Rgb(10, 11, 12));
+    EXPECT_EQ(read.HideTemperatureSearch, 1);
+    EXPECT_EQ(read.ReservedTexts[0], "а");
+    EXPECT_EQ(read.ReservedFlags[3], 12);
+}
+
+TEST(DisplayOptions, AForeignShortOrMissingFileLeavesTheDefaults)
+{
+    test::TempDir dir;
+    const Bytes whole = StoreDisplayOptions(Changed());
+    Bytes foreign = whole;
+    foreign[4] = '3'; // "QOR3"
+    const Bytes defaults = StoreDisplayOptions({});
+    EXPECT_FALSE(ParseDisplayOptions(foreign).has_value());
+    for (std::size_t length : {0u, 5u, 20u, 112u}) {
+        const Bytes cut(whole.begin(), whole.begin() + static_cast<long>(length));
+        EXPECT_FALSE(ParseDisplayOptions(cut).has_value()) << length;
+    }
+    EXPECT_EQ(StoreDisplayOptions(ReadDisplayOptions(dir / "QOR.ini")), defaults);
+}
+
+TEST(DisplayOptions, WritingReplacesTheFileOrReportsOnce)
+{
+    test::TempDir dir;
+    test::ScriptedPrompts prompts;
+    ASSERT_TRUE(WriteDisplayOptions(dir / "QOR.ini", Changed(), prompts));
+    EXPECT_EQ(StoreDisplayOptions(ReadDisplayOptions(dir / "QOR.ini")), StoreDisplayOptions(Changed()));
+    EXPECT_FALSE(WriteDisplayOptions(dir / "missing" / "QOR.ini", Changed(), prompts));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
+}
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,202 @@
+// The catalogue and the practice-12 sheet, built directly.
+#include "dialogs_test.h"
+
+#include "document/CQORDoc.h"
+#include "practices/resistance_conversion/pages.h"
+#include "support/fake_pictures.h"
+#include "ui/catalogue_dialog.h"
+#include "ui/input_flow.h"
+
+#include <QCheckBox>
+#include <QTabWidget>
+
+namespace qor::test {
+
+namespace {
+
+NumberEdit* Edit(QWidget* sheet, const char* number)
+{
+    return sheet->findChild<NumberEdit*>(number);
+}
+
+} // namespace
+
+void DialogTests::initTestCase()
+{
+    SetUpCase();
+}
+
+void DialogTests::cleanupTestCase()
+{
+    TearDownCase();
+}
+
+void DialogTests::cleanup()
+{
+    CheckModalsAfterTest();
+}
+
+void DialogTests::sheetOpensOnThePageOfTheConversionKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("examples");
+    QTest::addColumn<int>("firstPage");
+    QTest::addColumn<QString>("r1");
+    QTest::addColumn<QString>("r12");
+    QTest::newRow("star") << 0 << false << 0 << "1.5" << "7";
+    QTest::newRow("triangle") << 1 << false << 1 << "1.5" << "7";
+    QTest::newRow("example is a star") << 1 << true << 0 << "100" << "0";
+}
+
+void DialogTests::sheetOpensOnThePageOfTheConversionKind()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, examples);
+    FakePictures pictures;
+    ResistanceConversionSheet sheet({7, 8, 9, 1.5, 2, 3, kind}, examples, pictures);
+    QCOMPARE(sheet.windowTitle(), QString("Практика 12. Ввод исходных данных."));
+    QTEST(sheet.CurrentPage(), "firstPage");
+    QTEST(Edit(&sheet, "1175")->text(), "r1");
+    QTEST(Edit(&sheet, "1229")->text(), "r12");
+    QCOMPARE(sheet.Page(0)->Caption(), QString("Звезда -> Треугольник"));
+    QCOMPARE(sheet.Page(1)->Caption(), QString("Треугольник -> Звезда"));
+    for (const char* number : {"1227", "1228", "1230", "1231"})
+        QVERIFY2(Edit(&sheet, number), number);
+}
+
+void DialogTests::pageCurrentAtOkDecidesTheDirection_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("pageAtOk");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("star kept") << 0 << 0 << 0;
+    QTest::newRow("triangle kept") << 1 << 1 << 1;
+    QTest::newRow("to the triangle") << 0 << 1 << 1;
+    QTest::newRow("to the star") << 1 << 0 << 0;
+}
+
+void DialogTests::pageCurrentAtOkDecidesTheDirection()
+{
+    QFETCH(int, kind);
+    QFETCH(int, pageAtOk);
+    FakePictures pictures;
+    ResistanceConversionInput input{175, 350, 700, 100, 50, 200, kind};
+    ResistanceConversionSheet sheet(input, false, pictures);
+    sheet.show();
+    sheet.SetCurrentPage(pageAtOk);
+    Edit(&sheet, "1230")->setText("351");
+    Press(&sheet, QDialogButtonBox::Ok);
+    QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    sheet.Apply(input);
+    QTEST(input.ConversionKind, "expected");
+    QCOMPARE(input.R23, 351.0);
+    QCOMPARE(input.R1, 100.0);
+}
+
+void DialogTests::aTextThatIsNotANumberKeepsTheUserOnThePage()
+{
+    FakePictures pictures;
+    ResistanceConversionSheet sheet({}, false, pictures);
+    sheet.show();
+    NumberEdit* r2 = Edit(&sheet, "1227");
+    r2->setText("12 Ом");
+    QString shown;
+    Watchdog().Expect([&](QWidget* box) {
+        shown = static_cast<QMessageBox*>(box)->text();
+        Press(box, QDialogButtonBox::Ok);
+    });
+    Press(&sheet, QDialogButtonBox::Ok);
+    QCOMPARE(shown, QString("В поле «R2» должно быть число."));
+    QVERIFY(sheet.isVisible());
+    QCOMPARE(r2->text(), QString("12 Ом")); // nothing typed is lost
+
+    // Nor can the page be left for the other one.
+    Watchdog().Expect([](QWidget* box) { Press(box, QDialogButtonBox::Ok); });
+    sheet.SetCurrentPage(1);
+    QCOMPARE(sheet.CurrentPage(), 0);
+
+    r2->setText("12,5");
+    Press(&sheet, QDialogButtonBox::Ok);
+    QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    ResistanceConversionInput input;
+    sheet.Apply(input);
+    QCOMPARE(input.R2, 12.5);
+    VerifyModals();
+}
+
+void DialogTests::catalogueListsTheSectionsAndMarksTheCurrentPage_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("general");
+    QTest::addColumn<bool>("schematic");
+    QTest::newRow("general") << 0 << true << false;
+    QTest::newRow("schematic") << 1 << false << true;
+}
+
+void DialogTests::catalogueListsTheSectionsAndMarksTheCurrentPage()
+{
+    FakePictures pictures;
+    pictures.Add("149", 0, 0);
+    CatalogueDialog catalogue(pictures, 0, true);
+    QCOMPARE(catalogue.windowTitle(), QString("Новый расчет"));
+    QCOMPARE(catalogue.General()->List()->count(), 12);
+    QCOMPARE(catalogue.Schematic()->List()->count(), 1);
+    QCOMPARE(catalogue.General()->List()->item(11)->text(), QString("12 - Преобразование тепловых сопротивлений."));
+    QCOMPARE(catalogue.General()->findChild<QCheckBox*>("1076")->text(), QString("Загружать примеры"));
+    QVERIFY(catalogue.General()->LoadExamples());
+    // The example pictures are not drawn yet: the area stays empty.
+    catalogue.General()->List()->setCurrentRow(11);
+    QCOMPARE(catalogue.General()->Selected(), 11);
+    QVERIFY(catalogue.General()->Example()->Picture().isNull());
+
+    QFETCH(int, tab);
+    catalogue.show();
+    catalogue.Tabs()->setCurrentIndex(tab);
+    Press(&catalogue, QDialogButtonBox::Ok);
+    QTEST(catalogue.GeneralChosen(), "general");
+    QTEST(catalogue.SchematicChosen(), "schematic");
+}
+
+void DialogTests::entryHeightFollowsTheWrappedText_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("atMinimum");
+    QTest::newRow("short") << 400 << "1- Теплоотдача плоской поверхности." << true;
+    QTest::newRow("long and narrow") << 140
+                                     << "8 - Расчет температуры нагретой зоны, корпуса и воздуха выходящего из "
+                                        "радиоэлектронного аппарата при его общей принудительной вентиляции."
+                                     << false;
+}
+
+void DialogTests::entryHeightFollowsTheWrappedText()
+{
+    QFETCH(int, width);
+    QFETCH(QString, text);
+    QFETCH(bool, atMinimum);
+    const QFontMetrics metrics(QApplication::font());
+    const int height = CVListBoxDelegate::EntryHeight(metrics, width, text);
+    const int wrapped = metrics.boundingRect(QRect(0, 0, width - 36, 100000), Qt::TextWordWrap, text).height();
+    QCOMPARE(height, atMinimum ? 36 : wrapped + 4);
+    QVERIFY(height >= 36);
+}
+
+void DialogTests::aCalculationWithoutPagesSelectsNothing()
+{
+    CQORDoc doc;
+    FakePictures pictures;
+    doc.PracticeType = 100;
+    QString shown;
+    Watchdog().Expect([&](QWidget* box) {
+        shown = static_cast<QMessageBox*>(box)->text();
+        Press(box, QDialogButtonBox::Ok);
+    });
+    InputContext context{doc, pictures, nullptr};
+    RunInputFlow(context);
+    QCOMPARE(doc.PracticeType, -1);
+    QVERIFY2(shown.contains("1 - Температурный коэффициент емкости (ТКЕ).") && shown.contains("недоступен"),
+             qPrintable(shown));
+    VerifyModals();
+}
+
+} // namespace qor::test

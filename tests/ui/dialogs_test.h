@@ -1,0 +1,24 @@
+#pragma once
+#include "gui_fixture.h"
+
+namespace qor::test {
+
+class DialogTests : public GuiFixture {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void sheetOpensOnThePageOfTheConversionKind_data();
+    void sheetOpensOnThePageOfTheConversionKind();
+    void pageCurrentAtOkDecidesTheDirection_data();
+    void pageCurrentAtOkDecidesTheDirection();
+    void aTextThatIsNotANumberKeepsTheUserOnThePage();
+    void catalogueListsTheSectionsAndMarksTheCurrentPage_data();
+    void catalogueListsTheSectionsAndMarksTheCurrentPage();
+    void entryHeightFollowsTheWrappedText_data();
+    void entryHeightFollowsTheWrappedText();
+    void aCalculationWithoutPagesSelectsNothing();
+};
+
+} // namespace qor::test

@@ -1,0 +1,127 @@
+#pragma once
+// Shared set-up of the widget tests: settings and working directory in a temporary folder, and
+// a watchdog that answers modal dialogs in the order a test expects them and fails the test
+// on any other modal dialog.
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+namespace qor::test {
+
+class ModalWatchdog : public QObject {
+public:
+    using Answer = std::function<void(QWidget*)>;
+
+    ModalWatchdog()
+    {
+        timer_.setInterval(10);
+        connect(&timer_, &QTimer::timeout, this, &ModalWatchdog::Tick);
+        timer_.start();
+    }
+    void Expect(Answer answer) { answers_.push_back(std::move(answer)); }
+    int Pending() const { return static_cast<int>(answers_.size()); }
+    const QStringList& Unexpected() const { return unexpected_; }
+    void Reset()
+    {
+        answers_.clear();
+        unexpected_.clear();
+    }
+
+private:
+    void Tick()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || busy_)
+            return;
+        busy_ = true; // an answer may open the next dialog, whose loop runs this timer again
+        if (answers_.empty()) {
+            unexpected_.append(modal->windowTitle() + ": " + Text(modal));
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        } else {
+            Answer answer = std::move(answers_.front());
+            answers_.pop_front();
+            busy_ = false;
+            answer(modal);
+        }
+        busy_ = false;
+    }
+    static QString Text(QWidget* modal)
+    {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        return box ? box->text() : modal->metaObject()->className();
+    }
+
+    QTimer timer_;
+    std::deque<Answer> answers_;
+    QStringList unexpected_;
+    bool busy_ = false;
+};
+
+// Presses a standard button of a dialog's button box.
+inline void Press(QWidget* dialog, QDialogButtonBox::StandardButton which)
+{
+    for (auto* box : dialog->findChildren<QDialogButtonBox*>())
+        if (QPushButton* button = box->button(which)) {
+            button->click();
+            return;
+        }
+    if (auto* message = qobject_cast<QMessageBox*>(dialog))
+        if (QAbstractButton* button = message->button(static_cast<QMessageBox::StandardButton>(which))) {
+            button->click();
+            return;
+        }
+    QFAIL("the dialog has no such button");
+}
+
+class GuiFixture : public QObject {
+protected:
+    QString TempPath(const QString& name) const { return QDir(temp_.path()).filePath(name); }
+    QString SettingsFile() const { return TempPath("qor.ini"); }
+    ModalWatchdog& Watchdog() { return *watchdog_; }
+    // Ends a test step: every expected dialog came and no other did.
+    void VerifyModals()
+    {
+        QVERIFY2(watchdog_->Unexpected().isEmpty(), qPrintable(watchdog_->Unexpected().join("; ")));
+        QCOMPARE(watchdog_->Pending(), 0);
+    }
+
+    // For the test class's initTestCase, cleanupTestCase and cleanup.
+    void SetUpCase()
+    {
+        QVERIFY(temp_.isValid());
+        previousDir_ = QDir::currentPath();
+        QDir::setCurrent(temp_.path());
+        watchdog_ = new ModalWatchdog;
+    }
+    void TearDownCase()
+    {
+        delete watchdog_;
+        QDir::setCurrent(previousDir_);
+    }
+    void CheckModalsAfterTest()
+    {
+        const QStringList unexpected = watchdog_->Unexpected();
+        const int pending = watchdog_->Pending();
+        watchdog_->Reset();
+        QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected dialog: " + unexpected.join("; ")));
+        QCOMPARE(pending, 0);
+    }
+
+private:
+    QTemporaryDir temp_;
+    QString previousDir_;
+    ModalWatchdog* watchdog_ = nullptr;
+};
+
+} // namespace qor::test

@@ -1,0 +1,489 @@
+// The main window driven as a user would: start page, commands, catalogue, report, scrolling.
+#include "main_window_test.h"
+
+#include "app/CMainFrame.h"
+#include "app/CQORApp.h"
+#include "app/commands.h"
+#include "document/calculation_file.h"
+#include "report/recording_surface.h"
+#include "support/fake_pictures.h"
+#include "support/scripted_prompts.h"
+#include "ui/CQORView.h"
+#include "ui/catalogue_dialog.h"
+#include "ui/help_window.h"
+#include "ui/input_sheet.h"
+#include "ui/new_calculation.h"
+#include "ui/recent_files.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QWheelEvent>
+#include <QToolBar>
+#include <algorithm>
+
+namespace qor::test {
+
+namespace {
+
+const QPoint kOnStartButton(740, 540);
+
+std::vector<std::string> DrawnTexts(ReportView& view)
+{
+    RecordingSurface surface(16);
+    view.DrawPage(surface, 16, 0);
+    std::vector<std::string> texts;
+    for (const DrawnItem& item : surface.Items())
+        if (item.kind == "text")
+            texts.push_back(item.text);
+    return texts;
+}
+
+bool Drawn(ReportView& view, const std::string& text)
+{
+    const auto texts = DrawnTexts(view);
+    return std::ranges::find(texts, text) != texts.end();
+}
+
+void Wheel(CQORView* view, int delta)
+{
+    const QPointF at(100, 100);
+    QWheelEvent turn(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &turn);
+}
+
+void SaveScreenshot(QWidget& window, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("QOR_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    window.repaint();
+    QVERIFY(window.grab().save(QDir(dir).filePath(name)));
+}
+
+constexpr int kRuledByViewMode[] = {kFileNew,       kFileOpen,       kFileSave,     kFileSaveAs,
+                                    kFilePageSetup, kFilePrint,      kFilePrintPreview, kEditCopy,
+                                    kOptions,       kEditEmissivity, kEditConductivity, kEditInsulatorConductivity,
+                                    kAppAbout,      kHelpContents,   kContinueCalculation};
+
+} // namespace
+
+MainWindowTests::MainWindowTests() = default;
+MainWindowTests::~MainWindowTests() = default;
+
+void MainWindowTests::initTestCase()
+{
+    SetUpCase();
+}
+
+void MainWindowTests::cleanupTestCase()
+{
+    TearDownCase();
+}
+
+void MainWindowTests::init()
+{
+    QFile::remove(SettingsFile());
+    app_ = std::make_unique<CQORApp>(
+        AppOptions{QDir::currentPath(), QStringLiteral(QOR_SOURCE_DIR "/resources/Graf"), SettingsFile()});
+}
+
+void MainWindowTests::cleanup()
+{
+    app_.reset();
+    CheckModalsAfterTest();
+}
+
+void MainWindowTests::StartApp(const QStringList& arguments)
+{
+    app_->Start(arguments);
+    QVERIFY(QTest::qWaitForWindowExposed(&app_->Frame()));
+    app_->Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&app_->Frame()));
+}
+
+void MainWindowTests::Activate()
+{
+    // Closing a dialog does not hand the activation back on every platform.
+    app_->Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&app_->Frame()));
+}
+
+void MainWindowTests::PressStartButton()
+{
+    QWidget* page = app_->Frame().View()->viewport();
+    QTest::mouseMove(page, QPoint(10, 10));
+    QTest::mouseMove(page, kOnStartButton);
+    QTest::mousePress(page, Qt::LeftButton, {}, kOnStartButton);
+    QTest::mouseRelease(page, Qt::LeftButton, {}, kOnStartButton);
+}
+
+void MainWindowTests::ChoosePractice12WithExamples()
+{
+    Watchdog().Expect([](QWidget* modal) {
+        auto* catalogue = qobject_cast<CatalogueDialog*>(modal);
+        QVERIFY(catalogue);
+        catalogue->General()->List()->setCurrentRow(11);
+        catalogue->General()->findChild<QCheckBox*>("1076")->setChecked(true);
+        SaveScreenshot(*catalogue, "catalogue.png");
+        Press(catalogue, QDialogButtonBox::Ok);
+    });
+    Watchdog().Expect([](QWidget* modal) {
+        QCOMPARE(modal->windowTitle(), QString("Практика 12. Ввод исходных данных."));
+        QCOMPARE(modal->findChild<QLineEdit*>("1175")->text(), QString("100"));
+        QCOMPARE(modal->findChild<QLineEdit*>("1228")->text(), QString("200"));
+        SaveScreenshot(*modal, "practice12_input.png");
+        Press(modal, QDialogButtonBox::Ok);
+    });
+    app_->Frame().Action(kFileNew)->trigger();
+    VerifyModals();
+}
+
+QString MainWindowTests::WriteTriangleFile()
+{
+    CQORDoc saved;
+    saved.PracticeType = 11;
+    saved.ResistanceConversion = {175, 350, 700, 0, 0, 0, 1};
+    ScriptedPrompts prompts;
+    const QString path = TempPath("triangle.qor");
+    [&] { QVERIFY(SaveCalculationFile(path.toStdString(), saved, prompts)); }();
+    return path;
+}
+
+void MainWindowTests::theStartPageHasNoMenuNorBarsAndItsCommandsDoNothing()
+{
+    StartApp();
+    CMainFrame& frame = app_->Frame();
+    QCOMPARE(frame.size(), QSize(800, 600));
+    QCOMPARE(frame.windowTitle(), QString("Untitled - QOR"));
+    QVERIFY(!frame.menuBar()->isVisible());
+    QVERIFY(!frame.Toolbar()->isVisible());
+    QVERIFY(!frame.statusBar()->isVisible());
+    for (int command : kRuledByViewMode)
+        QVERIFY2(!frame.Action(command)->isEnabled(), qPrintable(QString::number(command)));
+    QCOMPARE(QApplication::activeWindow(), &frame);
+    // The keys reach the window but start nothing: the watchdog fails on any dialog.
+    for (const QKeySequence& key : {QKeySequence("Ctrl+N"), QKeySequence("Ctrl+O"), QKeySequence("Ctrl+S"),
+                                    QKeySequence("O"), QKeySequence("N"), QKeySequence("Ctrl+C")})
+        QTest::keySequence(&frame, key);
+    QTest::qWait(30);
+    VerifyModals();
+    QCOMPARE(app_->View().ViewMode, int(kStartPageMode));
+    QCOMPARE(app_->Doc().PracticeType, -1);
+    SaveScreenshot(frame, "start_page.png");
+}
+
+void MainWindowTests::theStartButtonCountsOnlyStrictlyInside_data()
+{
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("release");
+    QTest::addColumn<int>("viewMode");
+    QTest::newRow("inside") << QPoint(731, 531) << QPoint(753, 553) << int(kReportMode);
+    QTest::newRow("left edge") << QPoint(730, 540) << QPoint(730, 540) << int(kStartPageMode);
+    QTest::newRow("top edge") << QPoint(740, 530) << QPoint(740, 530) << int(kStartPageMode);
+    QTest::newRow("right edge") << QPoint(754, 540) << QPoint(754, 540) << int(kStartPageMode);
+    QTest::newRow("released outside") << kOnStartButton << QPoint(700, 540) << int(kStartPageMode);
+}
+
+void MainWindowTests::theStartButtonCountsOnlyStrictlyInside()
+{
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, release);
+    StartApp();
+    ReportView& view = app_->View();
+    QWidget* page = app_->Frame().View()->viewport();
+    QTest::mouseMove(page, QPoint(10, 10));
+    QCOMPARE(view.StartButtonState, 1);
+    QTest::mouseMove(page, kOnStartButton);
+    QCOMPARE(view.StartButtonState, 3);
+    QTest::mousePress(page, Qt::LeftButton, {}, press);
+    QTest::mouseMove(page, release);
+    QTest::mouseRelease(page, Qt::LeftButton, {}, release);
+    QTEST(view.ViewMode, "viewMode");
+    QCOMPARE(view.StartButtonState, 1);
+}
+
+void MainWindowTests::leavingTheStartPageBringsMenuBarsAndCommands()
+{
+    StartApp();
+    PressStartButton();
+    CMainFrame& frame = app_->Frame();
+    QCOMPARE(app_->View().ViewMode, int(kReportMode));
+    QVERIFY(frame.menuBar()->isVisible());
+    QVERIFY(frame.Toolbar()->isVisible());
+    QVERIFY(frame.statusBar()->isVisible());
+    QCOMPARE(frame.IdleText()->text(), QString("Нажмите F1 для получения помощи"));
+    for (int command : kRuledByViewMode)
+        QCOMPARE(frame.Action(command)->isEnabled(), command != kContinueCalculation);
+
+    QStringList buttons;
+    for (QAction* action : frame.Toolbar()->actions())
+        buttons << (action->isSeparator() ? "|" : action->objectName());
+    QCOMPARE(buttons.join(' '), QString("57600 | 57601 57603 | 132 | 133 | 139 | 57607 57609 | 57664"));
+    for (const CommandText& text : CommandTexts()) {
+        if (QAction* action = frame.Action(text.id); action && *text.tooltip) {
+            QCOMPARE(action->toolTip(), QString::fromUtf8(text.tooltip));
+            QCOMPARE(action->statusTip(), QString::fromUtf8(text.prompt));
+        }
+    }
+    QStringList menus;
+    for (QAction* menu : frame.menuBar()->actions())
+        menus << menu->text();
+    QCOMPARE(menus.join(','), QString("Файл,Правка,Вид,Сервис,Помощь"));
+    // Both bars show the range 0 … 1 until the first scroll step.
+    QCOMPARE(frame.View()->verticalScrollBar()->maximum(), 1);
+    QCOMPARE(frame.View()->horizontalScrollBar()->maximum(), 1);
+    QVERIFY(Drawn(app_->View(), "Страница: 1"));
+}
+
+void MainWindowTests::practice12WithExamplesIsReported()
+{
+    StartApp();
+    PressStartButton();
+    ChoosePractice12WithExamples();
+    CQORDoc& doc = app_->Doc();
+    QCOMPARE(doc.PracticeType, 11);
+    QCOMPARE(doc.ResistanceConversion.ConversionKind, 0);
+    QCOMPARE(doc.Stage, 0);
+    const ResistanceConversionResults& results = app_->View().Results.ResistanceConversion;
+    QCOMPARE(results.ProductSum, 35000.0);
+    QCOMPARE(results.EqR12, 175.0);
+    QCOMPARE(results.EqR23, 350.0);
+    QCOMPARE(results.EqR31, 700.0);
+    for (const char* text : {"ПРЕОБРАЗОВАНИЕ ТЕПЛОВЫХ СОПРОТИВЛЕНИЙ", "ЗВЕЗДА -> ТРЕУГОЛЬНИК", "35000.000000",
+                             "175.000000", "350.000000", "700.000000", "Страница: 1"})
+        QVERIFY2(Drawn(app_->View(), text), text);
+    QVERIFY(!app_->Frame().Action(kContinueCalculation)->isEnabled());
+    SaveScreenshot(app_->Frame(), "practice12_report.png");
+
+    // A new calculation of practice 12 without examples shows the previous inputs.
+    Watchdog().Expect([](QWidget* modal) {
+        auto* catalogue = qobject_cast<CatalogueDialog*>(modal);
+        QVERIFY(catalogue);
+        QVERIFY(!catalogue->General()->LoadExamples());
+        catalogue->General()->List()->setCurrentRow(11);
+        Press(catalogue, QDialogButtonBox::Ok);
+    });
+    Watchdog().Expect([](QWidget* modal) {
+        QCOMPARE(modal->findChild<QLineEdit*>("1227")->text(), QString("50"));
+        Press(modal, QDialogButtonBox::Cancel);
+    });
+    Activate();
+    QTest::keySequence(&app_->Frame(), QKeySequence("Ctrl+N"));
+    VerifyModals();
+    QCOMPARE(doc.PracticeType, -1);
+}
+
+void MainWindowTests::cancelLeavesOnlyTheFooter_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("cancelCatalogue");
+    QTest::addColumn<bool>("expectNotice");
+    QTest::addColumn<int>("recompute");
+    QTest::newRow("catalogue cancelled") << 11 << true << false << 0;
+    QTest::newRow("input cancelled") << 11 << false << false << 1;
+    QTest::newRow("calculation not built yet") << 0 << false << true << 1;
+}
+
+void MainWindowTests::cancelLeavesOnlyTheFooter()
+{
+    QFETCH(int, row);
+    QFETCH(bool, cancelCatalogue);
+    QFETCH(bool, expectNotice);
+    StartApp();
+    PressStartButton();
+    Watchdog().Expect([=](QWidget* modal) {
+        auto* catalogue = qobject_cast<CatalogueDialog*>(modal);
+        QVERIFY(catalogue);
+        catalogue->General()->List()->setCurrentRow(row);
+        Press(catalogue, cancelCatalogue ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok);
+    });
+    if (!cancelCatalogue)
+        Watchdog().Expect([=](QWidget* modal) {
+            QCOMPARE(qobject_cast<QMessageBox*>(modal) != nullptr, expectNotice);
+            Press(modal, expectNotice ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+        });
+    // The flow itself, as the frame's command runs it, to see the request before the repaint.
+    CQORDoc& doc = app_->Doc();
+    FakePictures pictures;
+    NewCalculation(doc, pictures, &app_->Frame());
+    VerifyModals();
+    QCOMPARE(doc.PracticeType, -1);
+    QTEST(doc.RecomputeNeeded, "recompute");
+    app_->Frame().View()->Refresh();
+    const auto texts = DrawnTexts(app_->View());
+    QCOMPARE(texts, (std::vector<std::string>{"Страница: 1", "Программа QOR. Версия 4.32"}));
+}
+
+void MainWindowTests::continueIsEnabledForStagedCalculationsOnly()
+{
+    StartApp();
+    PressStartButton();
+    CMainFrame& frame = app_->Frame();
+    for (int code : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 100}) {
+        app_->Doc().PracticeType = code;
+        frame.UpdateCommands();
+        const bool staged = code == 5 || code == 6 || code == 7 || code == 10;
+        QVERIFY2(frame.Action(kContinueCalculation)->isEnabled() == staged, qPrintable(QString::number(code)));
+        QCOMPARE(IsCommandEnabled(kContinueCalculation, kStartPageMode, code), false);
+    }
+    // Disabled, its key changes nothing.
+    app_->Doc().PracticeType = 11;
+    frame.UpdateCommands();
+    QTest::keyClick(&frame, Qt::Key_N);
+    QCOMPARE(app_->Doc().Stage, 0);
+}
+
+void MainWindowTests::scrollingStopsAtTheEdges()
+{
+    StartApp();
+    // The wheel does nothing on the start page; the arrow keys scroll it.
+    CQORView* view = app_->Frame().View();
+    CQORDoc& doc = app_->Doc();
+    view->repaint();
+    Wheel(view, -120);
+    QCOMPARE(doc.ScrollPosY, 0);
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(doc.ScrollPosY, 1);
+    QTest::keyClick(view, Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Up);
+    QCOMPARE(doc.ScrollPosY, 0);
+
+    PressStartButton();
+    view->repaint(); // the repaint stores the ranges of this window
+    const int rangeY = doc.ScrollRangeY;
+    QCOMPARE(rangeY, (1200 - view->viewport()->height()) / 10);
+    for (int i = 0; i < rangeY + 3; ++i)
+        QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(doc.ScrollPosY, rangeY);
+    QCOMPARE(view->verticalScrollBar()->value(), rangeY);
+
+    doc.ScrollPosY = rangeY - 2;
+    view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(doc.ScrollPosY, rangeY);
+    view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+    QCOMPARE(doc.ScrollPosY, rangeY - 4);
+
+    Wheel(view, -480);
+    QCOMPARE(doc.ScrollPosY, rangeY - 3);
+    Wheel(view, 120);
+    QCOMPARE(doc.ScrollPosY, rangeY - 4);
+
+    const int rangeX = doc.ScrollRangeX;
+    QCOMPARE(rangeX, std::abs(view->viewport()->width() - 800) / 10);
+    for (int i = 0; i < rangeX + 2; ++i)
+        QTest::keyClick(view, Qt::Key_Right);
+    QCOMPARE(doc.ScrollPosX, rangeX);
+    for (int i = 0; i < rangeX + 2; ++i)
+        QTest::keyClick(view, Qt::Key_Left);
+    QCOMPARE(doc.ScrollPosX, 0);
+}
+
+void MainWindowTests::thumbsMoveThePageAsTheirAxisWants()
+{
+    StartApp();
+    PressStartButton();
+    CQORView* view = app_->Frame().View();
+    CQORDoc& doc = app_->Doc();
+    view->repaint();
+    QTest::keyClick(view, Qt::Key_Down); // the real ranges reach the bars
+    QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClick(view, Qt::Key_Left);
+
+    QScrollBar* vertical = view->verticalScrollBar();
+    vertical->setSliderDown(true);
+    vertical->setSliderPosition(6);
+    QCOMPARE(doc.ScrollPosY, 1); // dragging alone does not move the page
+    vertical->setSliderDown(false);
+    QCOMPARE(doc.ScrollPosY, 6);
+
+    QScrollBar* horizontal = view->horizontalScrollBar();
+    QVERIFY(horizontal->maximum() >= 1);
+    horizontal->setSliderDown(true);
+    horizontal->setSliderPosition(1);
+    QCOMPARE(doc.ScrollPosX, 1); // the page follows the drag
+    horizontal->setSliderDown(false);
+    QCOMPARE(doc.ScrollPosX, 1);
+}
+
+void MainWindowTests::aFileOnTheCommandLineIsShownAfterTheStartButton()
+{
+    const QString path = WriteTriangleFile();
+    StartApp({path});
+    CMainFrame& frame = app_->Frame();
+    QCOMPARE(app_->View().ViewMode, int(kStartPageMode));
+    QCOMPARE(app_->Doc().PracticeType, 11);
+    QCOMPARE(frame.windowTitle(), QString("triangle.qor - QOR"));
+    QCOMPARE(app_->View().Results.ResistanceConversion.EqR1, 100.0);
+    QVERIFY(!Drawn(app_->View(), "ТРЕУГОЛЬНИК -> ЗВЕЗДА"));
+    PressStartButton();
+    for (const char* text : {"ТРЕУГОЛЬНИК -> ЗВЕЗДА", "1225.000000", "100.000000", "50.000000", "200.000000"})
+        QVERIFY2(Drawn(app_->View(), text), text);
+    QCOMPARE(frame.Recent().Files(), QStringList{QFileInfo(path).absoluteFilePath()});
+}
+
+void MainWindowTests::savingWithoutANameAsksForOneAndRemembersTheFile()
+{
+    StartApp();
+    PressStartButton();
+    ChoosePractice12WithExamples();
+    const QString path = TempPath("saved");
+    Watchdog().Expect([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->nameFilters(), QStringList{"QOR Files (*.qor)"});
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    Activate();
+    QTest::keySequence(&app_->Frame(), QKeySequence("Ctrl+S"));
+    VerifyModals();
+    QVERIFY(QFile::exists(path + ".qor"));
+    QCOMPARE(app_->Frame().windowTitle(), QString("saved.qor - QOR"));
+
+    // The list outlives the window: a new run reads it from the settings.
+    app_.reset();
+    QSettings settings(SettingsFile(), QSettings::IniFormat);
+    QCOMPARE(RecentFiles(settings).Files(), QStringList{path + ".qor"});
+}
+
+void MainWindowTests::aDroppedFileIsOpened()
+{
+    const QString path = WriteTriangleFile();
+    StartApp();
+    PressStartButton();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QWidget* page = app_->Frame().View()->viewport();
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(page, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(page, &drop);
+    QCOMPARE(app_->Doc().PracticeType, 11);
+    QVERIFY(Drawn(app_->View(), "ТРЕУГОЛЬНИК -> ЗВЕЗДА"));
+}
+
+void MainWindowTests::helpShowsThePageOfTheCalculation()
+{
+    StartApp();
+    PressStartButton();
+    ChoosePractice12WithExamples();
+    Activate();
+    QTest::keyClick(&app_->Frame(), Qt::Key_F1);
+    HelpWindow* help = app_->Frame().Help();
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->Browser()->source(), QUrl("qrc:/help/practice12.html"));
+    QVERIFY(help->Browser()->toPlainText().contains("Звезда"));
+    app_->Frame().Action(kHelpContents)->trigger();
+    QCOMPARE(help->Browser()->source(), QUrl("qrc:/help/index.html"));
+}
+
+} // namespace qor::test

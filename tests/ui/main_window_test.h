@@ -1,0 +1,48 @@
+#pragma once
+#include "gui_fixture.h"
+
+#include <memory>
+
+namespace qor {
+class CQORApp;
+}
+
+namespace qor::test {
+
+class MainWindowTests : public GuiFixture {
+    Q_OBJECT
+public:
+    MainWindowTests();
+    ~MainWindowTests() override;
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void theStartPageHasNoMenuNorBarsAndItsCommandsDoNothing();
+    void theStartButtonCountsOnlyStrictlyInside_data();
+    void theStartButtonCountsOnlyStrictlyInside();
+    void leavingTheStartPageBringsMenuBarsAndCommands();
+    void practice12WithExamplesIsReported();
+    void cancelLeavesOnlyTheFooter_data();
+    void cancelLeavesOnlyTheFooter();
+    void continueIsEnabledForStagedCalculationsOnly();
+    void scrollingStopsAtTheEdges();
+    void thumbsMoveThePageAsTheirAxisWants();
+    void aFileOnTheCommandLineIsShownAfterTheStartButton();
+    void savingWithoutANameAsksForOneAndRemembersTheFile();
+    void aDroppedFileIsOpened();
+    void helpShowsThePageOfTheCalculation();
+
+private:
+    void StartApp(const QStringList& arguments = {});
+    void Activate();
+    void PressStartButton();
+    void ChoosePractice12WithExamples();
+    QString WriteTriangleFile();
+
+    std::unique_ptr<CQORApp> app_;
+};
+
+} // namespace qor::test
