@@ -1,5 +1,7 @@
 #include "document/practice_registry.h"
 
+#include "practices/flat_surface/flat_surface.h"
+#include "practices/radiation/radiation.h"
 #include "practices/resistance_conversion/resistance_conversion.h"
 
 #include <algorithm>
@@ -14,9 +16,11 @@ using enum CatalogueSection;
 // Catalogue texts are shown exactly as the users know them, typos included.
 const std::array kRegistry{
     PracticeEntry{0, General, "1- Теплоотдача плоской поверхности.",
-                  "Практика 1. Ввод исходных данных.", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+                  "Практика 1. Ввод исходных данных.", LoadFlatSurfaceExample, ComputeFlatSurface,
+                  ReportFlatSurface, StoreFlatSurfaceBlock, LoadFlatSurfaceBlock, nullptr},
     PracticeEntry{1, General, "2 - Перенос тепла излучением.",
-                  "Практика 2. Ввод исходных данных.", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+                  "Практика 2. Ввод исходных данных.", LoadRadiationExample, ComputeRadiation, ReportRadiation,
+                  StoreRadiationBlock, LoadRadiationBlock, nullptr},
     PracticeEntry{2, General, "3 - Прохождение тепла через твердые тела.",
                   "Практика 3. Ввод исходных данных", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     PracticeEntry{3, General, "4 - Теплоотдача при движении жидкости в трубах.",

@@ -2,6 +2,8 @@
 
 #include "document/CQORDoc.h"
 #include "document/practice_registry.h"
+#include "practices/flat_surface/pages.h"
+#include "practices/radiation/pages.h"
 #include "practices/resistance_conversion/pages.h"
 
 #include <QMessageBox>
@@ -13,6 +15,8 @@ namespace qor {
 namespace {
 
 constexpr std::array kInputDialogs{
+    InputDialogEntry{0, RunFlatSurfaceInput},
+    InputDialogEntry{1, RunRadiationInput},
     InputDialogEntry{11, RunResistanceConversionInput},
 };
 

@@ -144,6 +144,13 @@ void InputSheet::accept()
             return;
         }
     }
+    for (int i = 0; i < tabs_->count(); ++i) {
+        if (const QString missing = Page(i)->MissingChoice(); !missing.isEmpty()) {
+            tabs_->setCurrentIndex(i);
+            QMessageBox::warning(this, windowTitle(), missing);
+            return;
+        }
+    }
     broughtForward_ = tabs_->currentIndex();
     QDialog::accept();
 }

@@ -33,6 +33,8 @@ public:
     // Registers an edit so that the sheet checks it; the page places it itself.
     NumberEdit* AddNumber(const QString& number, const QString& fieldName);
     NumberEdit* FirstInvalid() const;
+    // What the user still has to choose before OK (a material, say); empty when nothing.
+    virtual QString MissingChoice() const { return {}; }
 
 private:
     QString caption_;

@@ -19,23 +19,28 @@ MaterialRecord RecordAt(const MaterialLibrary& library, int index)
 
 } // namespace
 
-void LoadRadiationExample(CQORDoc& doc)
+RadiationInput RadiationExample(const std::filesystem::path& workDir)
 {
-    RadiationInput& in = doc.Radiation;
-    in = RadiationInput{};
+    RadiationInput in;
     in.d1 = 50;
     in.t1 = 75;
     in.t2 = 20;
     in.m1 = 4;
     in.m2 = 0;
     const LibraryReadResult file =
-        ReadMaterialLibrary(MaterialLibraryPath(doc.WorkDir, MaterialLibraryKind::Emissivity));
+        ReadMaterialLibrary(MaterialLibraryPath(workDir, MaterialLibraryKind::Emissivity));
     const MaterialRecord first = RecordAt(file.library, in.m1);
     const MaterialRecord second = RecordAt(file.library, in.m2);
     in.name1 = first.name;
     in.eps1 = first.value;
     in.name2 = second.name;
     in.eps2 = second.value;
+    return in;
+}
+
+void LoadRadiationExample(CQORDoc& doc)
+{
+    doc.Radiation = RadiationExample(doc.WorkDir);
 }
 
 } // namespace qor

@@ -3,6 +3,8 @@
 #include "practices/radiation/input.h"
 #include "report/report_surface.h"
 
+#include <filesystem>
+
 namespace qor {
 
 class ArchiveReader;
@@ -13,6 +15,7 @@ enum class FileVersion;
 
 // The example takes its two materials from the emissivity library of the working directory,
 // or from the built-in list when that file cannot be read.
+RadiationInput RadiationExample(const std::filesystem::path& workDir);
 void LoadRadiationExample(CQORDoc& doc);
 
 RadiationResults ComputeRadiationResults(const RadiationInput& in, RadiationResults previous, double pi);

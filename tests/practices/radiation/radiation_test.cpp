@@ -1,0 +1,142 @@
+#include "document/archive.h"
+#include "document/practice_registry.h"
+#include "practices/radiation/radiation.h"
+#include "report/repaint.h"
+#include "support/report_fixture.h"
+#include "support/temp_dir.h"
+
+#include <cmath>
+
+namespace qor {
+namespace {
+
+class Radiation : public test::ReportFixture {
+protected:
+    Radiation()
+    {
+        doc.WorkDir = dir.Path().string(); // no library there: the built-in list
+        doc.PracticeType = 1;
+        LoadRadiationExample(doc);
+    }
+    void Run()
+    {
+        doc.RecomputeNeeded = 1;
+        RunPendingCompute(view);
+        DrawPage();
+    }
+    bool Drawn(const std::string& text) const
+    {
+        return std::ranges::any_of(surface.Items(), [&](const DrawnItem& item) { return item.text == text; });
+    }
+    test::TempDir dir;
+    const RadiationResults& r = view.Results.Radiation;
+};
+
+TEST_F(Radiation, ExampleTakesItsMaterialsFromTheEmissivityList)
+{
+    EXPECT_EQ(doc.Radiation.name1, "Дюралюминий Д16");
+    EXPECT_EQ(doc.Radiation.eps1, 0.3);
+    EXPECT_EQ(doc.Radiation.name2, "Алюминий, тщательно полированная пластина");
+    EXPECT_EQ(doc.Radiation.eps2, 0.05);
+}
+
+TEST_F(Radiation, WorkedExampleOfABodyRadiatingIntoTheMedium)
+{
+    Run();
+    EXPECT_NEAR(r.F1, 0.0019634954, 1e-10);
+    EXPECT_NEAR(r.f, 7.5216447, 1e-7);
+    EXPECT_NEAR(r.alpha, 2.2564934, 1e-7);
+    EXPECT_NEAR(r.Q, 0.2436838, 1e-7);
+
+    EXPECT_EQ(Find("ПЕРЕНОС ТЕПЛА ИЗЛУЧЕНИЕМ.").colour, view.Colours.HeadingColour);
+    EXPECT_EQ(Find("7.52164").colour, view.Colours.AnswerColour); // f with "%G"
+    for (const char* value : {"2.256493", "0.243684", "0.001963"})
+        EXPECT_EQ(Find(value).colour, view.Colours.AnswerColour) << value;
+    EXPECT_TRUE(Drawn("   первое тело:"));
+    EXPECT_FALSE(Drawn("   второе тело:"));
+    EXPECT_TRUE(Drawn("Выбран материал:"));
+    EXPECT_TRUE(Drawn("Дюралюминий Д16. Степень черноты тела - 0.3"));
+    EXPECT_TRUE(Drawn("Индекс j - среда"));
+    EXPECT_TRUE(Drawn("fi12_1.bmp"));
+    EXPECT_TRUE(Drawn("ep1.bmp"));
+}
+
+struct Case {
+    int radiationCase;
+    int sizeMode;
+    std::vector<const char*> drawn;
+    std::vector<const char*> absent;
+};
+
+class RadiationCase : public Radiation, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(RadiationCase, DrawsItsOwnSteps)
+{
+    doc.Radiation.RadiationCase = GetParam().radiationCase;
+    doc.Radiation.SizeMode = GetParam().sizeMode;
+    doc.Radiation.d2 = 100;
+    Run();
+    for (const char* text : GetParam().drawn)
+        EXPECT_TRUE(Drawn(text)) << text;
+    for (const char* text : GetParam().absent)
+        EXPECT_FALSE(Drawn(text)) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RadiationCase,
+    ::testing::Values(
+        Case{1, 0, {"fi12_2.bmp", "ep2.bmp", "   второе тело:", "Выбраны материалы:", "Индекс j - второе тело"},
+             {"RIS_1.bmp"}},
+        Case{2, 0, {"RIS_1.bmp", "fi12_3.bmp", "ep3.bmp", "2) Лучистый теплообмен между телами", "0.250000"}, {}},
+        Case{0, 1, {"ep1.bmp"}, {"7) Расчет площадей", "S.bmp"}},
+        Case{2, 1, {"ep3.bmp", "0.500000"}, {"7) Расчет площадей"}})); // φ of the areas 0.05 and 0.1
+
+TEST(RadiationCompute, ReducedEmissivityOfTheCases)
+{
+    RadiationInput in;
+    in.t1 = 75;
+    in.t2 = 20;
+    in.eps1 = in.eps2 = 1;
+    in.RadiationCase = kParallelPlanes;
+    EXPECT_DOUBLE_EQ(ComputeRadiationResults(in, {}, 3.1415926535).epsPr, 1);
+
+    in.RadiationCase = kBodyInShell;
+    in.SizeMode = kAreas;
+    in.d1 = 50; // areas entered are divided by 1000 like lengths
+    in.d2 = 200;
+    in.eps1 = 0.3;
+    in.eps2 = 0.5;
+    const RadiationResults r = ComputeRadiationResults(in, {}, 3.1415926535);
+    EXPECT_DOUBLE_EQ(r.F1, 0.05);
+    EXPECT_DOUBLE_EQ(r.phi, 0.25);
+    EXPECT_DOUBLE_EQ(r.epsPr, 1 / (1 / 0.3 + (1 / 0.5 - 1) * 0.25));
+    in.t2 = in.t1;
+    EXPECT_TRUE(std::isnan(ComputeRadiationResults(in, {}, 3.1415926535).f));
+}
+
+TEST(RadiationFile, VersionTwoHasNoSizeModeAndReadsDiameters)
+{
+    CQORDoc doc;
+    doc.Radiation.SizeMode = kAreas;
+    doc.Radiation.name1 = "Медь";
+    doc.Radiation.eps1 = 0.6;
+    ArchiveWriter out;
+    StoreRadiationBlock(doc, out);
+    Bytes v2 = out.Data();
+    v2.resize(v2.size() - 4);
+    CQORDoc loaded;
+    loaded.Radiation.SizeMode = kAreas;
+    ArchiveReader in(v2);
+    LoadRadiationBlock(loaded, in, FileVersion::V2);
+    EXPECT_TRUE(in.AtEnd());
+    EXPECT_EQ(loaded.Radiation.SizeMode, kDiameters);
+    EXPECT_EQ(loaded.Radiation.name1, "Медь");
+
+    ArchiveReader whole(out.Data());
+    LoadRadiationBlock(loaded, whole, FileVersion::V3);
+    EXPECT_EQ(loaded.Radiation.SizeMode, kAreas);
+    EXPECT_EQ(loaded.Radiation.eps1, 0.6);
+}
+
+} // namespace
+} // namespace qor
