@@ -6,10 +6,15 @@
 #include "document/calculation_file.h"
 #include "document/practice_registry.h"
 #include "ui/CQORView.h"
+#include "materials/CEditLib.h"
+#include "materials/library_editor.h"
+#include "report/qt_picture_catalogue.h"
 #include "ui/about_dialog.h"
 #include "ui/help_window.h"
 #include "ui/message_box_prompts.h"
 #include "ui/new_calculation.h"
+#include "ui/options_sheet.h"
+#include "ui/page_output.h"
 #include "ui/recent_files.h"
 
 #include <QApplication>
@@ -20,8 +25,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -37,18 +45,13 @@ std::filesystem::path ToPath(const QString& path)
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-// The part of a menu text before the key, for messages that name a command.
-QString CommandName(int command)
-{
-    return QString::fromUtf8(FindCommandText(command).menuText).section('\t', 0, 0).remove("...");
-}
-
 } // namespace
 
-CMainFrame::CMainFrame(ReportView& view, const PictureCatalogue& pictures, MessageBoxPrompts& prompts,
+CMainFrame::CMainFrame(ReportView& view, const QtPictureCatalogue& pictures, MessageBoxPrompts& prompts,
                        QSettings& settings)
     : report_(view), doc_(view.Doc), pictures_(pictures), prompts_(prompts),
-      recent_(std::make_unique<RecentFiles>(settings)), view_(new CQORView(view, this))
+      recent_(std::make_unique<RecentFiles>(settings)), view_(new CQORView(view, this)),
+      startDir_(pictures.StartDir())
 {
     prompts_.SetParent(this);
     setCentralWidget(view_);
@@ -102,7 +105,12 @@ QAction* CMainFrame::AddCommand(int command)
     case kHelpContext: connect(action, &QAction::triggered, this, [this, command] { ShowHelp(command); }); break;
     case kViewToolbar:
     case kViewStatusBar: action->setCheckable(true); break;
-    default: connect(action, &QAction::triggered, this, [this, command] { NotYetAvailable(command); }); break;
+    case kFilePrint: connect(action, &QAction::triggered, this, &CMainFrame::Print); break;
+    case kFilePrintPreview: connect(action, &QAction::triggered, this, &CMainFrame::PrintPreview); break;
+    case kFilePageSetup: connect(action, &QAction::triggered, this, &CMainFrame::PageSetup); break;
+    case kEditCopy: connect(action, &QAction::triggered, this, &CMainFrame::Copy); break;
+    case kOptions: connect(action, &QAction::triggered, this, &CMainFrame::Options); break;
+    default: ConnectLibraryEditor(action, command); break;
     }
     return action;
 }
@@ -313,10 +321,76 @@ void CMainFrame::About()
     AboutDialog(pictures_, this).exec();
 }
 
-void CMainFrame::NotYetAvailable(int command)
+bool CMainFrame::Allowed(int command) const
 {
-    QMessageBox::information(this, "QOR",
-                             QString("Команда «%1» в этой версии программы пока недоступна.").arg(CommandName(command)));
+    // Keys reach the window also while a command is disabled; it then does nothing.
+    const QAction* action = Action(command);
+    return action && action->isEnabled();
+}
+
+QPrinter& CMainFrame::Printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void CMainFrame::Print()
+{
+    if (!Allowed(kFilePrint))
+        return;
+    QPrintDialog dialog(&Printer(), this);
+    dialog.setMinMax(1, 1);
+    if (dialog.exec() == QDialog::Accepted)
+        PrintReportPage(report_, Printer());
+}
+
+void CMainFrame::PrintPreview()
+{
+    if (!Allowed(kFilePrintPreview))
+        return;
+    QPrintPreviewDialog preview(&Printer(), this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* printer) { PrintReportPage(report_, *printer); });
+    preview.exec();
+}
+
+void CMainFrame::PageSetup()
+{
+    if (Allowed(kFilePageSetup))
+        QPageSetupDialog(&Printer(), this).exec();
+}
+
+void CMainFrame::Copy()
+{
+    if (Allowed(kEditCopy))
+        CopyReportPage(report_);
+}
+
+void CMainFrame::Options()
+{
+    if (!Allowed(kOptions))
+        return;
+    OptionsSheet sheet(report_.Options, this);
+    if (sheet.exec() != QDialog::Accepted)
+        return;
+    report_.Options = sheet.Options();
+    if (report_.SaveSettings)
+        report_.SaveSettings();
+    view_->viewport()->update();
+}
+
+void CMainFrame::ConnectLibraryEditor(QAction* action, int command)
+{
+    for (const LibraryEditorCommand& editor : LibraryEditorCommands()) {
+        if (editor.id != command)
+            continue;
+        const MaterialLibraryKind kind = editor.kind;
+        connect(action, &QAction::triggered, this, [this, command, kind] {
+            if (Allowed(command))
+                RunLibraryEditor(kind, startDir_, this);
+        });
+    }
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QLabel;
+class QPrinter;
 class QMenu;
 class QSettings;
 class QToolBar;
@@ -18,13 +19,14 @@ class CQORView;
 class HelpWindow;
 class MessageBoxPrompts;
 class PictureCatalogue;
+class QtPictureCatalogue;
 class RecentFiles;
 class ReportView;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    CMainFrame(ReportView& view, const PictureCatalogue& pictures, MessageBoxPrompts& prompts, QSettings& settings);
+    CMainFrame(ReportView& view, const QtPictureCatalogue& pictures, MessageBoxPrompts& prompts, QSettings& settings);
     ~CMainFrame() override;
 
     // Shows the window; once started, also brings the menu, the toolbar and the status bar.
@@ -62,7 +64,14 @@ private:
     void CreateStatusBar();
     void FillRecentMenu();
     void SetTitle();
-    void NotYetAvailable(int command);
+    bool Allowed(int command) const;
+    QPrinter& Printer();
+    void Print();
+    void PrintPreview();
+    void PageSetup();
+    void Copy();
+    void Options();
+    void ConnectLibraryEditor(QAction* action, int command);
 
     ReportView& report_;
     CQORDoc& doc_;
@@ -78,6 +87,8 @@ private:
     std::map<int, QAction*> actions_;
     QString filePath_;
     bool started_ = false;
+    QString startDir_;
+    std::unique_ptr<QPrinter> printer_;
 };
 
 } // namespace qor

@@ -4,7 +4,11 @@
 #include "ui/CQORView.h"
 #include "ui/new_calculation.h"
 
+#include "materials/material_library.h"
+#include "report/display_options.h"
+
 #include <QDir>
+#include <QFile>
 
 namespace qor {
 
@@ -24,6 +28,11 @@ CQORApp::CQORApp(const AppOptions& options)
       pictures_(options.startDir.isEmpty() ? QDir::currentPath() : options.startDir, options.grafDir),
       view_(doc_, pictures_, prompts_), frame_(std::make_unique<CMainFrame>(view_, pictures_, prompts_, *settings_))
 {
+    // As the view's window is made: the settings file first, then any missing library file.
+    const std::filesystem::path startDir = QFile::encodeName(pictures_.StartDir()).toStdString();
+    view_.Options = ReadDisplayOptions(startDir / "QOR.ini");
+    view_.SaveSettings = [this, startDir] { WriteDisplayOptions(startDir / "QOR.ini", view_.Options, prompts_); };
+    EnsureMaterialLibraries(startDir, prompts_);
 }
 
 CQORApp::~CQORApp() = default;

@@ -1,5 +1,7 @@
 #include "ui/message_box_prompts.h"
 
+#include "reference/prompt_dialogs.h"
+
 #include <QMessageBox>
 
 namespace qor {
@@ -13,6 +15,32 @@ void MessageBoxPrompts::Message(MessageIcon icon, const std::string& text)
         QMessageBox::critical(parent_, title, shown.trimmed());
     else
         QMessageBox::information(parent_, title, shown.trimmed());
+}
+
+std::optional<bool> MessageBoxPrompts::TemperatureSearchNotice(double sought, double selected, int medium, bool hide)
+{
+    return ShowTemperatureSearchNotice(parent_, sought, selected, medium, hide);
+}
+
+std::optional<double> MessageBoxPrompts::AskLaminarLengthFactor(double lengthRatio, double proposed)
+{
+    return AskLaminarLengthFactorDialog(parent_, lengthRatio, proposed);
+}
+
+std::optional<double> MessageBoxPrompts::AskTransitionalFactorK(double reynolds, double proposed)
+{
+    return AskTransitionalFactorKDialog(parent_, reynolds, proposed);
+}
+
+std::optional<double> MessageBoxPrompts::AskTurbulentLengthFactor(double reynolds, double lengthRatio,
+                                                                  double proposed)
+{
+    return AskTurbulentLengthFactorDialog(parent_, reynolds, lengthRatio, proposed);
+}
+
+std::optional<double> MessageBoxPrompts::AskPressureFactor(double pressure, double proposed)
+{
+    return AskPressureFactorDialog(parent_, pressure, proposed);
 }
 
 } // namespace qor

@@ -1,5 +1,5 @@
 #pragma once
-// The desktop program's answer to the core's messages: message boxes.
+// The desktop program's answer to the core: message boxes and the dialogs of the tables.
 #include "document/prompts.h"
 
 #include <QWidget>
@@ -11,6 +11,11 @@ public:
     explicit MessageBoxPrompts(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
     void Message(MessageIcon icon, const std::string& text) override;
+    std::optional<bool> TemperatureSearchNotice(double sought, double selected, int medium, bool hide) override;
+    std::optional<double> AskLaminarLengthFactor(double lengthRatio, double proposed) override;
+    std::optional<double> AskTransitionalFactorK(double reynolds, double proposed) override;
+    std::optional<double> AskTurbulentLengthFactor(double reynolds, double lengthRatio, double proposed) override;
+    std::optional<double> AskPressureFactor(double pressure, double proposed) override;
 
 private:
     QWidget* parent_;

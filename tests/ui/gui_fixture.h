@@ -84,6 +84,16 @@ inline void Press(QWidget* dialog, QDialogButtonBox::StandardButton which)
     QFAIL("the dialog has no such button");
 }
 
+// With QOR_SCREENSHOT_DIR set, keeps a picture of the window for a person to look at.
+inline void SaveScreenshot(QWidget& window, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("QOR_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    window.repaint();
+    QVERIFY(window.grab().save(QDir(dir).filePath(name)));
+}
+
 class GuiFixture : public QObject {
 protected:
     QString TempPath(const QString& name) const { return QDir(temp_.path()).filePath(name); }

@@ -1,5 +1,6 @@
 #include "dialogs_test.h"
 #include "main_window_test.h"
+#include "output_test.h"
 
 #include <QApplication>
 
@@ -26,8 +27,10 @@ int main(int argc, char* argv[])
     const QStringList arguments = app.arguments().mid(1);
     qor::test::DialogTests dialogs;
     qor::test::MainWindowTests mainWindow;
+    qor::test::OutputTests output;
     int failed = 0;
-    for (QObject* tests : {static_cast<QObject*>(&dialogs), static_cast<QObject*>(&mainWindow)})
+    for (QObject* tests : {static_cast<QObject*>(&dialogs), static_cast<QObject*>(&mainWindow),
+                           static_cast<QObject*>(&output)})
         if (HasAllNamedFunctions(*tests, arguments))
             failed += QTest::qExec(tests, argc, argv);
     return failed;

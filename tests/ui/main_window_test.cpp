@@ -59,15 +59,6 @@ void Wheel(CQORView* view, int delta)
     QApplication::sendEvent(view->viewport(), &turn);
 }
 
-void SaveScreenshot(QWidget& window, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("QOR_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    window.repaint();
-    QVERIFY(window.grab().save(QDir(dir).filePath(name)));
-}
-
 constexpr int kRuledByViewMode[] = {kFileNew,       kFileOpen,       kFileSave,     kFileSaveAs,
                                     kFilePageSetup, kFilePrint,      kFilePrintPreview, kEditCopy,
                                     kOptions,       kEditEmissivity, kEditConductivity, kEditInsulatorConductivity,
