@@ -44,6 +44,28 @@ TEST(QorRender, ListsThePracticeTwelveExample)
     EXPECT_TRUE(listing.contains("text 635 1152 #000000 Страница: 1\n"));
 }
 
+TEST(QorRender, ListsTheExamplesOfPracticesOneAndTwo)
+{
+    test::TempDir dir;
+    const struct {
+        const char* code;
+        std::vector<const char*> lines;
+    } examples[] = {
+        {"0", {"text 200 0 #000080 ТЕПЛООТДАЧА ПЛОСКОЙ ПОВЕРХНОСТИ.", " #800000 2.559172", " #800000 26.871305"}},
+        {"1", {"text 200 0 #000080 ПЕРЕНОС ТЕПЛА ИЗЛУЧЕНИЕМ.", " #800000 2.256493", " #800000 0.243684",
+               "Дюралюминий Д16. Степень черноты тела - 0.3"}},
+    };
+    for (const auto& example : examples) {
+        const ToolRun run = RenderTool({"--example", example.code, "-o", "p.txt"}, dir.Path());
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
+        const QString listing = Read(dir / "p.txt");
+        for (const char* line : example.lines)
+            EXPECT_TRUE(listing.contains(QString::fromUtf8(line))) << example.code << ": " << line;
+    }
+    // It reads the libraries of the working directory but never writes one.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
 TEST(QorRender, DrawsPagesOfThePageSize)
 {
     test::TempDir dir;

@@ -1,6 +1,7 @@
 #include "dialogs_test.h"
 #include "main_window_test.h"
 #include "output_test.h"
+#include "practice_pages_test.h"
 
 #include <QApplication>
 
@@ -28,9 +29,10 @@ int main(int argc, char* argv[])
     qor::test::DialogTests dialogs;
     qor::test::MainWindowTests mainWindow;
     qor::test::OutputTests output;
+    qor::test::PracticePagesTests practicePages;
     int failed = 0;
     for (QObject* tests : {static_cast<QObject*>(&dialogs), static_cast<QObject*>(&mainWindow),
-                           static_cast<QObject*>(&output)})
+                           static_cast<QObject*>(&output), static_cast<QObject*>(&practicePages)})
         if (HasAllNamedFunctions(*tests, arguments))
             failed += QTest::qExec(tests, argc, argv);
     return failed;
