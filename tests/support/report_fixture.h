@@ -2,6 +2,7 @@
 // A document, a view in report mode and a recording surface, for report tests.
 #include "document/CQORDoc.h"
 #include "report/recording_surface.h"
+#include "report/repaint.h"
 #include "report/report_view.h"
 #include "support/fake_pictures.h"
 #include "support/scripted_prompts.h"
@@ -20,6 +21,19 @@ protected:
         surface = RecordingSurface(16);
         view.DrawPage(surface, 16, 0);
         return surface.Items();
+    }
+
+    // Computes as a repaint after new input would, then draws the page.
+    void ComputeAndDraw()
+    {
+        doc.RecomputeNeeded = 1;
+        RunPendingCompute(view);
+        DrawPage();
+    }
+
+    bool Drawn(const std::string& text) const
+    {
+        return std::ranges::any_of(surface.Items(), [&](const DrawnItem& item) { return item.text == text; });
     }
 
     // The first item with this text or picture name; fails the test when there is none.

@@ -45,33 +45,35 @@ void DrawEmissivity(ReportView& view, ReportCursor& c, const char* emissivity, c
     c.y += view.LastImageHeight;
 }
 
+// A title, then a step with a picture that carries no number, one line step below it.
+void DrawTitledPicture(ReportView& view, ReportCursor& c, int titleX, const char* title, const char* step,
+                       const char* picture)
+{
+    Caption(view, c, titleX, title);
+    c.y += 2 * c.lineStep;
+    Caption(view, c, view.StepX, step);
+    c.y += c.lineStep;
+    DrawPictureAt(view, c, picture, view.FormulaX);
+}
+
 void DrawCase(ReportView& view, ReportCursor& c, const RadiationInput& in, const RadiationResults& r)
 {
     switch (in.RadiationCase) {
     case kIntoMedium:
-        Caption(view, c, view.StepX, "ТЕПЛООБМЕН ИЗЛУЧЕНИЕМ ПОВЕРХНОСТИ 1 С ОКРУЖАЮЩЕЙ НЕОГРАНИЧЕННОЙ СРЕДОЙ");
-        c.y += 2 * c.lineStep;
-        Caption(view, c, view.StepX, "3) Угловые коэффициенты");
-        c.y += c.lineStep;
-        DrawPictureAt(view, c, "fi12_1.bmp", view.FormulaX);
+        DrawTitledPicture(view, c, view.StepX, "ТЕПЛООБМЕН ИЗЛУЧЕНИЕМ ПОВЕРХНОСТИ 1 С ОКРУЖАЮЩЕЙ НЕОГРАНИЧЕННОЙ СРЕДОЙ",
+                          "3) Угловые коэффициенты", "fi12_1.bmp");
         c.y += view.LastImageHeight + c.lineStep;
         DrawEmissivity(view, c, "ep1.bmp", r, false);
         break;
     case kParallelPlanes:
-        Caption(view, c, 50, "ТЕПЛООБМЕН МЕЖДУ НЕОГРАНИЧЕННЫМИ ПЛОСКОПАРАЛЛЕЛЬНЫМИ ПЛОСКОСТЯМИ");
-        c.y += 2 * c.lineStep;
-        Caption(view, c, view.StepX, "3) Угловые коэффициенты");
-        c.y += c.lineStep;
-        DrawPictureAt(view, c, "fi12_2.bmp", view.FormulaX);
+        DrawTitledPicture(view, c, 50, "ТЕПЛООБМЕН МЕЖДУ НЕОГРАНИЧЕННЫМИ ПЛОСКОПАРАЛЛЕЛЬНЫМИ ПЛОСКОСТЯМИ",
+                          "3) Угловые коэффициенты", "fi12_2.bmp");
         c.y += view.LastImageHeight + c.lineStep;
         DrawEmissivity(view, c, "ep2.bmp", r, true);
         break;
     case kBodyInShell:
-        Caption(view, c, 150, "ТЕПЛООБМЕН МЕЖДУ ТЕЛОМ И ЕГО ОБОЛОЧКОЙ");
-        c.y += 2 * c.lineStep;
-        Caption(view, c, view.StepX, "2) Лучистый теплообмен между телами");
-        c.y += c.lineStep;
-        DrawPictureAt(view, c, "RIS_1.bmp", view.FormulaX);
+        DrawTitledPicture(view, c, 150, "ТЕПЛООБМЕН МЕЖДУ ТЕЛОМ И ЕГО ОБОЛОЧКОЙ", "2) Лучистый теплообмен между телами",
+                          "RIS_1.bmp");
         c.y += view.LastImageHeight;
         DrawStepCaption(view, c, "3) Угловые коэффициенты");
         DrawPictureWithValue(view, c, "fi12_3.bmp", r.phi);

@@ -4,6 +4,9 @@
 #include "report/report_steps.h"
 #include "report/report_view.h"
 
+#include <array>
+#include <utility>
+
 namespace qor {
 
 namespace {
@@ -44,32 +47,27 @@ void ReportResistanceConversion(ReportView& view, ReportCursor c)
     const int kind = view.Doc.ResistanceConversion.ConversionKind;
     const ResistanceConversionResults& r = view.Results.ResistanceConversion;
 
-    c.surface.SetTextColour(view.Colours.HeadingColour);
-    c.surface.TextOut(200, c.y, "ПРЕОБРАЗОВАНИЕ ТЕПЛОВЫХ СОПРОТИВЛЕНИЙ");
+    DrawTextAt(c, view.Colours.HeadingColour, 200, c.y, "ПРЕОБРАЗОВАНИЕ ТЕПЛОВЫХ СОПРОТИВЛЕНИЙ");
     c.y += 2 * c.lineStep;
-    c.surface.SetTextColour(view.Colours.CommentColour);
-    c.surface.TextOut(250, c.y, kind == 0 ? "ЗВЕЗДА -> ТРЕУГОЛЬНИК" : "ТРЕУГОЛЬНИК -> ЗВЕЗДА");
+    DrawTextAt(c, view.Colours.CommentColour, 250, c.y, kind == 0 ? "ЗВЕЗДА -> ТРЕУГОЛЬНИК" : "ТРЕУГОЛЬНИК -> ЗВЕЗДА");
     c.y += 2 * c.lineStep;
     DrawStepCaption(view, c, "1) Вид преобразования");
     c.y += c.lineStep;
     DrawNetworks(view, c, kind);
 
+    // The sum, then the three equivalent resistances of the other network.
+    const bool toTriangle = kind == 0;
+    const auto [sumPicture, sum] =
+        toTriangle ? std::pair{"D_12.bmp", r.ProductSum} : std::pair{"A_12.bmp", r.ResistanceSum};
+    const std::array<std::pair<const char*, double>, 3> equivalents =
+        toTriangle ? std::array{std::pair{"R12.bmp", r.EqR12}, std::pair{"R23.bmp", r.EqR23}, std::pair{"R31.bmp", r.EqR31}}
+                   : std::array{std::pair{"R1.bmp", r.EqR1}, std::pair{"R2.bmp", r.EqR2}, std::pair{"R3.bmp", r.EqR3}};
     DrawStepCaption(view, c, "2) Расчет сопротивлений");
-    if (kind == 0) {
-        DrawPictureWithValue(view, c, "D_12.bmp", r.ProductSum);
-        c.y += c.lineStep;
-        DrawStepCaption(view, c, "3) Параметры эквивалентного треугольника");
-        DrawPictureWithValue(view, c, "R12.bmp", r.EqR12);
-        DrawPictureWithValue(view, c, "R23.bmp", r.EqR23);
-        DrawPictureWithValue(view, c, "R31.bmp", r.EqR31);
-    } else {
-        DrawPictureWithValue(view, c, "A_12.bmp", r.ResistanceSum);
-        c.y += c.lineStep;
-        DrawStepCaption(view, c, "3) Параметры эквивалентной звезды");
-        DrawPictureWithValue(view, c, "R1.bmp", r.EqR1);
-        DrawPictureWithValue(view, c, "R2.bmp", r.EqR2);
-        DrawPictureWithValue(view, c, "R3.bmp", r.EqR3);
-    }
+    DrawPictureWithValue(view, c, sumPicture, sum);
+    c.y += c.lineStep;
+    DrawStepCaption(view, c, toTriangle ? "3) Параметры эквивалентного треугольника" : "3) Параметры эквивалентной звезды");
+    for (const auto& [picture, value] : equivalents)
+        DrawPictureWithValue(view, c, picture, value);
 }
 
 } // namespace qor

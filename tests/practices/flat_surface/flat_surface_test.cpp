@@ -14,22 +14,12 @@ protected:
         doc.PracticeType = 0;
         doc.FlatSurface = FlatSurfaceExample();
     }
-    void Run()
-    {
-        doc.RecomputeNeeded = 1;
-        RunPendingCompute(view);
-        DrawPage();
-    }
-    bool Drawn(const std::string& text) const
-    {
-        return std::ranges::any_of(surface.Items(), [&](const DrawnItem& item) { return item.text == text; });
-    }
     const FlatSurfaceResults& r = view.Results.FlatSurface;
 };
 
 TEST_F(FlatSurface, WorkedExampleInAirTakesTheQuarterLawAndThe36DegreeRow)
 {
-    Run();
+    ComputeAndDraw();
     EXPECT_DOUBLE_EQ(r.DeltaT, 30);
     EXPECT_NEAR(r.C, 1200, 1e-9);
     EXPECT_NEAR(r.LawThreshold, 1.728e9, 1);
@@ -69,7 +59,7 @@ TEST_F(FlatSurface, WorkedExampleInAirTakesTheQuarterLawAndThe36DegreeRow)
 TEST_F(FlatSurface, WaterUsesItsTableAndNumbersItsStepsFromThree)
 {
     doc.FlatSurface.Medium = "Вода";
-    Run();
+    ComputeAndDraw();
     EXPECT_EQ(r.WaterRow.t, 40);
     EXPECT_NEAR(r.Aw, 92.605798, 1e-6);
     EXPECT_NEAR(r.AlphaW, 257.736540, 1e-6);
@@ -85,7 +75,7 @@ TEST_F(FlatSurface, WaterUsesItsTableAndNumbersItsStepsFromThree)
 TEST_F(FlatSurface, WaterAboveTheTableTakesTheLastRowAndNoticesOnce)
 {
     doc.FlatSurface = {500, 700, 150, 90, kVertical, "Вода"};
-    Run();
+    ComputeAndDraw();
     EXPECT_EQ(r.WaterRow.t, 100);
     ASSERT_EQ(prompts.notices.size(), 1u);
     EXPECT_DOUBLE_EQ(prompts.notices[0].sought, 120);
@@ -104,7 +94,7 @@ TEST_P(FlatSurfaceCase, DrawsThePictureOfItsOrientationAndLaw)
 {
     doc.FlatSurface.Orientation = GetParam().orientation;
     doc.FlatSurface.L = GetParam().L;
-    Run();
+    ComputeAndDraw();
     EXPECT_TRUE(Drawn(GetParam().picture));
     if (GetParam().sizeLine) {
         EXPECT_TRUE(Drawn(GetParam().sizeLine));
@@ -124,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FlatSurface, TheThirdPowerLawBeyondThe270MetreLength)
 {
     doc.FlatSurface.L = 300000;
-    Run();
+    ComputeAndDraw();
     EXPECT_NEAR(r.LawThreshold, 21.952, 1e-9);
     EXPECT_NEAR(r.Ba, 0.508070, 1e-6);
     EXPECT_NEAR(r.AlphaA, 1.409483, 1e-6);
@@ -135,7 +125,7 @@ TEST_F(FlatSurface, TheThirdPowerLawBeyondThe270MetreLength)
 TEST_F(FlatSurface, HorizontalFacingUpUsesTheSmallerSide)
 {
     doc.FlatSurface.Orientation = kHorizontalFacingUp;
-    Run();
+    ComputeAndDraw();
     EXPECT_NEAR(r.AlphaA, 3.326923, 1e-6);
 }
 

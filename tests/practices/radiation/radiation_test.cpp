@@ -18,16 +18,6 @@ protected:
         doc.PracticeType = 1;
         LoadRadiationExample(doc);
     }
-    void Run()
-    {
-        doc.RecomputeNeeded = 1;
-        RunPendingCompute(view);
-        DrawPage();
-    }
-    bool Drawn(const std::string& text) const
-    {
-        return std::ranges::any_of(surface.Items(), [&](const DrawnItem& item) { return item.text == text; });
-    }
     test::TempDir dir;
     const RadiationResults& r = view.Results.Radiation;
 };
@@ -42,7 +32,7 @@ TEST_F(Radiation, ExampleTakesItsMaterialsFromTheEmissivityList)
 
 TEST_F(Radiation, WorkedExampleOfABodyRadiatingIntoTheMedium)
 {
-    Run();
+    ComputeAndDraw();
     EXPECT_NEAR(r.F1, 0.0019634954, 1e-10);
     EXPECT_NEAR(r.f, 7.5216447, 1e-7);
     EXPECT_NEAR(r.alpha, 2.2564934, 1e-7);
@@ -75,7 +65,7 @@ TEST_P(RadiationCase, DrawsItsOwnSteps)
     doc.Radiation.RadiationCase = GetParam().radiationCase;
     doc.Radiation.SizeMode = GetParam().sizeMode;
     doc.Radiation.d2 = 100;
-    Run();
+    ComputeAndDraw();
     for (const char* text : GetParam().drawn)
         EXPECT_TRUE(Drawn(text)) << text;
     for (const char* text : GetParam().absent)
