@@ -26,11 +26,13 @@ std::vector<int> ControlFields(const CQORDoc& doc)
             doc.Stage, doc.RecomputeNeeded, doc.Continued};
 }
 
-Bytes WithTag(const std::string& tag, std::vector<std::uint8_t> rest)
+Bytes WithTag(const std::string& tag, const Bytes& rest)
 {
-    Bytes bytes{static_cast<std::uint8_t>(tag.size())};
-    bytes.insert(bytes.end(), tag.begin(), tag.end());
-    bytes.insert(bytes.end(), rest.begin(), rest.end());
+    ArchiveWriter out;
+    out.WriteText(tag);
+    Bytes bytes = out.Data();
+    for (std::uint8_t byte : rest)
+        bytes.push_back(byte);
     return bytes;
 }
 
