@@ -1,7 +1,7 @@
 #include "ui/catalogue_dialog.h"
 
 #include "document/practice_registry.h"
-#include "report/qt_picture.h"
+#include <QImage>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -76,9 +76,8 @@ void ExampleArea::paintEvent(QPaintEvent*)
 }
 
 CataloguePage::CataloguePage(const QString& number, const QString& listCaption, const QString& exampleNumber,
-                             int firstCode, std::vector<int> pictures, const PictureCatalogue& catalogue,
-                             int selected, bool loadExamples, QWidget* parent)
-    : QWidget(parent), catalogue_(catalogue), pictures_(std::move(pictures)), list_(new QListWidget(this)),
+                             int firstCode, std::vector<int> pictures, int selected, bool loadExamples, QWidget* parent)
+    : QWidget(parent), pictures_(std::move(pictures)), list_(new QListWidget(this)),
       examples_(new QCheckBox("Загружать примеры", this)), example_(new ExampleArea(this))
 {
     setObjectName(number);
@@ -136,32 +135,32 @@ bool CataloguePage::LoadExamples() const
 
 void CataloguePage::ShowPictureOf(int row)
 {
+    // The example pictures are the dialog's own bitmaps, not pictures of the report page.
     QImage image;
     if (row >= 0 && row < static_cast<int>(pictures_.size()))
-        if (const auto* picture = dynamic_cast<const QtPicture*>(&catalogue_.ResourceBitmap(pictures_[row])))
-            image = picture->Image();
+        image.load(QStringLiteral(":/bitmaps/%1.bmp").arg(pictures_[row]));
     example_->SetPicture(image);
 }
 
-CObRazd::CObRazd(const PictureCatalogue& catalogue, int selected, bool loadExamples, QWidget* parent)
+CObRazd::CObRazd(int selected, bool loadExamples, QWidget* parent)
     : CataloguePage("312", "Выберите необходимый расчет", "1037", 0,
-                    {149, 150, 151, 152, 153, 154, 155, 156, 157, 353, 374, 399}, catalogue, selected,
+                    {149, 150, 151, 152, 153, 154, 155, 156, 157, 353, 374, 399}, selected,
                     loadExamples, parent)
 {
     AddHint("Используйте клавиши управления (вверх ^ и вниз V) для перемещения по списку.");
 }
 
-CSXRazd::CSXRazd(const PictureCatalogue& catalogue, int selected, bool loadExamples, QWidget* parent)
-    : CataloguePage("315", "Выберите необходимы расчет", "1040", 100, {159}, catalogue, selected, loadExamples,
+CSXRazd::CSXRazd(int selected, bool loadExamples, QWidget* parent)
+    : CataloguePage("315", "Выберите необходимы расчет", "1040", 100, {159}, selected, loadExamples,
                     parent)
 {
 }
 
-CatalogueDialog::CatalogueDialog(const PictureCatalogue& catalogue, int selected, bool loadExamples,
+CatalogueDialog::CatalogueDialog(int selected, bool loadExamples,
                                  QWidget* parent)
     : QDialog(parent), tabs_(new QTabWidget(this)),
-      general_(new CObRazd(catalogue, selected, loadExamples, this)),
-      schematic_(new CSXRazd(catalogue, selected, loadExamples, this))
+      general_(new CObRazd(selected, loadExamples, this)),
+      schematic_(new CSXRazd(selected, loadExamples, this))
 {
     setWindowTitle("Новый расчет");
     tabs_->addTab(general_, "Общий раздел");

@@ -11,7 +11,6 @@ class QTabWidget;
 
 namespace qor {
 
-class PictureCatalogue;
 
 // Draws each entry as a push button, pushed while selected, with its text word-wrapped.
 class CVListBoxDelegate : public QStyledItemDelegate {
@@ -52,14 +51,13 @@ public:
 
 protected:
     CataloguePage(const QString& number, const QString& listCaption, const QString& exampleNumber, int firstCode,
-                  std::vector<int> pictures, const PictureCatalogue& catalogue, int selected, bool loadExamples,
+                  std::vector<int> pictures, int selected, bool loadExamples,
                   QWidget* parent);
     void AddHint(const QString& hint);
 
 private:
     void ShowPictureOf(int row);
 
-    const PictureCatalogue& catalogue_;
     std::vector<int> pictures_;
     QListWidget* list_;
     QCheckBox* examples_;
@@ -69,19 +67,19 @@ private:
 class CObRazd : public CataloguePage {
     Q_OBJECT
 public:
-    CObRazd(const PictureCatalogue& catalogue, int selected, bool loadExamples, QWidget* parent = nullptr);
+    CObRazd(int selected, bool loadExamples, QWidget* parent = nullptr);
 };
 
 class CSXRazd : public CataloguePage {
     Q_OBJECT
 public:
-    CSXRazd(const PictureCatalogue& catalogue, int selected, bool loadExamples, QWidget* parent = nullptr);
+    CSXRazd(int selected, bool loadExamples, QWidget* parent = nullptr);
 };
 
 class CatalogueDialog : public QDialog {
     Q_OBJECT
 public:
-    CatalogueDialog(const PictureCatalogue& catalogue, int selected, bool loadExamples, QWidget* parent = nullptr);
+    CatalogueDialog(int selected, bool loadExamples, QWidget* parent = nullptr);
     CObRazd* General() const { return general_; }
     CSXRazd* Schematic() const { return schematic_; }
     QTabWidget* Tabs() const { return tabs_; }

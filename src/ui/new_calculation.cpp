@@ -18,7 +18,7 @@ void NewCalculation(CQORDoc& doc, const PictureCatalogue& pictures, QWidget* par
     doc.PracticeType = 0;
     doc.LoadExamples = 0;
     doc.RecomputeNeeded = 0;
-    CatalogueDialog catalogue(pictures, doc.PracticeType, doc.LoadExamples != 0, parent);
+    CatalogueDialog catalogue(doc.PracticeType, doc.LoadExamples != 0, parent);
     if (catalogue.exec() != QDialog::Accepted) {
         doc.PracticeType = -1;
         return;

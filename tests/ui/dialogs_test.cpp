@@ -135,19 +135,18 @@ void DialogTests::catalogueListsTheSectionsAndMarksTheCurrentPage_data()
 
 void DialogTests::catalogueListsTheSectionsAndMarksTheCurrentPage()
 {
-    FakePictures pictures;
-    pictures.Add("149", 0, 0);
-    CatalogueDialog catalogue(pictures, 0, true);
+    CatalogueDialog catalogue(0, true);
     QCOMPARE(catalogue.windowTitle(), QString("Новый расчет"));
     QCOMPARE(catalogue.General()->List()->count(), 12);
     QCOMPARE(catalogue.Schematic()->List()->count(), 1);
     QCOMPARE(catalogue.General()->List()->item(11)->text(), QString("12 - Преобразование тепловых сопротивлений."));
     QCOMPARE(catalogue.General()->findChild<QCheckBox*>("1076")->text(), QString("Загружать примеры"));
     QVERIFY(catalogue.General()->LoadExamples());
-    // The example pictures are not drawn yet: the area stays empty.
+    // Each entry shows its own example picture.
     catalogue.General()->List()->setCurrentRow(11);
     QCOMPARE(catalogue.General()->Selected(), 11);
-    QVERIFY(catalogue.General()->Example()->Picture().isNull());
+    QCOMPARE(catalogue.General()->Example()->Picture(), QImage(":/bitmaps/399.bmp"));
+    QVERIFY(!catalogue.General()->Example()->Picture().isNull());
 
     QFETCH(int, tab);
     catalogue.show();
