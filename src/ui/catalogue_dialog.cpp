@@ -94,6 +94,8 @@ CataloguePage::CataloguePage(const QString& number, const QString& listCaption, 
         if (inSection)
             list_->addItem(QString::fromUtf8(entry.catalogueText));
     }
+    // Room for a 220 x 270 example picture inside the area's margins of a twentieth.
+    example_->setMinimumSize(250, 305);
     examples_->setObjectName("1076");
     examples_->setChecked(loadExamples);
 
