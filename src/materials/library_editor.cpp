@@ -99,14 +99,10 @@ bool LibraryEditor::Save()
 namespace {
 
 constexpr LibraryEditorCommand kCommands[] = {
-    {135, MaterialLibraryKind::Emissivity, "Степень черноты тела",
-     "Редактировать библиотеку - Степень черноты тела", true},
-    {136, MaterialLibraryKind::Conductivity, "Коэффициент теплопроводности",
-     "Редактировать библиотеку - Коэффициент теплопроводности", true},
-    {306, MaterialLibraryKind::InsulatorConductivity, "Коэффициент теплопроводности изоляционного материала",
-     "Редактировать библиотеку - Коэффициент теплопроводности изоляционного материала", true},
-    {354, MaterialLibraryKind::SpecificHeat, "Удельная теплоемкость в кал/г град",
-     "Редактировать библиотеку - Удельная теплоемкость в кал/г град", false},
+    {135, MaterialLibraryKind::Emissivity},
+    {136, MaterialLibraryKind::Conductivity},
+    {306, MaterialLibraryKind::InsulatorConductivity},
+    {354, MaterialLibraryKind::SpecificHeat},
 };
 
 } // namespace

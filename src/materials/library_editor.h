@@ -57,13 +57,11 @@ private:
     int otherCount_ = 0;
 };
 
-// The commands of "Сервис" → "Редактор материалов" that open the editor on a library.
+// The commands of "Сервис" → "Редактор материалов" and the library each opens; their texts and
+// when they are enabled belong to the main window's command table.
 struct LibraryEditorCommand {
     int id;
     MaterialLibraryKind kind;
-    const char* menuText;
-    const char* statusTip;
-    bool onlyInReportMode; // disabled while the start page is shown
 };
 std::span<const LibraryEditorCommand> LibraryEditorCommands();
 

@@ -177,8 +177,8 @@ TEST(LibraryEditorCommands, FourMenuCommandsOpenTheirKinds)
     ASSERT_EQ(commands.size(), 4u);
     EXPECT_EQ(commands[2].id, 306);
     EXPECT_EQ(commands[2].kind, MaterialLibraryKind::InsulatorConductivity);
-    EXPECT_FALSE(commands[3].onlyInReportMode);
-    EXPECT_STREQ(commands[3].statusTip, "Редактировать библиотеку - Удельная теплоемкость в кал/г град");
+    EXPECT_EQ(commands[3].id, 354);
+    EXPECT_EQ(commands[3].kind, MaterialLibraryKind::SpecificHeat);
 }
 
 } // namespace

@@ -159,6 +159,10 @@ void MainWindowTests::theStartPageHasNoMenuNorBarsAndItsCommandsDoNothing()
     QVERIFY(!frame.statusBar()->isVisible());
     for (int command : kRuledByViewMode)
         QVERIFY2(!frame.Action(command)->isEnabled(), qPrintable(QString::number(command)));
+    // The specific-heat library is not among the commands the start page rules.
+    QVERIFY(frame.Action(kEditSpecificHeat)->isEnabled());
+    QCOMPARE(frame.Action(kEditSpecificHeat)->statusTip(),
+             QString("Редактировать библиотеку - Удельная теплоемкость в кал/г град"));
     QCOMPARE(QApplication::activeWindow(), &frame);
     // The keys reach the window but start nothing: the watchdog fails on any dialog.
     for (const QKeySequence& key : {QKeySequence("Ctrl+N"), QKeySequence("Ctrl+O"), QKeySequence("Ctrl+S"),
