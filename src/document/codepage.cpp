@@ -9,8 +9,33 @@ namespace qor {
 
 namespace {
 
-// Converts with iconv; an input byte sequence the source set cannot hold is replaced by '?'.
-std::string Convert(const char* to, const char* from, const std::string& in, std::size_t unit)
+// How many input bytes make the character that starts at lead.
+using UnitLength = std::size_t (*)(unsigned char lead);
+
+std::size_t OneByte(unsigned char)
+{
+    return 1;
+}
+
+std::size_t TwoBytes(unsigned char)
+{
+    return 2;
+}
+
+std::size_t Utf8SequenceLength(unsigned char lead)
+{
+    if (lead >= 0xF0)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    if (lead >= 0xC0)
+        return 2;
+    return 1;
+}
+
+// Converts with one iconv descriptor; a character the target set cannot hold, or a broken
+// sequence, becomes one '?'.
+std::string Convert(const char* to, const char* from, const std::string& in, UnitLength unitLength)
 {
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))
@@ -25,8 +50,8 @@ std::string Convert(const char* to, const char* from, const std::string& in, std
         const std::size_t rc = iconv(cd, &src, &left, &dst, &room);
         out.append(buffer, static_cast<std::size_t>(dst - buffer));
         if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
-            // Skip one unit of the input that cannot be converted.
-            const std::size_t skip = std::min(left, errno == EILSEQ ? unit : left);
+            const std::size_t skip =
+                errno == EILSEQ ? std::min(left, unitLength(static_cast<unsigned char>(*src))) : left;
             src += skip;
             left -= skip;
             out.push_back('?');
@@ -37,45 +62,21 @@ std::string Convert(const char* to, const char* from, const std::string& in, std
     return out;
 }
 
-std::size_t Utf8SequenceLength(unsigned char lead)
-{
-    if (lead >= 0xF0)
-        return 4;
-    if (lead >= 0xE0)
-        return 3;
-    if (lead >= 0xC0)
-        return 2;
-    return 1;
-}
-
-std::string ToCp1251Skipping(const std::string& utf8)
-{
-    // Convert character by character so that one foreign character costs one '?'.
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const std::size_t n = std::min(Utf8SequenceLength(static_cast<unsigned char>(utf8[i])),
-                                       utf8.size() - i);
-        out += Convert("CP1251", "UTF-8", utf8.substr(i, n), n);
-        i += n;
-    }
-    return out;
-}
-
 } // namespace
 
 std::string Utf8ToCp1251(const std::string& utf8)
 {
-    return ToCp1251Skipping(utf8);
+    return Convert("CP1251", "UTF-8", utf8, Utf8SequenceLength);
 }
 
 std::string Cp1251ToUtf8(const std::string& cp1251)
 {
-    return Convert("UTF-8", "CP1251", cp1251, 1);
+    return Convert("UTF-8", "CP1251", cp1251, OneByte);
 }
 
 std::string Utf16LeToUtf8(const std::string& utf16le)
 {
-    return Cp1251ToUtf8(ToCp1251Skipping(Convert("UTF-8", "UTF-16LE", utf16le, 2)));
+    return Cp1251ToUtf8(Utf8ToCp1251(Convert("UTF-8", "UTF-16LE", utf16le, TwoBytes)));
 }
 
 } // namespace qor
