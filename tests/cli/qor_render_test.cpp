@@ -121,6 +121,19 @@ TEST(QorRender, RefusedOrMissingInputWritesNothing)
     }
 }
 
+TEST(QorRender, AnOutputThatCannotBeReplacedKeepsItsContent)
+{
+    test::TempDir dir;
+    const Bytes old{'k', 'e', 'e', 'p'};
+    ASSERT_FALSE(WriteFileAtomically(dir / "locked.txt", old).has_value());
+    std::filesystem::permissions(dir / "locked.txt", std::filesystem::perms::owner_read);
+    const ToolRun run = RenderTool({"--example", "11", "-o", "locked.txt"}, dir.Path());
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.stderrText.contains(QString::fromUtf8("только для чтения"))) << run.stderrText.toStdString();
+    EXPECT_EQ(ReadFileBytes(dir / "locked.txt"), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
 TEST(QorRender, ListsTheQuestionsOfACalculation)
 {
     test::TempDir dir;
