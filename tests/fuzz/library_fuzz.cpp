@@ -1,4 +1,5 @@
-// A material library file: read, and what was read is written back to bytes that read the same.
+// A material library file: read, and what was read, once written, reads back to the same bytes
+// (the first writing may change it: two-byte texts become Windows-1251).
 #include "document/archive.h"
 #include "materials/material_library.h"
 
@@ -14,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const qor::Bytes written = qor::EncodeMaterialLibrary(library.caption, library.records);
-    if (qor::DecodeMaterialLibrary(written).records != library.records)
+    const qor::MaterialLibrary reread = qor::DecodeMaterialLibrary(written);
+    if (qor::EncodeMaterialLibrary(reread.caption, reread.records) != written)
         std::abort();
     return 0;
 }
