@@ -1,6 +1,9 @@
 #pragma once
 // The one document of the program: which calculation is current, the inputs of every
 // calculation and the control fields shared by the view and the commands.
+#include "practices/bolted_joint/input.h"
+#include "practices/calorimetry/input.h"
+#include "practices/capacitor_task/input.h"
 #include "practices/flat_surface/input.h"
 #include "practices/radiation/input.h"
 #include "practices/resistance_conversion/input.h"
@@ -32,6 +35,9 @@ public:
     FlatSurfaceInput FlatSurface;
     RadiationInput Radiation;
     ResistanceConversionInput ResistanceConversion;
+    BoltedJointInput BoltedJoint;
+    CalorimetryInput Calorimetry;
+    CapacitorTaskInput CapacitorTask;
 };
 
 } // namespace qor

@@ -1,5 +1,8 @@
 #include "document/practice_registry.h"
 
+#include "practices/bolted_joint/bolted_joint.h"
+#include "practices/calorimetry/calorimetry.h"
+#include "practices/capacitor_task/capacitor_task.h"
 #include "practices/flat_surface/flat_surface.h"
 #include "practices/radiation/radiation.h"
 #include "practices/resistance_conversion/resistance_conversion.h"
@@ -22,7 +25,8 @@ const std::array kRegistry{
                   "Практика 2. Ввод исходных данных.", LoadRadiationExample, ComputeRadiation, ReportRadiation,
                   StoreRadiationBlock, LoadRadiationBlock, nullptr},
     PracticeEntry{2, General, "3 - Прохождение тепла через твердые тела.",
-                  "Практика 3. Ввод исходных данных", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+                  "Практика 3. Ввод исходных данных", LoadBoltedJointExample, ComputeBoltedJoint, ReportBoltedJoint,
+                  StoreBoltedJointBlock, LoadBoltedJointBlock, nullptr},
     PracticeEntry{3, General, "4 - Теплоотдача при движении жидкости в трубах.",
                   "Практика 4. Ввод исходных данных.", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     PracticeEntry{4, General,
@@ -46,7 +50,8 @@ const std::array kRegistry{
                   "естественной конвекции.",
                   "Практика 9. Ввод исходных данных", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     PracticeEntry{9, General, "10 - Измерение количества тепла (КАЛОРИМЕТРИЯ).",
-                  "Практика 10. Ввод исходных данных.", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+                  "Практика 10. Ввод исходных данных.", LoadCalorimetryExample, ComputeCalorimetry, ReportCalorimetry,
+                  StoreCalorimetryBlock, LoadCalorimetryBlock, nullptr},
     PracticeEntry{10, General,
                   "11 - Подбор радиатора для охлаждения элемента РЭА в условиях свободной конвекции. "
                   "(Метод последовательных приближений).",
@@ -56,7 +61,8 @@ const std::array kRegistry{
                   ComputeResistanceConversion, ReportResistanceConversion,
                   StoreResistanceConversionBlock, LoadResistanceConversionBlock, nullptr},
     PracticeEntry{100, Schematic, "1 - Температурный коэффициент емкости (ТКЕ).",
-                  "Задача 1. Ввод исходных данных.", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+                  "Задача 1. Ввод исходных данных.", LoadCapacitorTaskExample, ComputeCapacitorTask,
+                  ReportCapacitorTask, StoreCapacitorTaskBlock, LoadCapacitorTaskBlock, nullptr},
 };
 
 } // namespace

@@ -96,6 +96,18 @@ std::filesystem::path MaterialLibraryPath(const std::filesystem::path& dir, Mate
     return dir / MaterialLibraryFileName(kind);
 }
 
+MaterialRecord LibraryRecordOrBuiltin(const std::filesystem::path& dir, MaterialLibraryKind kind, int index)
+{
+    const auto held = [index](const MaterialLibrary& library) {
+        return index >= 0 && static_cast<std::size_t>(index) < library.records.size();
+    };
+    const MaterialLibrary file = ReadMaterialLibrary(MaterialLibraryPath(dir, kind)).library;
+    if (held(file))
+        return file.records[static_cast<std::size_t>(index)];
+    const MaterialLibrary builtin = BuiltinMaterialLibrary(kind);
+    return held(builtin) ? builtin.records[static_cast<std::size_t>(index)] : MaterialRecord{};
+}
+
 void EnsureMaterialLibraries(const std::filesystem::path& dir, Prompts& prompts)
 {
     // Created in the order the libraries were always created, so a first start looks the same.

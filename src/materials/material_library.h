@@ -49,6 +49,10 @@ bool SaveMaterialLibrary(const std::filesystem::path& file, const MaterialLibrar
 
 std::filesystem::path MaterialLibraryPath(const std::filesystem::path& dir, MaterialLibraryKind kind);
 
+// The record at index of the kind's library file in dir, or of the built-in list when the file
+// cannot be read or is shorter; an empty record when neither holds it. Nothing is reported.
+MaterialRecord LibraryRecordOrBuiltin(const std::filesystem::path& dir, MaterialLibraryKind kind, int index);
+
 // At start-up: writes the built-in list of every library whose file is missing in dir. An
 // existing file is never rewritten; one that cannot be read is reported and left as it is.
 void EnsureMaterialLibraries(const std::filesystem::path& dir, Prompts& prompts);

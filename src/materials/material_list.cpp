@@ -38,6 +38,13 @@ std::vector<MaterialRecord> MaterialLibraryList::ReadRecords(const std::filesyst
     return library ? std::move(library->records) : std::vector<MaterialRecord>{};
 }
 
+std::vector<MaterialRecord> MaterialLibraryList::ReadRecordsOrBuiltin(const std::filesystem::path& startDir,
+                                                                     MaterialLibraryKind kind, Prompts& prompts)
+{
+    std::vector<MaterialRecord> records = ReadRecords(startDir, kind, prompts);
+    return records.empty() ? BuiltinMaterialLibrary(kind).records : records;
+}
+
 void MaterialLibraryList::SetRecords(std::vector<MaterialRecord> records, int index)
 {
     records_ = std::move(records);

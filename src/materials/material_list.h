@@ -24,6 +24,9 @@ public:
     // be read is reported through prompts and gives no records.
     static std::vector<MaterialRecord> ReadRecords(const std::filesystem::path& startDir, MaterialLibraryKind kind,
                                                    Prompts& prompts);
+    // The same, or the built-in list when the file gives no records.
+    static std::vector<MaterialRecord> ReadRecordsOrBuiltin(const std::filesystem::path& startDir,
+                                                            MaterialLibraryKind kind, Prompts& prompts);
 
     // Fills the list in file order and selects the record at index. An index the list does not
     // hold selects nothing and shows no value: the page must not accept without a record.

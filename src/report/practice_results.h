@@ -1,5 +1,8 @@
 #pragma once
 // The results of every calculation, kept by the view between repaints.
+#include "practices/bolted_joint/results.h"
+#include "practices/calorimetry/results.h"
+#include "practices/capacitor_task/results.h"
 #include "practices/flat_surface/results.h"
 #include "practices/radiation/input.h"
 #include "practices/resistance_conversion/results.h"
@@ -10,6 +13,9 @@ struct PracticeResults {
     FlatSurfaceResults FlatSurface;
     RadiationResults Radiation;
     ResistanceConversionResults ResistanceConversion;
+    BoltedJointResults BoltedJoint;
+    CalorimetryResults Calorimetry;
+    CapacitorTaskResults CapacitorTask;
 };
 
 } // namespace qor

@@ -36,6 +36,16 @@ void DrawTextAt(ReportCursor& cursor, ColorRef colour, int x, int y, const std::
     cursor.surface.TextOut(x, y, text);
 }
 
+void DrawBitmapWithValue(ReportView& view, ReportCursor& cursor, int bitmap, double value)
+{
+    const PictureSize size =
+        view.DrawSchemeBitmap(view.Pictures.ResourceBitmap(bitmap), cursor.surface, view.FormulaX, cursor.y);
+    view.LastImageWidth = size.width;
+    view.LastImageHeight = size.height;
+    view.DrawValueBesideImage(cursor.lineStep, cursor.surface, size.width, size.height, value, view.FormulaX,
+                              cursor.y);
+}
+
 void DrawUnit(ReportView& view, ReportCursor& cursor, int bitmap, int x, int y)
 {
     cursor.surface.SetTextColour(view.Colours.DimensionColour);

@@ -23,6 +23,10 @@ void DrawPictureAt(ReportView& view, ReportCursor& cursor, std::string_view pict
 // Text in the given colour.
 void DrawTextAt(ReportCursor& cursor, ColorRef colour, int x, int y, const std::string& text);
 
+// A built-in formula bitmap at (FormulaX, y) in the formula colour, its size kept in the view,
+// and the value with "%f" beside it; y ends below the bitmap.
+void DrawBitmapWithValue(ReportView& view, ReportCursor& cursor, int bitmap, double value);
+
 // A unit bitmap in the dimension colour.
 void DrawUnit(ReportView& view, ReportCursor& cursor, int bitmap, int x, int y);
 

@@ -2,6 +2,9 @@
 
 #include "document/CQORDoc.h"
 #include "document/practice_registry.h"
+#include "practices/bolted_joint/pages.h"
+#include "practices/calorimetry/pages.h"
+#include "practices/capacitor_task/pages.h"
 #include "practices/flat_surface/pages.h"
 #include "practices/radiation/pages.h"
 #include "practices/resistance_conversion/pages.h"
@@ -17,7 +20,10 @@ namespace {
 constexpr std::array kInputDialogs{
     InputDialogEntry{0, RunFlatSurfaceInput},
     InputDialogEntry{1, RunRadiationInput},
+    InputDialogEntry{2, RunBoltedJointInput},
+    InputDialogEntry{9, RunCalorimetryInput},
     InputDialogEntry{11, RunResistanceConversionInput},
+    InputDialogEntry{100, RunCapacitorTaskInput},
 };
 
 } // namespace

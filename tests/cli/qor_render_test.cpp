@@ -44,7 +44,7 @@ TEST(QorRender, ListsThePracticeTwelveExample)
     EXPECT_TRUE(listing.contains("text 635 1152 #000000 Страница: 1\n"));
 }
 
-TEST(QorRender, ListsTheExamplesOfPracticesOneAndTwo)
+TEST(QorRender, ListsThePracticeExamples)
 {
     test::TempDir dir;
     const struct {
@@ -54,6 +54,12 @@ TEST(QorRender, ListsTheExamplesOfPracticesOneAndTwo)
         {"0", {"text 200 0 #000080 ТЕПЛООТДАЧА ПЛОСКОЙ ПОВЕРХНОСТИ.", " #800000 2.559172", " #800000 26.871305"}},
         {"1", {"text 200 0 #000080 ПЕРЕНОС ТЕПЛА ИЗЛУЧЕНИЕМ.", " #800000 2.256493", " #800000 0.243684",
                "Дюралюминий Д16. Степень черноты тела - 0.3"}},
+        {"2", {"text 100 0 #000080 ПРОХОЖДЕНИЕ ТЕПЛА ЧЕРЕЗ ТВЕРДЫЕ ТЕЛА", " #800000 0.289553", " #800000 3.453601",
+               " #800000 69.072027", "Материал - Поликор. Коэффициент теплопроводности - 31.35"}},
+        {"9", {"text 200 0 #000080 ИЗМЕРЕНИЕ КОЛИЧЕСТВА ТЕПЛА (КАЛОРИМЕТРИЯ)", " #800000 165\n",
+               "Выбран материал - Железо"}},
+        {"100", {"text 170 0 #000080 ТЕМПЕРАТУРНЫЙ КОЭФФИЦИЕНТ ЕМКОСТИ (ТКЕ)", " #800000 35.897436",
+                 " #800000 -18.283524"}},
     };
     for (const auto& example : examples) {
         const ToolRun run = RenderTool({"--example", example.code, "-o", "p.txt"}, dir.Path());

@@ -8,6 +8,8 @@
 #include "support/scripted_prompts.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace qor::test {
@@ -46,6 +48,22 @@ protected:
             return {};
         }
         return *found;
+    }
+
+    // The item with this text is drawn at (x, y) in the colour.
+    void ExpectAt(const std::string& text, int x, int y, ColorRef colour) const
+    {
+        const DrawnItem item = Find(text);
+        EXPECT_EQ(item.x, x) << text;
+        EXPECT_EQ(item.y, y) << text;
+        EXPECT_EQ(item.colour, colour) << text;
+    }
+
+    // Pictures of the sizes the page layout was made for: name or number, width, height.
+    void AddPictures(std::initializer_list<std::tuple<const char*, int, int>> sizes)
+    {
+        for (const auto& [name, width, height] : sizes)
+            pictures.Add(name, width, height);
     }
 
     CQORDoc doc;

@@ -196,7 +196,7 @@ void DialogTests::aCalculationWithoutPagesSelectsNothing()
 {
     CQORDoc doc;
     FakePictures pictures;
-    doc.PracticeType = 100;
+    doc.PracticeType = 10;
     QString shown;
     Watchdog().Expect([&](QWidget* box) {
         shown = static_cast<QMessageBox*>(box)->text();
@@ -205,7 +205,7 @@ void DialogTests::aCalculationWithoutPagesSelectsNothing()
     InputContext context{doc, pictures, nullptr};
     RunInputFlow(context);
     QCOMPARE(doc.PracticeType, -1);
-    QVERIFY2(shown.contains("1 - Температурный коэффициент емкости (ТКЕ).") && shown.contains("недоступен"),
+    QVERIFY2(shown.contains("11 - Подбор радиатора") && shown.contains("недоступен"),
              qPrintable(shown));
     VerifyModals();
 }

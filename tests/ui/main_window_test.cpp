@@ -284,7 +284,7 @@ void MainWindowTests::cancelLeavesOnlyTheFooter_data()
     QTest::addColumn<int>("recompute");
     QTest::newRow("catalogue cancelled") << 11 << true << false << 0;
     QTest::newRow("input cancelled") << 11 << false << false << 1;
-    QTest::newRow("calculation not built yet") << 2 << false << true << 1;
+    QTest::newRow("calculation not built yet") << 10 << false << true << 1;
 }
 
 void MainWindowTests::cancelLeavesOnlyTheFooter()

@@ -2,6 +2,12 @@
 
 #include "materials/material_library.h"
 #include "materials/material_list.h"
+#include "practices/bolted_joint/bolted_joint.h"
+#include "practices/bolted_joint/pages.h"
+#include "practices/calorimetry/calorimetry.h"
+#include "practices/calorimetry/pages.h"
+#include "practices/capacitor_task/capacitor_task.h"
+#include "practices/capacitor_task/pages.h"
 #include "practices/flat_surface/flat_surface.h"
 #include "practices/flat_surface/pages.h"
 #include "practices/radiation/pages.h"
@@ -135,6 +141,110 @@ void PracticePagesTests::radiationWithoutAMaterialCannotBeAccepted()
     QVERIFY(!page.MissingChoice().isEmpty());
     Control<QListWidget>(page, "1067")->setCurrentRow(3);
     QVERIFY(page.MissingChoice().isEmpty());
+}
+
+void PracticePagesTests::boltedJointPagesShowTheExampleAndHandOverIndices()
+{
+    const auto metals = BuiltinMaterialLibrary(MaterialLibraryKind::Conductivity).records;
+    const auto insulators = BuiltinMaterialLibrary(MaterialLibraryKind::InsulatorConductivity).records;
+    BoltedJointSheet sheet(BoltedJointExample(), metals, insulators);
+    QCOMPARE(sheet.windowTitle(), QString("Практика 3. Ввод исходных данных"));
+    const QStringList captions{" Параметры болта", "Параметры гайки", "Параметры шайбы",
+                               "Параметры изоляционной шайбы", "Температура"};
+    for (int i = 0; i < captions.size(); ++i)
+        QCOMPARE(sheet.Page(i)->Caption(), captions[i]);
+    QCOMPARE(Control<QLineEdit>(*sheet.Bolt, "1049")->text(), QString("5"));
+    QCOMPARE(Control<QLineEdit>(*sheet.Bolt, "1051")->text(), QString("8"));
+    QCOMPARE(Control<QListWidget>(*sheet.Bolt, "1071")->currentRow(), 38);
+    QCOMPARE(Control<QLabel>(*sheet.Bolt, "1072")->text(), QString("14"));
+    QCOMPARE(Control<QLineEdit>(*sheet.Insulator, "1059")->text(), QString("25"));
+    QCOMPARE(Control<QLabel>(*sheet.Insulator, "1072")->text(), QString("31.35"));
+    QCOMPARE(Control<QLineEdit>(*sheet.Temperature, "1063")->text(), QString("20"));
+    sheet.show();
+    for (int i = 0; i < captions.size(); ++i) {
+        sheet.SetCurrentPage(i);
+        SaveScreenshot(sheet, QString("practice3_input_%1.png").arg(i + 1));
+    }
+
+    Control<QListWidget>(*sheet.Nut, "1064")->setCurrentRow(4);
+    QCOMPARE(Control<QLabel>(*sheet.Nut, "1072")->text(), QString("400"));
+    Control<QLineEdit>(*sheet.Washer, "1057")->setText("1,5");
+    BoltedJointInput taken;
+    sheet.Apply(taken);
+    QCOMPARE(taken.m_n, 4);
+    QCOMPARE(taken.m_i, 34);
+    QCOMPARE(taken.delta_w, 1.5);
+    QCOMPARE(taken.l_b, 8.0);
+    QCOMPARE(taken.d_i, 25.0);
+    QCOMPARE(taken.delta_t, 20.0);
+    QVERIFY(taken.name_n.empty()); // the computation names the materials
+    QVERIFY(sheet.Nut->MissingChoice().isEmpty());
+}
+
+void PracticePagesTests::boltedJointRefusesAMaterialTheBuiltInListLacks()
+{
+    auto metals = BuiltinMaterialLibrary(MaterialLibraryKind::Conductivity).records;
+    metals.push_back({"Новый сплав", 120});
+    CPrak_32 page(metals);
+    page.Show(20, 4, 500);
+    QCOMPARE(page.MissingChoice(), QString("Выберите материал гайки в списке."));
+    Control<QListWidget>(page, "1064")->setCurrentRow(42);
+    QVERIFY(page.MissingChoice().contains("«Новый сплав»"));
+    QVERIFY(page.MissingChoice().contains("первых 42 строк"));
+    Control<QListWidget>(page, "1064")->setCurrentRow(41);
+    QVERIFY(page.MissingChoice().isEmpty());
+}
+
+void PracticePagesTests::calorimetryPageHandsOverTheChosenRecord()
+{
+    auto records = BuiltinMaterialLibrary(MaterialLibraryKind::SpecificHeat).records;
+    records[6].value = 0.12; // as the library file holds it now
+    CPrak_10 page(records);
+    page.Show(CalorimetryExampleFields());
+    QCOMPARE(Control<QLineEdit>(page, "1175")->text(), QString("100"));
+    QCOMPARE(Control<QLineEdit>(page, "1180")->text(), QString("15"));
+    QCOMPARE(Control<QListWidget>(page, "1183")->currentItem()->text(), QString("Железо"));
+    QCOMPARE(Control<QLabel>(page, "1182")->text(), QString("0.12"));
+    page.show();
+    SaveScreenshot(page, "practice10_input.png");
+    CalorimetryInput taken;
+    page.Apply(taken);
+    QCOMPARE(taken.MaterialIndex, 6);
+    QCOMPARE(taken.MaterialName, std::string("Железо"));
+    QCOMPARE(taken.c, 0.12);
+    QCOMPARE(taken.t2, 30.0);
+
+    page.Show(CalorimetryInput{1, 2, 3, 99, "", 0});
+    QVERIFY(!page.MissingChoice().isEmpty());
+}
+
+void PracticePagesTests::capacitorPagesShowAndTakeBackTheirValues()
+{
+    CapacitorTaskSheet sheet(CapacitorTaskExample());
+    QCOMPARE(sheet.windowTitle(), QString("Задача 1. Ввод исходных данных."));
+    QCOMPARE(Control<QLineEdit>(sheet, "1145")->text(), QString("100"));
+    QCOMPARE(Control<QLineEdit>(sheet, "1149")->text(), QString("47"));
+    auto* group1 = Control<QComboBox>(sheet, "1147");
+    QCOMPARE(group1->currentText(), QString("П"));
+    QCOMPARE(group1->itemText(0), QString("М"));
+    QCOMPARE(group1->itemText(1), QString("П"));
+    QCOMPARE(Control<QComboBox>(sheet, "1151")->currentText(), QString("М"));
+    QVERIFY(Control<QRadioButton>(sheet, "1001")->isChecked());
+    for (const char* scheme : {"183", "184"})
+        QVERIFY(!Control<QLabel>(sheet, scheme)->pixmap().isNull());
+    sheet.show();
+    SaveScreenshot(sheet, "task1_input_1.png");
+    sheet.SetCurrentPage(1);
+    SaveScreenshot(sheet, "task1_input_2.png");
+
+    Control<QRadioButton>(sheet, "1152")->setChecked(true);
+    group1->setCurrentText("М");
+    CapacitorTaskInput taken;
+    sheet.Apply(taken);
+    QCOMPARE(taken.Connection, 0);
+    QCOMPARE(taken.group1, std::string("М"));
+    QCOMPARE(taken.C2, 56.0);
+    QCOMPARE(taken.TKE1, 33.0);
 }
 
 } // namespace qor::test

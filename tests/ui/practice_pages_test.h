@@ -3,7 +3,7 @@
 
 namespace qor::test {
 
-// The input pages of practices 1 and 2.
+// The input pages of the practices.
 class PracticePagesTests : public GuiFixture {
     Q_OBJECT
 private slots:
@@ -14,6 +14,10 @@ private slots:
     void radiationLabelsAndControlsFollowTheRadios();
     void radiationMaterialsComeFromTheEmissivityLibrary();
     void radiationWithoutAMaterialCannotBeAccepted();
+    void boltedJointPagesShowTheExampleAndHandOverIndices();
+    void boltedJointRefusesAMaterialTheBuiltInListLacks();
+    void calorimetryPageHandsOverTheChosenRecord();
+    void capacitorPagesShowAndTakeBackTheirValues();
 };
 
 } // namespace qor::test

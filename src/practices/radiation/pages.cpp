@@ -40,16 +40,6 @@ QButtonGroup* Radios(QGroupBox* box, std::initializer_list<std::pair<const char*
     return group;
 }
 
-// The records both lists show; the built-in list when the library file gave none.
-std::vector<MaterialRecord> EmissivityRecords(const std::filesystem::path& workDir, Prompts& prompts)
-{
-    std::vector<MaterialRecord> records =
-        MaterialLibraryList::ReadRecords(workDir, MaterialLibraryKind::Emissivity, prompts);
-    if (records.empty())
-        records = BuiltinMaterialLibrary(MaterialLibraryKind::Emissivity).records;
-    return records;
-}
-
 } // namespace
 
 CPrak_2::CPrak_2(const std::filesystem::path& workDir, Prompts& prompts, QWidget* parent)
@@ -101,7 +91,7 @@ CPrak_2::CPrak_2(const std::filesystem::path& workDir, Prompts& prompts, QWidget
     grid->addWidget(caseBox, 1, 0, 1, 2);
     grid->addWidget(sizeBox, 2, 0, 1, 2);
 
-    records_ = EmissivityRecords(workDir, prompts);
+    records_ = MaterialLibraryList::ReadRecordsOrBuiltin(workDir, MaterialLibraryKind::Emissivity, prompts);
 }
 
 void CPrak_2::FollowCase(int radiationCase)

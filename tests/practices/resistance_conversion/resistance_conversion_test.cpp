@@ -52,13 +52,6 @@ protected:
         RunPendingCompute(view);
         DrawPage();
     }
-    void ExpectAt(const std::string& text, int x, int y, ColorRef colour) const
-    {
-        const DrawnItem item = Find(text);
-        EXPECT_EQ(item.x, x) << text;
-        EXPECT_EQ(item.y, y) << text;
-        EXPECT_EQ(item.colour, colour) << text;
-    }
 };
 
 TEST_F(ResistanceReport, StarToTrianglePage)

@@ -1,0 +1,51 @@
+#include "document/CQORDoc.h"
+#include "document/archive.h"
+#include "document/practice_registry.h"
+#include "practices/bolted_joint/bolted_joint.h"
+
+#include <tuple>
+
+namespace qor {
+
+void StoreBoltedJointBlock(const CQORDoc& doc, ArchiveWriter& out)
+{
+    const BoltedJointInput& in = doc.BoltedJoint;
+    // Each part: its two sizes in the order of the file, then its material.
+    for (const auto& [first, second, material] :
+         {std::tuple{in.l_b, in.d_b, in.m_b}, std::tuple{in.d_n, in.h_n, in.m_n},
+          std::tuple{in.d_w, in.delta_w, in.m_w}, std::tuple{in.d_i, in.delta_i, in.m_i}}) {
+        out.WriteDouble(first);
+        out.WriteDouble(second);
+        out.WriteInt(material);
+    }
+    out.WriteDouble(in.delta_t);
+    for (const std::string* name : {&in.name_b, &in.name_n, &in.name_w, &in.name_i})
+        out.WriteText(*name);
+    for (double lambda : {in.lambda_b, in.lambda_n, in.lambda_w, in.lambda_i})
+        out.WriteDouble(lambda);
+}
+
+void LoadBoltedJointBlock(CQORDoc& doc, ArchiveReader& in, FileVersion version)
+{
+    BoltedJointInput& f = doc.BoltedJoint;
+    for (const auto& [first, second, material] :
+         {std::tuple{&f.l_b, &f.d_b, &f.m_b}, std::tuple{&f.d_n, &f.h_n, &f.m_n},
+          std::tuple{&f.d_w, &f.delta_w, &f.m_w}, std::tuple{&f.d_i, &f.delta_i, &f.m_i}}) {
+        *first = in.ReadDouble();
+        *second = in.ReadDouble();
+        *material = in.ReadInt();
+    }
+    f.delta_t = in.ReadDouble();
+    for (std::string* name : {&f.name_b, &f.name_n, &f.name_w, &f.name_i})
+        *name = in.ReadText();
+    for (double* lambda : {&f.lambda_b, &f.lambda_n, &f.lambda_w, &f.lambda_i})
+        *lambda = in.ReadDouble();
+    // The computation takes the materials from the built-in lists by these indices.
+    if (!MetalIndexHeld(f.m_b) || !MetalIndexHeld(f.m_n) || !MetalIndexHeld(f.m_w) || !InsulatorIndexHeld(f.m_i))
+        throw ArchiveError("a material index outside the built-in list");
+    if (version == FileVersion::V2) // lengths in centimetres
+        for (double* length : {&f.l_b, &f.d_b, &f.d_n, &f.h_n, &f.d_w, &f.delta_w, &f.d_i, &f.delta_i})
+            *length *= 10;
+}
+
+} // namespace qor

@@ -1,0 +1,27 @@
+#pragma once
+// Practice 3: heat flow through a bolted joint of a bolt, a nut, a metal washer and an
+// insulating washer, each a cylinder of its own material.
+#include <string>
+
+namespace qor {
+
+struct BoltedJointInput {
+    double l_b = 0; // mm: bolt, from its base to the nut
+    double d_b = 0; // mm
+    int m_b = 0;    // index in the built-in metals list
+    double d_n = 0; // mm: nut
+    double h_n = 0;
+    int m_n = 0;
+    double d_w = 0; // mm: metal washer
+    double delta_w = 0;
+    int m_w = 0;
+    double d_i = 0; // mm: insulating washer, outer diameter
+    double delta_i = 0;
+    int m_i = 0;        // index in the built-in insulators list
+    double delta_t = 0; // °C
+    // Taken from the built-in lists by the indices on every computation, and saved.
+    std::string name_b, name_n, name_w, name_i;
+    double lambda_b = 0, lambda_n = 0, lambda_w = 0, lambda_i = 0; // W/(m·K)
+};
+
+} // namespace qor

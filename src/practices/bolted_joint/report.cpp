@@ -1,0 +1,86 @@
+#include "document/CQORDoc.h"
+#include "practices/bolted_joint/bolted_joint.h"
+#include "report/number_format.h"
+#include "report/picture.h"
+#include "report/report_steps.h"
+#include "report/report_view.h"
+
+namespace qor {
+
+namespace {
+
+constexpr int kPartResistance = 216;
+constexpr int kPartSection = 249;
+constexpr int kThermalScheme = 160;
+constexpr int kJointDrawing = 227;
+constexpr int kBranchResistances = 243;
+constexpr int kConductance = 253;
+constexpr int kHeatFlow = 237;
+
+struct PartLines {
+    const char* caption;
+    double R;
+    double S;
+    const std::string& name;
+    double lambda;
+};
+
+void DrawPart(ReportView& view, ReportCursor& c, const PartLines& part)
+{
+    DrawStepCaption(view, c, part.caption);
+    c.y += c.lineStep;
+    DrawBitmapWithValue(view, c, kPartResistance, part.R);
+    DrawBitmapWithValue(view, c, kPartSection, part.S);
+    DrawTextAt(c, view.Colours.CommentColour, 10, c.y,
+               "Материал - " + part.name + ". Коэффициент теплопроводности - " + FormatNumber("%G", part.lambda));
+    c.y += 2 * c.lineStep;
+}
+
+// The scheme and the drawing of the joint side by side, then the branches with their values,
+// placed by the width of the scheme.
+void DrawScheme(ReportView& view, ReportCursor& c, const BoltedJointResults& r)
+{
+    DrawStepCaption(view, c, "5) Тепловая схема");
+    c.y += c.lineStep;
+    const Picture& scheme = view.Pictures.ResourceBitmap(kThermalScheme);
+    const int w = scheme.Width();
+    c.surface.SetTextColour(kBlack);
+    c.surface.DrawMonochromeBitmap(scheme, 0, c.y);
+    c.surface.DrawBitmap(view.Pictures.ResourceBitmap(kJointDrawing), w + 150, c.y);
+    c.y += scheme.Height();
+
+    const PictureSize branches =
+        view.DrawSchemeBitmap(view.Pictures.ResourceBitmap(kBranchResistances), c.surface, 10, c.y);
+    const ColorRef answer = view.Colours.AnswerColour;
+    DrawTextAt(c, answer, w - 30, c.y + 10, FormatNumber("%f", r.R1));
+    DrawTextAt(c, answer, w + 70, c.y + 35, FormatNumber("%f", r.R2));
+    DrawTextAt(c, answer, w - 80, c.y + 65, FormatNumber("%f", r.R));
+    c.y += branches.height;
+}
+
+} // namespace
+
+void ReportBoltedJoint(ReportView& view, ReportCursor c)
+{
+    const BoltedJointInput& in = view.Doc.BoltedJoint;
+    const BoltedJointResults& r = view.Results.BoltedJoint;
+
+    DrawTextAt(c, view.Colours.HeadingColour, 100, c.y, "ПРОХОЖДЕНИЕ ТЕПЛА ЧЕРЕЗ ТВЕРДЫЕ ТЕЛА");
+    c.y += 2 * c.lineStep;
+    for (const PartLines& part : {PartLines{"1) Для болта", r.R_b, r.S_b, in.name_b, in.lambda_b},
+                                  PartLines{"2) Для гайки", r.R_n, r.S_n, in.name_n, in.lambda_n},
+                                  PartLines{"3) Для шайбы", r.R_w, r.S_w, in.name_w, in.lambda_w},
+                                  PartLines{"4) Для изоляционной шайбы", r.R_i, r.S_i, in.name_i, in.lambda_i}})
+        DrawPart(view, c, part);
+
+    DrawScheme(view, c, r);
+    DrawBitmapWithValue(view, c, kConductance, r.sigma);
+    c.y += c.lineStep;
+
+    DrawStepCaption(view, c, "6) Тепловая мощность пропущенная через соединение");
+    c.y += 2 * c.lineStep;
+    DrawBitmapWithValue(view, c, kHeatFlow, r.P);
+    DrawTextAt(c, view.Colours.DimensionColour, view.FormulaX + view.LastImageWidth + 90, c.y - 20, "Вт");
+}
+
+} // namespace qor

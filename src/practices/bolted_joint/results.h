@@ -1,0 +1,15 @@
+#pragma once
+
+namespace qor {
+
+struct BoltedJointResults {
+    double S_b = 0, S_n = 0, S_w = 0, S_i = 0; // cross-sections, m²
+    double R_b = 0, R_n = 0, R_w = 0, R_i = 0; // K/W
+    double R1 = 0; // branch of the two washers
+    double R2 = 0; // branch of the bolt, the nut and both washers
+    double R = 0;  // both branches in parallel
+    double sigma = 0; // thermal conductance, W/K
+    double P = 0;     // heat flow, W
+};
+
+} // namespace qor

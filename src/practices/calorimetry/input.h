@@ -1,0 +1,18 @@
+#pragma once
+// Practice 10: the quantity of heat that warms a body of a chosen material.
+#include <string>
+
+namespace qor {
+
+struct CalorimetryInput {
+    double m = 0;  // g
+    double t1 = 0; // °C, initial
+    double t2 = 0; // °C, final
+    int MaterialIndex = 0; // in the specific-heat library
+    // As read from the library when the input was accepted; later edits of the library do not
+    // change a stored calculation.
+    std::string MaterialName;
+    double c = 0; // cal/(g·°C)
+};
+
+} // namespace qor

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qor {
+
+struct CalorimetryResults {
+    double Q = 0; // cal
+};
+
+} // namespace qor

@@ -1,0 +1,20 @@
+#pragma once
+// The schematic task: two capacitors in parallel or in series, and the temperature coefficient
+// of capacitance (TKE, millionths per degree) of the pair.
+#include <string>
+
+namespace qor {
+
+enum CapacitorConnections { kParallel = 0, kSeries = 1 };
+
+struct CapacitorTaskInput {
+    int Connection = kParallel;
+    double C1 = 0; // pF
+    double C2 = 0;
+    double TKE1 = 0; // magnitudes, 10⁻⁶ per °C; the group gives the sign
+    double TKE2 = 0;
+    std::string group1; // "М" negative, anything else positive
+    std::string group2;
+};
+
+} // namespace qor

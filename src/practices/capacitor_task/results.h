@@ -1,0 +1,16 @@
+#pragma once
+
+namespace qor {
+
+// pF, and the coefficient in 10⁻⁶ per °C; the primed capacitances belong to the series case.
+struct CapacitorTaskResults {
+    double C = 0;
+    double dC1 = 0; // increments for 1 °C
+    double dC2 = 0;
+    double C1p = 0; // after the change
+    double C2p = 0;
+    double Cp = 0;
+    double TKE = 0;
+};
+
+} // namespace qor

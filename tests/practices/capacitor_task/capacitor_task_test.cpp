@@ -1,0 +1,135 @@
+#include "document/archive.h"
+#include "document/calculation_file.h"
+#include "practices/capacitor_task/capacitor_task.h"
+#include "support/report_fixture.h"
+
+#include <cmath>
+
+namespace qor {
+namespace {
+
+class CapacitorTask : public test::ReportFixture {
+protected:
+    CapacitorTask()
+    {
+        AddPictures({{"183", 117, 91}, {"184", 120, 53}, {"186", 177, 42}, {"187", 118, 38}, {"185", 107, 41},
+                     {"289", 159, 45}, {"288", 180, 41}});
+        doc.PracticeType = 100;
+        LoadCapacitorTaskExample(doc);
+    }
+    const CapacitorTaskResults& r = view.Results.CapacitorTask;
+};
+
+TEST_F(CapacitorTask, WorkedExampleInSeries)
+{
+    ComputeAndDraw();
+    EXPECT_NEAR(r.C, 35.897436, 1e-6);
+    EXPECT_NEAR(r.dC1, 0.0033, 1e-12);
+    EXPECT_NEAR(r.dC2, -0.002632, 1e-12);
+    EXPECT_NEAR(r.Cp, 35.896780, 1e-6);
+    EXPECT_NEAR(r.TKE, -18.283524, 1e-6);
+    // The document keeps the magnitudes.
+    EXPECT_EQ(doc.CapacitorTask.TKE1, 33);
+    EXPECT_EQ(doc.CapacitorTask.TKE2, 47);
+
+    const ColourRoles& c = view.Colours;
+    ExpectAt("ТЕМПЕРАТУРНЫЙ КОЭФФИЦИЕНТ ЕМКОСТИ (ТКЕ)", 170, 0, c.HeadingColour);
+    ExpectAt("1) Выбрана схема - последовательное соединение.", 0, 32, c.CommentColour);
+    ExpectAt("184", 50, 48, c.FormulaColour);
+    ExpectAt("2) Общая емкость", 0, 101, c.CommentColour);
+    ExpectAt("C=(C1*C2)/(C1+C2)=>", 15, 117, c.FormulaColour);
+    ExpectAt("35.897436", 160, 117, c.AnswerColour);
+    ExpectAt("ПФ", 250, 117, c.DimensionColour);
+    ExpectAt("3) Приращение емкости конденсаторов с учетом их ТКЕ", 0, 149, c.CommentColour);
+    ExpectAt("при изменении окружающей температуры на 1'C", 15, 165, c.CommentColour);
+    ExpectAt("186", 50, 181, c.FormulaColour);
+    ExpectAt("0.003300", 237, 186, c.AnswerColour);
+    ExpectAt("-0.002632", 237, 209, c.AnswerColour);
+    ExpectAt("4) С учетом ТКЕ емкость каждого конденсатора", 0, 239, c.CommentColour);
+    ExpectAt("при изменении температуры на 1'C примет значение", 15, 255, c.CommentColour);
+    ExpectAt("187", 50, 271, c.FormulaColour);
+    ExpectAt("100.003300", 178, 271, c.AnswerColour);
+    ExpectAt("55.997368", 178, 291, c.AnswerColour);
+    ExpectAt("5) Результирующая емкость", 0, 325, c.CommentColour);
+    ExpectAt("185", 50, 341, c.FormulaColour);
+    ExpectAt("35.896780", 167, 351, c.AnswerColour);
+    ExpectAt("6) Результирующий ТКЕ", 0, 398, c.CommentColour);
+    ExpectAt("289", 50, 414, c.FormulaColour);
+    ExpectAt("-18.283524", 219, 429, c.AnswerColour);
+    EXPECT_FALSE(Drawn("288"));
+}
+
+TEST_F(CapacitorTask, TheSameCapacitorsInParallel)
+{
+    doc.CapacitorTask.Connection = kParallel;
+    ComputeAndDraw();
+    EXPECT_DOUBLE_EQ(r.C, 156);
+    EXPECT_NEAR(r.TKE, 4.282051, 1e-6);
+
+    const ColourRoles& c = view.Colours;
+    ExpectAt("1) Выбрана схема - параллельное соединение.", 0, 32, c.CommentColour);
+    ExpectAt("183", 50, 48, c.FormulaColour);
+    ExpectAt("2) Общая емкость", 0, 139, c.CommentColour);
+    ExpectAt("C=C1+C2=>", 15, 155, c.FormulaColour);
+    ExpectAt("156.000000", 90, 155, c.AnswerColour);
+    ExpectAt("ПФ", 180, 155, c.DimensionColour);
+    ExpectAt("186", 50, 219, c.FormulaColour);
+    ExpectAt("4) Результирующий ТКЕ", 0, 277, c.CommentColour);
+    ExpectAt("288", 50, 293, c.FormulaColour);
+    ExpectAt("4.282051", 240, 308, c.AnswerColour);
+    EXPECT_FALSE(Drawn("187"));
+    EXPECT_FALSE(Drawn("5) Результирующая емкость"));
+}
+
+struct Groups {
+    const char* group1;
+    const char* group2;
+    double tke;
+};
+
+class CapacitorGroups : public ::testing::TestWithParam<Groups> {};
+
+TEST_P(CapacitorGroups, GiveTheSignOfEachCoefficientInParallel)
+{
+    CapacitorTaskInput in{kParallel, 100, 100, 30, 30, GetParam().group1, GetParam().group2};
+    EXPECT_NEAR(ComputeCapacitorTaskResults(in, {}).TKE, GetParam().tke, 1e-9);
+}
+
+// Two equal coefficients of group П give that coefficient; any text but "М" counts as positive.
+INSTANTIATE_TEST_SUITE_P(Signs, CapacitorGroups,
+                         ::testing::Values(Groups{"П", "П", 30}, Groups{"М", "М", -30}, Groups{"М", "П", 0},
+                                           Groups{"", "m", 30}));
+
+TEST(CapacitorTaskCompute, NoCapacitanceGivesUndefinedNumbers)
+{
+    const CapacitorTaskResults r = ComputeCapacitorTaskResults({kSeries, 0, 0, 1, 1, "П", "П"}, {});
+    EXPECT_TRUE(std::isnan(r.C));
+    EXPECT_TRUE(std::isnan(r.TKE));
+}
+
+TEST(CapacitorTaskFile, BlockByteForByteInEveryVersion)
+{
+    CQORDoc doc;
+    doc.PracticeType = 100;
+    doc.CapacitorTask = CapacitorTaskExample();
+    const Bytes bytes = StoreCalculation(doc);
+    ASSERT_EQ(bytes.size(), 5 + 4 + 4 + 4 * 8 + 2 + 2u);
+    EXPECT_EQ(Bytes(bytes.begin() + 5, bytes.begin() + 13), (Bytes{100, 0, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(Bytes(bytes.begin() + 13, bytes.begin() + 21), (Bytes{0, 0, 0, 0, 0, 0, 0x59, 0x40})); // C1 100
+    EXPECT_EQ(Bytes(bytes.end() - 4, bytes.end()), (Bytes{1, 0xCF, 1, 0xCC}));                     // "П", "М"
+    for (const char version : {'2', '3', '4'}) {
+        Bytes file = bytes;
+        file[4] = static_cast<std::uint8_t>(version);
+        CQORDoc loaded;
+        test::ScriptedPrompts prompts;
+        ASSERT_EQ(LoadCalculation(loaded, file, prompts, "t.qor"), LoadOutcome::Loaded) << version;
+        EXPECT_EQ(loaded.CapacitorTask.Connection, kSeries) << version;
+        EXPECT_EQ(loaded.CapacitorTask.C2, 56) << version;
+        EXPECT_EQ(loaded.CapacitorTask.TKE2, 47) << version;
+        EXPECT_EQ(loaded.CapacitorTask.group1, "П") << version;
+        EXPECT_EQ(loaded.CapacitorTask.group2, "М") << version;
+    }
+}
+
+} // namespace
+} // namespace qor
