@@ -26,6 +26,12 @@ std::vector<DocumentField> DocumentFieldsOf(int code)
         return Bind(kFlatSurfaceFields, &CQORDoc::FlatSurface);
     case 1:
         return Bind(kRadiationFields, &CQORDoc::Radiation);
+    case 2:
+        return Bind(kBoltedJointFields, &CQORDoc::BoltedJoint);
+    case 9:
+        return Bind(kCalorimetryFields, &CQORDoc::Calorimetry);
+    case 100:
+        return Bind(kCapacitorTaskFields, &CQORDoc::CapacitorTask);
     case 11:
         return Bind(kResistanceConversionFields, &CQORDoc::ResistanceConversion);
     default:

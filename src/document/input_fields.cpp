@@ -13,6 +13,8 @@ bool InDomain(Domain domain, double value)
     if (!std::isfinite(value))
         return false;
     switch (domain) {
+    case Domain::Finite:
+        return true;
     case Domain::Temperature:
         return value > kAbsoluteZero;
     case Domain::Positive:
@@ -28,6 +30,8 @@ bool InDomain(Domain domain, double value)
 const char* DomainRule(Domain domain)
 {
     switch (domain) {
+    case Domain::Finite:
+        return "число";
     case Domain::Temperature:
         return "число выше абсолютного нуля (-273.15 'C)";
     case Domain::Positive:

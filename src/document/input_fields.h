@@ -9,6 +9,7 @@
 namespace qor {
 
 enum class Domain {
+    Finite,      // any number: a difference, a coefficient of either sign
     Temperature, // above absolute zero, °C
     Positive,    // sizes, resistances, flows, powers
     NonNegative,

@@ -1,6 +1,8 @@
 #pragma once
 // Practice 3: heat flow through a bolted joint of a bolt, a nut, a metal washer and an
 // insulating washer, each a cylinder of its own material.
+#include "document/input_fields.h"
+
 #include <string>
 
 namespace qor {
@@ -22,6 +24,19 @@ struct BoltedJointInput {
     // Taken from the built-in lists by the indices on every computation, and saved.
     std::string name_b, name_n, name_w, name_i;
     double lambda_b = 0, lambda_n = 0, lambda_w = 0, lambda_i = 0; // W/(m·K)
+};
+
+// A size of zero leaves its part out of the joint: its branch conducts nothing.
+inline constexpr InputField<BoltedJointInput> kBoltedJointFields[] = {
+    {{"Диаметр болта", "мм", Domain::NonNegative}, &BoltedJointInput::d_b},
+    {{"Расстояние от основания болта до гайки", "мм", Domain::NonNegative}, &BoltedJointInput::l_b},
+    {{"Диаметр гайки", "мм", Domain::NonNegative}, &BoltedJointInput::d_n},
+    {{"Высота гайки", "мм", Domain::NonNegative}, &BoltedJointInput::h_n},
+    {{"Диаметр шайбы", "мм", Domain::NonNegative}, &BoltedJointInput::d_w},
+    {{"Толщина шайбы", "мм", Domain::NonNegative}, &BoltedJointInput::delta_w},
+    {{"Внешний диаметр изоляционной шайбы", "мм", Domain::NonNegative}, &BoltedJointInput::d_i},
+    {{"Толщина изоляционной шайбы", "мм", Domain::NonNegative}, &BoltedJointInput::delta_i},
+    {{"Разность температур", "'C", Domain::Finite}, &BoltedJointInput::delta_t},
 };
 
 } // namespace qor

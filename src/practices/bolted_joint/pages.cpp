@@ -30,8 +30,8 @@ void AddSize(QGridLayout* grid, int row, const QString& text, NumberEdit* edit)
 
 JointPartPage::JointPartPage(const Layout& layout, std::vector<MaterialRecord> records, QWidget* parent)
     : InputPage(layout.dialog, layout.caption, parent),
-      Diameter(AddNumber(layout.diameterId, QString(layout.diameterText).replace('\n', ' '))),
-      Length(AddNumber(layout.lengthId, QString(layout.lengthText).replace('\n', ' '))),
+      Diameter(AddNumber(layout.diameterId, FieldOf(kBoltedJointFields, layout.diameter))),
+      Length(AddNumber(layout.lengthId, FieldOf(kBoltedJointFields, layout.length))),
       Material(new MaterialLibraryList(layout.listId, "Коэффициент теплопроводности -", "1072", "K1", this)),
       layout_(layout), records_(std::move(records))
 {
@@ -72,32 +72,34 @@ QString JointPartPage::MissingChoice() const
 
 CPrak_31::CPrak_31(std::vector<MaterialRecord> metals, QWidget* parent)
     : JointPartPage({"317", " Параметры болта", "1049", "Диаметр", "1051", "Расстояние от основания\nболта до гайки",
-                     "1071", "болта", kMetals},
+                     "1071", "болта", kMetals, &BoltedJointInput::d_b, &BoltedJointInput::l_b},
                     std::move(metals), parent)
 {
 }
 
 CPrak_32::CPrak_32(std::vector<MaterialRecord> metals, QWidget* parent)
-    : JointPartPage({"318", "Параметры гайки", "1053", "Диаметр", "1054", "Высота", "1064", "гайки", kMetals},
+    : JointPartPage({"318", "Параметры гайки", "1053", "Диаметр", "1054", "Высота", "1064", "гайки", kMetals,
+                     &BoltedJointInput::d_n, &BoltedJointInput::h_n},
                     std::move(metals), parent)
 {
 }
 
 CPrak_33::CPrak_33(std::vector<MaterialRecord> metals, QWidget* parent)
-    : JointPartPage({"319", "Параметры шайбы", "1056", "Диаметр", "1057", "Толщина", "1058", "шайбы", kMetals},
+    : JointPartPage({"319", "Параметры шайбы", "1056", "Диаметр", "1057", "Толщина", "1058", "шайбы", kMetals,
+                     &BoltedJointInput::d_w, &BoltedJointInput::delta_w},
                     std::move(metals), parent)
 {
 }
 
 CPrak_34::CPrak_34(std::vector<MaterialRecord> insulators, QWidget* parent)
     : JointPartPage({"320", "Параметры изоляционной шайбы", "1059", "Внешний диаметр", "1060", "Толщина", "1061",
-                     "изоляционной шайбы", kInsulators},
+                     "изоляционной шайбы", kInsulators, &BoltedJointInput::d_i, &BoltedJointInput::delta_i},
                     std::move(insulators), parent)
 {
 }
 
 CPrak_35::CPrak_35(QWidget* parent)
-    : InputPage("321", "Температура", parent), DeltaT(AddNumber("1063", "Разность температур"))
+    : InputPage("321", "Температура", parent), DeltaT(AddNumber("1063", FieldOf(kBoltedJointFields, &BoltedJointInput::delta_t)))
 {
     auto* grid = new QGridLayout(this);
     auto* label = new QLabel("Разность температур", this);

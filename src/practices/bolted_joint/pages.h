@@ -26,6 +26,8 @@ public:
         const char* listId;
         const char* part; // in "Выберите материал ..."
         MaterialLibraryKind library;
+        double BoltedJointInput::*diameter;
+        double BoltedJointInput::*length;
     };
 
     JointPartPage(const Layout& layout, std::vector<MaterialRecord> records, QWidget* parent = nullptr);

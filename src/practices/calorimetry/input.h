@@ -1,5 +1,7 @@
 #pragma once
 // Practice 10: the quantity of heat that warms a body of a chosen material.
+#include "document/input_fields.h"
+
 #include <string>
 
 namespace qor {
@@ -13,6 +15,12 @@ struct CalorimetryInput {
     // change a stored calculation.
     std::string MaterialName;
     double c = 0; // cal/(g·°C)
+};
+
+inline constexpr InputField<CalorimetryInput> kCalorimetryFields[] = {
+    {{"Масса тела", "г", Domain::Positive}, &CalorimetryInput::m},
+    {{"Начальная температура", "'C", Domain::Temperature}, &CalorimetryInput::t1},
+    {{"Конечная температура", "'C", Domain::Temperature}, &CalorimetryInput::t2},
 };
 
 } // namespace qor

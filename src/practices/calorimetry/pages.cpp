@@ -14,8 +14,9 @@
 namespace qor {
 
 CPrak_10::CPrak_10(std::vector<MaterialRecord> records, QWidget* parent)
-    : InputPage("355", "Практика 10. Ввод исходных данных.", parent), M(AddNumber("1175", "Масса тела")),
-      T1(AddNumber("1180", "Начаьная температура")), T2(AddNumber("1181", "Конечная температура")),
+    : InputPage("355", "Практика 10. Ввод исходных данных.", parent), M(AddNumber("1175", FieldOf(kCalorimetryFields, &CalorimetryInput::m))),
+      T1(AddNumber("1180", FieldOf(kCalorimetryFields, &CalorimetryInput::t1))),
+      T2(AddNumber("1181", FieldOf(kCalorimetryFields, &CalorimetryInput::t2))),
       Material(new MaterialLibraryList("1183", "Удельная теплоемкость", "1182", "UD_TEPL", this)),
       records_(std::move(records))
 {

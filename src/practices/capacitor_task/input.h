@@ -1,6 +1,8 @@
 #pragma once
 // The schematic task: two capacitors in parallel or in series, and the temperature coefficient
 // of capacitance (TKE, millionths per degree) of the pair.
+#include "document/input_fields.h"
+
 #include <string>
 
 namespace qor {
@@ -15,6 +17,13 @@ struct CapacitorTaskInput {
     double TKE2 = 0;
     std::string group1; // "М" negative, anything else positive
     std::string group2;
+};
+
+inline constexpr InputField<CapacitorTaskInput> kCapacitorTaskFields[] = {
+    {{"Емкость C1", "пФ", Domain::Positive}, &CapacitorTaskInput::C1},
+    {{"ТКЕ C1", "10^-6 1/'C", Domain::NonNegative}, &CapacitorTaskInput::TKE1},
+    {{"Емкость C2", "пФ", Domain::Positive}, &CapacitorTaskInput::C2},
+    {{"ТКЕ C2", "10^-6 1/'C", Domain::NonNegative}, &CapacitorTaskInput::TKE2},
 };
 
 } // namespace qor

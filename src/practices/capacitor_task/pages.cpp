@@ -61,8 +61,10 @@ QLabel* Scheme(int number, QWidget* parent)
 } // namespace
 
 CZadacha_11::CZadacha_11(QWidget* parent)
-    : InputPage("337", "Емкости", parent), C1(AddNumber("1145", "Емкость C1")), TKE1(AddNumber("1146", "ТКЕ C1")),
-      Group1(GroupBox("1147", this)), C2(AddNumber("1148", "Емкость C2")), TKE2(AddNumber("1149", "ТКЕ C2")),
+    : InputPage("337", "Емкости", parent), C1(AddNumber("1145", FieldOf(kCapacitorTaskFields, &CapacitorTaskInput::C1))),
+      TKE1(AddNumber("1146", FieldOf(kCapacitorTaskFields, &CapacitorTaskInput::TKE1))),
+      Group1(GroupBox("1147", this)), C2(AddNumber("1148", FieldOf(kCapacitorTaskFields, &CapacitorTaskInput::C2))),
+      TKE2(AddNumber("1149", FieldOf(kCapacitorTaskFields, &CapacitorTaskInput::TKE2))),
       Group2(GroupBox("1151", this))
 {
     auto* layout = new QGridLayout(this);
