@@ -15,12 +15,9 @@ enum class FileVersion;
 BoltedJointInput BoltedJointExample();
 void LoadBoltedJointExample(CQORDoc& doc);
 
-// Whether the indices name rows of the built-in lists: the metals for the bolt, the nut and
-// the washer, the insulators for the insulating washer.
-bool MetalIndexHeld(int index);
-bool InsulatorIndexHeld(int index);
-
-// The names and conductivities of the built-in rows the indices name; the indices must be held.
+// The names and conductivities of the built-in rows the indices name: the metals for the bolt,
+// the nut and the washer, the insulators for the insulating washer. The indices must lie in the
+// lists (the file reader and the pages see to it).
 BoltedJointInput WithBuiltinMaterials(BoltedJointInput in);
 BoltedJointResults ComputeBoltedJointResults(const BoltedJointInput& in, double pi);
 void ComputeBoltedJoint(ReportView& view);

@@ -7,11 +7,6 @@ namespace qor {
 
 namespace {
 
-bool IndexHeld(MaterialLibraryKind kind, int index)
-{
-    return index >= 0 && index < BuiltinMaterialCount(kind);
-}
-
 void TakeBuiltin(MaterialLibraryKind kind, int index, std::string& name, double& lambda)
 {
     name = BuiltinMaterialName(kind, index);
@@ -32,16 +27,6 @@ Part Cylinder(double d, double delta, double lambda, double pi)
 }
 
 } // namespace
-
-bool MetalIndexHeld(int index)
-{
-    return IndexHeld(MaterialLibraryKind::Conductivity, index);
-}
-
-bool InsulatorIndexHeld(int index)
-{
-    return IndexHeld(MaterialLibraryKind::InsulatorConductivity, index);
-}
 
 BoltedJointInput WithBuiltinMaterials(BoltedJointInput in)
 {

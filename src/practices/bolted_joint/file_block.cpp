@@ -1,6 +1,7 @@
 #include "document/CQORDoc.h"
 #include "document/archive.h"
 #include "document/practice_registry.h"
+#include "materials/builtin_materials.h"
 #include "practices/bolted_joint/bolted_joint.h"
 
 #include <tuple>
@@ -28,21 +29,21 @@ void StoreBoltedJointBlock(const CQORDoc& doc, ArchiveWriter& out)
 void LoadBoltedJointBlock(CQORDoc& doc, ArchiveReader& in, FileVersion version)
 {
     BoltedJointInput& f = doc.BoltedJoint;
-    for (const auto& [first, second, material] :
-         {std::tuple{&f.l_b, &f.d_b, &f.m_b}, std::tuple{&f.d_n, &f.h_n, &f.m_n},
-          std::tuple{&f.d_w, &f.delta_w, &f.m_w}, std::tuple{&f.d_i, &f.delta_i, &f.m_i}}) {
+    // The computation takes the materials from the built-in lists by these indices.
+    const int metals = BuiltinMaterialCount(MaterialLibraryKind::Conductivity);
+    const int insulators = BuiltinMaterialCount(MaterialLibraryKind::InsulatorConductivity);
+    for (const auto& [first, second, material, count] :
+         {std::tuple{&f.l_b, &f.d_b, &f.m_b, metals}, std::tuple{&f.d_n, &f.h_n, &f.m_n, metals},
+          std::tuple{&f.d_w, &f.delta_w, &f.m_w, metals}, std::tuple{&f.d_i, &f.delta_i, &f.m_i, insulators}}) {
         *first = in.ReadDouble();
         *second = in.ReadDouble();
-        *material = in.ReadInt();
+        *material = in.ReadChoice(count);
     }
     f.delta_t = in.ReadDouble();
     for (std::string* name : {&f.name_b, &f.name_n, &f.name_w, &f.name_i})
         *name = in.ReadText();
     for (double* lambda : {&f.lambda_b, &f.lambda_n, &f.lambda_w, &f.lambda_i})
         *lambda = in.ReadDouble();
-    // The computation takes the materials from the built-in lists by these indices.
-    if (!MetalIndexHeld(f.m_b) || !MetalIndexHeld(f.m_n) || !MetalIndexHeld(f.m_w) || !InsulatorIndexHeld(f.m_i))
-        throw ArchiveError("a material index outside the built-in list");
     if (version == FileVersion::V2) // lengths in centimetres
         for (double* length : {&f.l_b, &f.d_b, &f.d_n, &f.h_n, &f.d_w, &f.delta_w, &f.d_i, &f.delta_i})
             *length *= 10;

@@ -18,7 +18,7 @@ void StoreCapacitorTaskBlock(const CQORDoc& doc, ArchiveWriter& out)
 void LoadCapacitorTaskBlock(CQORDoc& doc, ArchiveReader& in, FileVersion)
 {
     CapacitorTaskInput& f = doc.CapacitorTask;
-    f.Connection = in.ReadInt();
+    f.Connection = in.ReadChoice(2);
     for (double* value : {&f.C1, &f.C2, &f.TKE1, &f.TKE2})
         *value = in.ReadDouble();
     f.group1 = in.ReadText();

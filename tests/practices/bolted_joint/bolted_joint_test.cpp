@@ -199,16 +199,18 @@ INSTANTIATE_TEST_SUITE_P(Indices, BoltedJointBadIndex,
                          ::testing::Values(BadIndex{16, 42}, BadIndex{36, -1}, BadIndex{56, 1000}, BadIndex{76, 44},
                                            BadIndex{76, -44}));
 
-TEST(BoltedJointFile, TheLastIndexOfEachListIsHeld)
+TEST(BoltedJointFile, TheLastRowOfEachListIsAnIndexOfTheFile)
 {
-    EXPECT_EQ(BuiltinMaterialCount(MaterialLibraryKind::Conductivity), 42);
-    EXPECT_EQ(BuiltinMaterialCount(MaterialLibraryKind::InsulatorConductivity), 44);
-    EXPECT_TRUE(MetalIndexHeld(41));
-    EXPECT_FALSE(MetalIndexHeld(42));
-    EXPECT_TRUE(InsulatorIndexHeld(43));
-    EXPECT_FALSE(InsulatorIndexHeld(44));
-    EXPECT_TRUE(MetalIndexHeld(0));
-    EXPECT_FALSE(InsulatorIndexHeld(-1));
+    ASSERT_EQ(BuiltinMaterialCount(MaterialLibraryKind::Conductivity), 42);
+    ASSERT_EQ(BuiltinMaterialCount(MaterialLibraryKind::InsulatorConductivity), 44);
+    Bytes block = ExampleBlock();
+    block[56] = 41; // the washer
+    block[76] = 43; // the insulating washer
+    CQORDoc doc;
+    test::ScriptedPrompts prompts;
+    ASSERT_EQ(LoadCalculation(doc, TaggedFile("QOR4", block), prompts, "joint.qor"), LoadOutcome::Loaded);
+    EXPECT_EQ(doc.BoltedJoint.m_w, 41);
+    EXPECT_EQ(doc.BoltedJoint.m_i, 43);
 }
 
 } // namespace

@@ -131,5 +131,19 @@ TEST(CapacitorTaskFile, BlockByteForByteInEveryVersion)
     }
 }
 
+TEST(CapacitorTaskFile, AConnectionOtherThanParallelOrSeriesIsDamage)
+{
+    CQORDoc doc;
+    doc.PracticeType = 100;
+    doc.CapacitorTask = CapacitorTaskExample();
+    Bytes bytes = StoreCalculation(doc);
+    bytes[9] = 2; // the connection
+    const Bytes before = StoreCalculation(CQORDoc{});
+    CQORDoc loaded;
+    test::ScriptedPrompts prompts;
+    EXPECT_EQ(LoadCalculation(loaded, bytes, prompts, "t.qor"), LoadOutcome::Damaged);
+    EXPECT_EQ(StoreCalculation(loaded), before);
+}
+
 } // namespace
 } // namespace qor
