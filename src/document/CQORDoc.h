@@ -2,6 +2,8 @@
 // The one document of the program: which calculation is current, the inputs of every
 // calculation and the control fields shared by the view and the commands.
 #include "practices/flat_surface/input.h"
+#include "practices/forced_ventilation/input.h"
+#include "practices/perforated_case/input.h"
 #include "practices/radiation/input.h"
 #include "practices/resistance_conversion/input.h"
 
@@ -32,6 +34,8 @@ public:
     FlatSurfaceInput FlatSurface;
     RadiationInput Radiation;
     ResistanceConversionInput ResistanceConversion;
+    ForcedVentilationInput ForcedVentilation;
+    PerforatedCaseInput PerforatedCase;
 };
 
 } // namespace qor

@@ -3,6 +3,8 @@
 #include "document/CQORDoc.h"
 #include "document/practice_registry.h"
 #include "practices/flat_surface/pages.h"
+#include "practices/forced_ventilation/pages.h"
+#include "practices/perforated_case/pages.h"
 #include "practices/radiation/pages.h"
 #include "practices/resistance_conversion/pages.h"
 
@@ -17,6 +19,8 @@ namespace {
 constexpr std::array kInputDialogs{
     InputDialogEntry{0, RunFlatSurfaceInput},
     InputDialogEntry{1, RunRadiationInput},
+    InputDialogEntry{7, RunForcedVentilationInput},
+    InputDialogEntry{8, RunPerforatedCaseInput},
     InputDialogEntry{11, RunResistanceConversionInput},
 };
 
