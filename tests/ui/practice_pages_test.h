@@ -14,6 +14,8 @@ private slots:
     void radiationLabelsAndControlsFollowTheRadios();
     void radiationMaterialsComeFromTheEmissivityLibrary();
     void radiationWithoutAMaterialCannotBeAccepted();
+    void forcedVentilationSheetShowsAndTakesBackItsValues();
+    void perforatedCaseSheetShowsAndTakesBackItsValues();
 };
 
 } // namespace qor::test
