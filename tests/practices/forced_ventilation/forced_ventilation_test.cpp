@@ -252,7 +252,7 @@ TEST(ForcedVentilationFile, OpensOnThePageItWasSavedOn)
 }
 
 struct OlderBlock {
-    FileVersion version;
+    const char* tag;
     double lengthScale;
     int storedStage;
     int openedStage;
@@ -266,6 +266,8 @@ TEST_P(ForcedVentilationOlderFile, ConvertsLengthsAndKeepsThePage)
 {
     const double s = 1 / GetParam().lengthScale;
     ArchiveWriter out;
+    out.WriteText(GetParam().tag);
+    out.WriteInt(kCode);
     for (double value : {170 * s, 240 * s, 350 * s, 0.4 * s, 2 * s, 150.0, 0.75})
         out.WriteDouble(value);
     out.WriteInt(20);
@@ -274,9 +276,9 @@ TEST_P(ForcedVentilationOlderFile, ConvertsLengthsAndKeepsThePage)
     out.WriteInt(GetParam().storedStage);
     out.WriteDouble(25);
     CQORDoc doc;
-    ArchiveReader in(out.Data());
-    LoadForcedVentilationBlock(doc, in, GetParam().version);
-    EXPECT_TRUE(in.AtEnd());
+    test::ScriptedPrompts prompts;
+    ASSERT_EQ(LoadCalculation(doc, out.Data(), prompts, "old.qor"), LoadOutcome::Loaded);
+    EXPECT_EQ(doc.PracticeType, kCode);
     EXPECT_EQ(doc.Stage, GetParam().openedStage);
     const ForcedVentilationInput& f = doc.ForcedVentilation;
     const ForcedVentilationInput e = ForcedVentilationExample();
@@ -289,9 +291,9 @@ TEST_P(ForcedVentilationOlderFile, ConvertsLengthsAndKeepsThePage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, ForcedVentilationOlderFile,
-                         ::testing::Values(OlderBlock{FileVersion::V2, 1000, 2, 2}, OlderBlock{FileVersion::V3, 1, 1, 1},
-                                           OlderBlock{FileVersion::V4, 1, 3, 0}, OlderBlock{FileVersion::V3, 1, -1, 0},
-                                           OlderBlock{FileVersion::V2, 1000, 2147483647, 0}));
+                         ::testing::Values(OlderBlock{"QOR2", 1000, 2, 2}, OlderBlock{"QOR3", 1, 1, 1},
+                                           OlderBlock{"QOR4", 1, 3, 0}, OlderBlock{"QOR3", 1, -1, 0},
+                                           OlderBlock{"QOR2", 1000, 2147483647, 0}));
 
 } // namespace
 } // namespace qor

@@ -167,7 +167,7 @@ TEST(PerforatedCaseFile, BlockIsTwelveDoublesInTheirOrder)
 }
 
 struct OlderBlock {
-    FileVersion version;
+    const char* tag;
     double lengthScale;
     double areaScale;
 };
@@ -179,13 +179,15 @@ TEST_P(PerforatedCaseOlderFile, VersionTwoHadMetresAndSquareMetres)
     const double s = 1 / GetParam().lengthScale;
     const double a = 1 / GetParam().areaScale;
     ArchiveWriter out;
+    out.WriteText(GetParam().tag);
+    out.WriteInt(kCode);
     for (double value : {250 * s, 300 * s, 300 * s, 2.5 * s, 25000 * a, 40.0, 15000 * a, 20.0, 200 * s, 250 * s,
                          150 * s, 0.3})
         out.WriteDouble(value);
     CQORDoc doc;
-    ArchiveReader in(out.Data());
-    LoadPerforatedCaseBlock(doc, in, GetParam().version);
-    EXPECT_TRUE(in.AtEnd());
+    test::ScriptedPrompts prompts;
+    ASSERT_EQ(LoadCalculation(doc, out.Data(), prompts, "old.qor"), LoadOutcome::Loaded);
+    EXPECT_EQ(doc.PracticeType, kCode);
     const PerforatedCaseInput& f = doc.PerforatedCase;
     const PerforatedCaseInput e = PerforatedCaseExample();
     for (const auto& [loaded, expected] : std::vector<std::pair<double, double>>{
@@ -195,7 +197,7 @@ TEST_P(PerforatedCaseOlderFile, VersionTwoHadMetresAndSquareMetres)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, PerforatedCaseOlderFile,
-                         ::testing::Values(OlderBlock{FileVersion::V2, 1000, 1e6}, OlderBlock{FileVersion::V3, 1, 1}));
+                         ::testing::Values(OlderBlock{"QOR2", 1000, 1e6}, OlderBlock{"QOR3", 1, 1}));
 
 } // namespace
 } // namespace qor
