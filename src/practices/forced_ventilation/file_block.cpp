@@ -11,22 +11,25 @@ namespace {
 
 constexpr double kMetresToMillimetres = 1000; // version-2 files kept lengths in metres
 
-// The values before the part count, and those between it and the stage.
-std::array<double*, 7> CaseFields(ForcedVentilationInput& in)
+// The values before the part count, and those between it and the stage; for a record to
+// write or to read into.
+template <typename Input>
+auto CaseFields(Input& in)
 {
-    return {&in.L1, &in.L2, &in.h, &in.delta, &in.deltaSh, &in.P, &in.eps};
+    return std::array{&in.L1, &in.L2, &in.h, &in.delta, &in.deltaSh, &in.P, &in.eps};
 }
 
-std::array<double*, 6> PartAndAirFields(ForcedVentilationInput& in)
+template <typename Input>
+auto PartAndAirFields(Input& in)
 {
-    return {&in.d, &in.hd, &in.tIn, &in.G, &in.l1, &in.l2};
+    return std::array{&in.d, &in.hd, &in.tIn, &in.G, &in.l1, &in.l2};
 }
 
 } // namespace
 
 void StoreForcedVentilationBlock(const CQORDoc& doc, ArchiveWriter& out)
 {
-    ForcedVentilationInput in = doc.ForcedVentilation;
+    const ForcedVentilationInput& in = doc.ForcedVentilation;
     for (const double* value : CaseFields(in))
         out.WriteDouble(*value);
     out.WriteInt(in.m);

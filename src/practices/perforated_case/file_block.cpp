@@ -13,16 +13,19 @@ namespace {
 constexpr double kMetresToMillimetres = 1000;
 constexpr double kSquareMetresToSquareMillimetres = 1e6;
 
-std::array<double*, 12> Fields(PerforatedCaseInput& in)
+// The fields in their order, of a record to write or to read into.
+template <typename Input>
+auto Fields(Input& in)
 {
-    return {&in.L1, &in.L2, &in.h, &in.delta, &in.FSh, &in.P, &in.FHoles, &in.tc, &in.l1, &in.l2, &in.hZone, &in.KZ};
+    return std::array{&in.L1, &in.L2, &in.h, &in.delta, &in.FSh, &in.P,
+                      &in.FHoles, &in.tc, &in.l1, &in.l2, &in.hZone, &in.KZ};
 }
 
 } // namespace
 
 void StorePerforatedCaseBlock(const CQORDoc& doc, ArchiveWriter& out)
 {
-    PerforatedCaseInput in = doc.PerforatedCase;
+    const PerforatedCaseInput& in = doc.PerforatedCase;
     for (const double* value : Fields(in))
         out.WriteDouble(*value);
 }
