@@ -26,6 +26,10 @@ std::vector<DocumentField> DocumentFieldsOf(int code)
         return Bind(kFlatSurfaceFields, &CQORDoc::FlatSurface);
     case 1:
         return Bind(kRadiationFields, &CQORDoc::Radiation);
+    case 7:
+        return Bind(kForcedVentilationFields, &CQORDoc::ForcedVentilation);
+    case 8:
+        return Bind(kPerforatedCaseFields, &CQORDoc::PerforatedCase);
     case 11:
         return Bind(kResistanceConversionFields, &CQORDoc::ResistanceConversion);
     default:

@@ -11,11 +11,22 @@
 
 namespace qor {
 
+namespace {
+
+using In = ForcedVentilationInput;
+
+const FieldInfo& Field(double In::*member)
+{
+    return FieldOf(kForcedVentilationFields, member);
+}
+
+} // namespace
+
 CPrak_81::CPrak_81(QWidget* parent)
-    : InputPage("332", "Параметры корпуса", parent), L1(AddNumber("1090", "Длина корпуса")),
-      L2(AddNumber("1091", "Ширина корпуса")), H(AddNumber("1024", "Высота корпуса")),
-      Delta(AddNumber("1121", "Толщина стенок")), DeltaSh(AddNumber("1122", "Толщина шасси")),
-      P(AddNumber("1123", "Мощность внутренних источников")), Eps(AddNumber("1114", "Степень черноты поверхности корпуса"))
+    : InputPage("332", "Параметры корпуса", parent), L1(AddNumber("1090", Field(&In::L1))),
+      L2(AddNumber("1091", Field(&In::L2))), H(AddNumber("1024", Field(&In::h))),
+      Delta(AddNumber("1121", Field(&In::delta))), DeltaSh(AddNumber("1122", Field(&In::deltaSh))),
+      P(AddNumber("1123", Field(&In::P))), Eps(AddNumber("1114", Field(&In::eps)))
 {
     auto* grid = new QGridLayout(this);
     AddFieldRow(grid, "Размеры корпуса (мм)", {L1, L2, H});
@@ -28,8 +39,8 @@ CPrak_81::CPrak_81(QWidget* parent)
 
 CPrak_82::CPrak_82(QWidget* parent)
     : InputPage("333", "Параметры деталей", parent),
-      M(AddNumber("1125", "Количество деталей с одной стороны шасси")), D(AddNumber("1126", "Диаметр")),
-      Hd(AddNumber("1127", "Высота"))
+      M(AddNumber("1125", kPartCountField)), D(AddNumber("1126", Field(&In::d))),
+      Hd(AddNumber("1127", Field(&In::hd)))
 {
     AcceptWholeNumbers(M);
     auto* count = new QGridLayout;
@@ -46,9 +57,9 @@ CPrak_82::CPrak_82(QWidget* parent)
 }
 
 CPrak_83::CPrak_83(QWidget* parent)
-    : InputPage("334", "Другие параметры", parent), TIn(AddNumber("1084", "Температура воздуха на входе в блок")),
-      G(AddNumber("1129", "Массовый расход")), L1(AddNumber("1130", "Длина нагретой зоны")),
-      L2(AddNumber("1131", "Ширина нагретой зоны")), Tc(AddNumber("1095", "Температура среды"))
+    : InputPage("334", "Другие параметры", parent), TIn(AddNumber("1084", Field(&In::tIn))),
+      G(AddNumber("1129", Field(&In::G))), L1(AddNumber("1130", Field(&In::l1))),
+      L2(AddNumber("1131", Field(&In::l2))), Tc(AddNumber("1095", Field(&In::tc)))
 {
     auto* grid = new QGridLayout(this);
     AddFieldRow(grid, "Температура воздуха на входе в блок", {TIn}, "'C");
@@ -72,7 +83,6 @@ ForcedVentilationSheet::ForcedVentilationSheet(const ForcedVentilationInput& sho
 
 std::vector<std::pair<NumberEdit*, double ForcedVentilationInput::*>> ForcedVentilationSheet::Fields() const
 {
-    using In = ForcedVentilationInput;
     return {{Case->L1, &In::L1},   {Case->L2, &In::L2},       {Case->H, &In::h},       {Case->Delta, &In::delta},
             {Case->DeltaSh, &In::deltaSh}, {Case->P, &In::P}, {Case->Eps, &In::eps},   {Parts->D, &In::d},
             {Parts->Hd, &In::hd},  {Air->TIn, &In::tIn},      {Air->G, &In::G},        {Air->L1, &In::l1},

@@ -1,6 +1,7 @@
 #pragma once
 // Practice 9: a perforated case with a horizontal chassis in natural convection. Air enters
 // through the holes, buoyancy drives it through the case and it carries the heat away.
+#include "document/input_fields.h"
 
 namespace qor {
 
@@ -17,6 +18,21 @@ struct PerforatedCaseInput {
     double l2 = 0;     // mm
     double hZone = 0;  // mm, height of the heated zone h_НЗ
     double KZ = 0;     // fill factor K_З
+};
+
+inline constexpr InputField<PerforatedCaseInput> kPerforatedCaseFields[] = {
+    {{"Длина корпуса", "мм", Domain::Positive}, &PerforatedCaseInput::L1},
+    {{"Ширина корпуса", "мм", Domain::Positive}, &PerforatedCaseInput::L2},
+    {{"Высота корпуса", "мм", Domain::Positive}, &PerforatedCaseInput::h},
+    {{"Толщина стенок", "мм", Domain::NonNegative}, &PerforatedCaseInput::delta},
+    {{"Площадь шасси", "мм2", Domain::Positive}, &PerforatedCaseInput::FSh},
+    {{"Мощность внутренних источников", "Вт", Domain::Positive}, &PerforatedCaseInput::P},
+    {{"Суммарная площадь отверстий в корпусе", "мм2", Domain::Positive}, &PerforatedCaseInput::FHoles},
+    {{"Температура воздуха на входе в блок", "'C", Domain::Temperature}, &PerforatedCaseInput::tc},
+    {{"Длина нагретой зоны", "мм", Domain::Positive}, &PerforatedCaseInput::l1},
+    {{"Ширина нагретой зоны", "мм", Domain::Positive}, &PerforatedCaseInput::l2},
+    {{"Высота нагретой зоны", "мм", Domain::Positive}, &PerforatedCaseInput::hZone},
+    {{"Коэффициент заполнения", "", Domain::Fraction}, &PerforatedCaseInput::KZ},
 };
 
 } // namespace qor

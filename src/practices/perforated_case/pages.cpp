@@ -9,12 +9,23 @@
 
 namespace qor {
 
+namespace {
+
+using In = PerforatedCaseInput;
+
+const FieldInfo& Field(double In::*member)
+{
+    return FieldOf(kPerforatedCaseFields, member);
+}
+
+} // namespace
+
 CPrak_91::CPrak_91(QWidget* parent)
-    : InputPage("335", "Параметры корпуса", parent), L1(AddNumber("1090", "Длина корпуса")),
-      L2(AddNumber("1091", "Ширина корпуса")), H(AddNumber("1024", "Высота корпуса")),
-      Delta(AddNumber("1121", "Толщина стенок")), FSh(AddNumber("1137", "Площадь шасси")),
-      P(AddNumber("1123", "Мощность внутренних источников")),
-      FHoles(AddNumber("1139", "Суммарная площадь отверстий в корпусе"))
+    : InputPage("335", "Параметры корпуса", parent), L1(AddNumber("1090", Field(&In::L1))),
+      L2(AddNumber("1091", Field(&In::L2))), H(AddNumber("1024", Field(&In::h))),
+      Delta(AddNumber("1121", Field(&In::delta))), FSh(AddNumber("1137", Field(&In::FSh))),
+      P(AddNumber("1123", Field(&In::P))),
+      FHoles(AddNumber("1139", Field(&In::FHoles)))
 {
     auto* grid = new QGridLayout(this);
     AddFieldRow(grid, "Размеры корпуса (мм)", {L1, L2, H});
@@ -26,9 +37,9 @@ CPrak_91::CPrak_91(QWidget* parent)
 }
 
 CPrak_92::CPrak_92(QWidget* parent)
-    : InputPage("336", "Другие параметры", parent), Tc(AddNumber("1084", "Температура воздуха на входе в блок")),
-      L1(AddNumber("1130", "Длина нагретой зоны")), L2(AddNumber("1131", "Ширина нагретой зоны")),
-      HZone(AddNumber("1143", "Высота нагретой зоны")), KZ(AddNumber("1144", "Коэффициент заполнения"))
+    : InputPage("336", "Другие параметры", parent), Tc(AddNumber("1084", Field(&In::tc))),
+      L1(AddNumber("1130", Field(&In::l1))), L2(AddNumber("1131", Field(&In::l2))),
+      HZone(AddNumber("1143", Field(&In::hZone))), KZ(AddNumber("1144", Field(&In::KZ)))
 {
     auto* grid = new QGridLayout(this);
     AddFieldRow(grid, "Температура воздуха на входе в блок", {Tc}, "'C");
@@ -48,7 +59,6 @@ PerforatedCaseSheet::PerforatedCaseSheet(const PerforatedCaseInput& shown, QWidg
 
 std::vector<std::pair<NumberEdit*, double PerforatedCaseInput::*>> PerforatedCaseSheet::Fields() const
 {
-    using In = PerforatedCaseInput;
     return {{Case->L1, &In::L1},       {Case->L2, &In::L2}, {Case->H, &In::h},         {Case->Delta, &In::delta},
             {Case->FSh, &In::FSh},     {Case->P, &In::P},   {Case->FHoles, &In::FHoles}, {Zone->Tc, &In::tc},
             {Zone->L1, &In::l1},       {Zone->L2, &In::l2}, {Zone->HZone, &In::hZone}, {Zone->KZ, &In::KZ}};

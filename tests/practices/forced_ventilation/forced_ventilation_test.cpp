@@ -1,5 +1,6 @@
 #include "document/archive.h"
 #include "document/calculation_file.h"
+#include "document/document_fields.h"
 #include "document/practice_registry.h"
 #include "practices/forced_ventilation/forced_ventilation.h"
 #include "support/report_fixture.h"
@@ -213,6 +214,17 @@ INSTANTIATE_TEST_SUITE_P(Inputs, DegenerateForcedVentilation,
                                            ForcedVentilationInput{1e308, 1e308, 1e308, -1e308, 0, 1e308, 0, -2147483647,
                                                                   1e308, 1e308, std::nan(""), 1e-308, 1e308, 0,
                                                                   -1e308}));
+
+TEST(ForcedVentilationFields, HoldEveryNumberAndTheExampleLiesInThem)
+{
+    CQORDoc doc;
+    doc.ForcedVentilation = ForcedVentilationExample();
+    const std::vector<DocumentField> fields = DocumentFieldsOf(kCode);
+    EXPECT_EQ(fields.size(), 14u);
+    for (const DocumentField& field : fields)
+        EXPECT_TRUE(InDomain(field.info.domain, field.value(doc))) << field.info.name;
+    EXPECT_TRUE(InDomain(kPartCountField.domain, 0)); // a chassis without parts is still a calculation
+}
 
 // The file block: the case, the part count, the parts and the air, the page, the medium.
 TEST(ForcedVentilationFile, BlockIsTheFieldsThenThePageThenTheAmbientTemperature)

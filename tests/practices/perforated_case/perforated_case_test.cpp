@@ -1,5 +1,6 @@
 #include "document/archive.h"
 #include "document/calculation_file.h"
+#include "document/document_fields.h"
 #include "document/practice_registry.h"
 #include "practices/perforated_case/perforated_case.h"
 #include "support/report_fixture.h"
@@ -142,6 +143,16 @@ INSTANTIATE_TEST_SUITE_P(Inputs, DegeneratePerforatedCase,
                          ::testing::Values(PerforatedCaseInput{}, WithoutHoles(),
                                            PerforatedCaseInput{1e308, -1e308, 1e308, 0, 1e-308, 1e308, -1e308,
                                                                std::nan(""), 1e308, 0, -1e308, 2}));
+
+TEST(PerforatedCaseFields, HoldEveryNumberAndTheExampleLiesInThem)
+{
+    CQORDoc doc;
+    doc.PerforatedCase = PerforatedCaseExample();
+    const std::vector<DocumentField> fields = DocumentFieldsOf(kCode);
+    EXPECT_EQ(fields.size(), 12u);
+    for (const DocumentField& field : fields)
+        EXPECT_TRUE(InDomain(field.info.domain, field.value(doc))) << field.info.name;
+}
 
 TEST(PerforatedCaseFile, BlockIsTwelveDoublesInTheirOrder)
 {
