@@ -5,6 +5,8 @@
 #include "practices/calorimetry/input.h"
 #include "practices/capacitor_task/input.h"
 #include "practices/flat_surface/input.h"
+#include "practices/forced_ventilation/input.h"
+#include "practices/perforated_case/input.h"
 #include "practices/radiation/input.h"
 #include "practices/resistance_conversion/input.h"
 
@@ -38,6 +40,8 @@ public:
     BoltedJointInput BoltedJoint;
     CalorimetryInput Calorimetry;
     CapacitorTaskInput CapacitorTask;
+    ForcedVentilationInput ForcedVentilation;
+    PerforatedCaseInput PerforatedCase;
 };
 
 } // namespace qor

@@ -32,6 +32,10 @@ std::vector<DocumentField> DocumentFieldsOf(int code)
         return Bind(kCalorimetryFields, &CQORDoc::Calorimetry);
     case 100:
         return Bind(kCapacitorTaskFields, &CQORDoc::CapacitorTask);
+    case 7:
+        return Bind(kForcedVentilationFields, &CQORDoc::ForcedVentilation);
+    case 8:
+        return Bind(kPerforatedCaseFields, &CQORDoc::PerforatedCase);
     case 11:
         return Bind(kResistanceConversionFields, &CQORDoc::ResistanceConversion);
     default:

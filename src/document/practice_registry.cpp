@@ -4,6 +4,8 @@
 #include "practices/calorimetry/calorimetry.h"
 #include "practices/capacitor_task/capacitor_task.h"
 #include "practices/flat_surface/flat_surface.h"
+#include "practices/forced_ventilation/forced_ventilation.h"
+#include "practices/perforated_case/perforated_case.h"
 #include "practices/radiation/radiation.h"
 #include "practices/resistance_conversion/resistance_conversion.h"
 
@@ -43,12 +45,15 @@ const std::array kRegistry{
     PracticeEntry{7, General,
                   "8 - Расчет температуры нагретой зоны, корпуса и воздуха выходящего из "
                   "радиоэлектронного аппарата при его общей принудительной вентиляции.",
-                  "Практика 8. Ввод исходных данных", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+                  "Практика 8. Ввод исходных данных", LoadForcedVentilationExample, ComputeForcedVentilation,
+                  ReportForcedVentilation, StoreForcedVentilationBlock, LoadForcedVentilationBlock,
+                  AdvanceForcedVentilationStage},
     PracticeEntry{8, General,
                   "9 - Расчет средне поверхностных температур нагретой зоны и корпуса с "
                   "перфарированным корпусом и горизонтально ориентированным шасси в условиях "
                   "естественной конвекции.",
-                  "Практика 9. Ввод исходных данных", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+                  "Практика 9. Ввод исходных данных", LoadPerforatedCaseExample, ComputePerforatedCase,
+                  ReportPerforatedCase, StorePerforatedCaseBlock, LoadPerforatedCaseBlock, nullptr},
     PracticeEntry{9, General, "10 - Измерение количества тепла (КАЛОРИМЕТРИЯ).",
                   "Практика 10. Ввод исходных данных.", LoadCalorimetryExample, ComputeCalorimetry, ReportCalorimetry,
                   StoreCalorimetryBlock, LoadCalorimetryBlock, nullptr},

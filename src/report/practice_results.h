@@ -4,6 +4,8 @@
 #include "practices/calorimetry/results.h"
 #include "practices/capacitor_task/results.h"
 #include "practices/flat_surface/results.h"
+#include "practices/forced_ventilation/results.h"
+#include "practices/perforated_case/results.h"
 #include "practices/radiation/input.h"
 #include "practices/resistance_conversion/results.h"
 
@@ -16,6 +18,8 @@ struct PracticeResults {
     BoltedJointResults BoltedJoint;
     CalorimetryResults Calorimetry;
     CapacitorTaskResults CapacitorTask;
+    ForcedVentilationResults ForcedVentilation;
+    PerforatedCaseResults PerforatedCase;
 };
 
 } // namespace qor

@@ -6,6 +6,8 @@
 #include "practices/calorimetry/pages.h"
 #include "practices/capacitor_task/pages.h"
 #include "practices/flat_surface/pages.h"
+#include "practices/forced_ventilation/pages.h"
+#include "practices/perforated_case/pages.h"
 #include "practices/radiation/pages.h"
 #include "practices/resistance_conversion/pages.h"
 
@@ -22,6 +24,8 @@ constexpr std::array kInputDialogs{
     InputDialogEntry{1, RunRadiationInput},
     InputDialogEntry{2, RunBoltedJointInput},
     InputDialogEntry{9, RunCalorimetryInput},
+    InputDialogEntry{7, RunForcedVentilationInput},
+    InputDialogEntry{8, RunPerforatedCaseInput},
     InputDialogEntry{11, RunResistanceConversionInput},
     InputDialogEntry{100, RunCapacitorTaskInput},
 };

@@ -72,6 +72,31 @@ TEST(QorRender, ListsThePracticeExamples)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
+// Practice 8 is staged: each continue shows its next page, the third continue the first again.
+TEST(QorRender, WalksThePagesOfPracticeEightAndListsPracticeNine)
+{
+    test::TempDir dir;
+    const struct {
+        QStringList args;
+        std::vector<const char*> lines;
+    } pages[] = {
+        {{"--example", "7", "--stage", "0"}, {"(Расчет геометрических параметров.)", " #800000 0.640885\n", "Страница: 1\n"}},
+        {{"--example", "7", "--stage", "1"}, {"(Расчет физических параметров.)", " #800000 15.270754\n", "Страница: 2\n"}},
+        {{"--example", "7", "--stage", "2"}, {"(Приближенная оценка теплового режима.)", " #800000 34.278288\n",
+                                              "Страница: 3\n"}},
+        {{"--example", "7", "--stage", "3"}, {"(Расчет геометрических параметров.)", "Страница: 1\n"}},
+        {{"--example", "8"}, {"КОРПУСОМ И ГОРИЗОНТАЛЬНО ОРИЕНТИРОВАННЫМ ШАССИ В УСЛОВИЯХ ЕСТЕСТВЕННОЙ КОНВЕКЦИИ.",
+                              " #800000 0.406056\n", " #800000 36.242251\n", " #800000 22.743423\n"}},
+    };
+    for (const auto& page : pages) {
+        const ToolRun run = RenderTool(page.args + QStringList{"-o", "p.txt"}, dir.Path());
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
+        const QString listing = Read(dir / "p.txt");
+        for (const char* line : page.lines)
+            EXPECT_TRUE(listing.contains(QString::fromUtf8(line))) << page.args.join(' ').toStdString() << ": " << line;
+    }
+}
+
 TEST(QorRender, DrawsPagesOfThePageSize)
 {
     test::TempDir dir;

@@ -10,6 +10,10 @@
 #include "practices/capacitor_task/pages.h"
 #include "practices/flat_surface/flat_surface.h"
 #include "practices/flat_surface/pages.h"
+#include "practices/forced_ventilation/forced_ventilation.h"
+#include "practices/forced_ventilation/pages.h"
+#include "practices/perforated_case/pages.h"
+#include "practices/perforated_case/perforated_case.h"
 #include "practices/radiation/pages.h"
 #include "support/scripted_prompts.h"
 
@@ -245,6 +249,51 @@ void PracticePagesTests::capacitorPagesShowAndTakeBackTheirValues()
     QCOMPARE(taken.group1, std::string("М"));
     QCOMPARE(taken.C2, 56.0);
     QCOMPARE(taken.TKE1, 33.0);
+// Three pages; the part count takes whole numbers only, a count it cannot hold keeps the old one.
+void PracticePagesTests::forcedVentilationSheetShowsAndTakesBackItsValues()
+{
+    ForcedVentilationSheet sheet(ForcedVentilationExample());
+    QCOMPARE(sheet.windowTitle(), QString("Практика 8. Ввод исходных данных"));
+    QCOMPARE(Control<QLineEdit>(sheet, "1090")->text(), QString("170"));
+    QCOMPARE(Control<QLineEdit>(sheet, "1114")->text(), QString("0.75"));
+    QCOMPARE(Control<QLineEdit>(sheet, "1125")->text(), QString("20"));
+    QCOMPARE(Control<QLineEdit>(sheet, "1129")->text(), QString("0.025"));
+    QCOMPARE(Control<QLineEdit>(sheet, "1095")->text(), QString("25"));
+    SaveScreenshot(sheet, "practice8_input.png");
+
+    Control<QLineEdit>(sheet, "1126")->setText("32,5");
+    ForcedVentilationInput input;
+    sheet.Apply(input);
+    QCOMPARE(input.d, 32.5);
+    QCOMPARE(input.m, 20);
+    QCOMPARE(input.tc, 25.0);
+    QCOMPARE(input.l2, 200.0);
+
+    auto* count = Control<QLineEdit>(sheet, "1125");
+    count->setText("");
+    QTest::keyClicks(count, "2.5");
+    QCOMPARE(count->text(), QString("25"));
+    count->setText("3000000000");
+    sheet.Apply(input);
+    QCOMPARE(input.m, 20);
+}
+
+void PracticePagesTests::perforatedCaseSheetShowsAndTakesBackItsValues()
+{
+    PerforatedCaseSheet sheet(PerforatedCaseExample());
+    QCOMPARE(sheet.windowTitle(), QString("Практика 9. Ввод исходных данных"));
+    QCOMPARE(Control<QLineEdit>(sheet, "1137")->text(), QString("25000"));
+    QCOMPARE(Control<QLineEdit>(sheet, "1139")->text(), QString("15000"));
+    QCOMPARE(Control<QLineEdit>(sheet, "1143")->text(), QString("150"));
+    QCOMPARE(Control<QLineEdit>(sheet, "1144")->text(), QString("0.3"));
+    SaveScreenshot(sheet, "practice9_input.png");
+
+    Control<QLineEdit>(sheet, "1139")->setText("30000");
+    PerforatedCaseInput input;
+    sheet.Apply(input);
+    QCOMPARE(input.FHoles, 30000.0);
+    QCOMPARE(input.L1, 250.0);
+    QCOMPARE(input.KZ, 0.3);
 }
 
 } // namespace qor::test

@@ -18,6 +18,8 @@ private slots:
     void boltedJointRefusesAMaterialTheBuiltInListLacks();
     void calorimetryPageHandsOverTheChosenRecord();
     void capacitorPagesShowAndTakeBackTheirValues();
+    void forcedVentilationSheetShowsAndTakesBackItsValues();
+    void perforatedCaseSheetShowsAndTakesBackItsValues();
 };
 
 } // namespace qor::test

@@ -2,6 +2,7 @@
 #include "practices/flat_surface/flat_surface.h"
 #include "report/number_format.h"
 #include "report/picture.h"
+#include "report/property_row_values.h"
 #include "report/report_steps.h"
 #include "report/report_view.h"
 
@@ -67,19 +68,7 @@ void DrawPropertyRow(ReportView& view, ReportCursor& c, const Branch& b)
     DrawTextAt(c, kBlack, 0, c.y, b.tableCaption);
     c.y += c.lineStep;
     DrawPictureAt(view, c, b.tablePicture, 0);
-    const int y = c.y + 39;
-    const PropertyRow& row = b.row;
-    c.surface.TextOut(20, y, FormatNumber("%d", static_cast<int>(row.t)));
-    c.surface.TextOut(70, y, FormatNumber("%f", row.rho));
-    c.surface.TextOut(170, y, FormatNumber("%d", static_cast<int>(row.cp)));
-    c.surface.TextOut(250, y, FormatNumber("%f", row.lambda));
-    c.surface.TextOut(340, y, FormatNumber("%E", row.nu));
-    if (b.betaColumn) {
-        c.surface.TextOut(460, y, FormatNumber("%E", row.beta));
-        c.surface.TextOut(575, y, FormatNumber("%f", row.Pr));
-    } else {
-        c.surface.TextOut(460, y, FormatNumber("%f", row.Pr));
-    }
+    DrawPropertyRowValues(c, b.row, c.y + 39, b.betaColumn);
     c.y += view.LastImageHeight + c.lineStep;
 }
 

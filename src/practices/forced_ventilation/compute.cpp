@@ -1,0 +1,88 @@
+#include "document/CQORDoc.h"
+#include "practices/forced_ventilation/forced_ventilation.h"
+#include "report/report_view.h"
+
+#include <cmath>
+
+namespace qor {
+
+namespace {
+
+constexpr double kAirDensity = 1.205; // kg/m³, fixed in the convection of the zone
+
+void ComputeGeometry(const ForcedVentilationInput& in, double pi, ForcedVentilationResults& r)
+{
+    const double L1 = in.L1 / 1000, L2 = in.L2 / 1000, h = in.h / 1000;
+    const double delta = in.delta / 1000, deltaSh = in.deltaSh / 1000;
+    const double d = in.d / 1000, hd = in.hd / 1000, l1 = in.l1 / 1000, l2 = in.l2 / 1000;
+    const double partSection = pi * d * d / 4;
+    // The top of a part counts as π·d/4, as the method's formula has it.
+    r.SD = in.m * (pi * d * hd + pi * d / 4);
+    r.SPL = l1 * l2 - in.m * partSection;
+    r.SZVi = r.SD + r.SPL;
+    r.SZV = 2 * r.SZVi;
+    r.l = 0.5 * pi * d;
+    r.VZAN = partSection * hd * in.m;
+    r.KZ = r.VZAN / (L1 * L2 * h);
+    r.FAP = (h - 2 * delta) * (L1 - 2 * delta);
+    r.F = (1 - r.KZ) * r.FAP;
+    r.SIZL = 2 * l1 * l2 * (2 * hd + deltaSh) * (l1 + l2);
+    r.SK = 2 * ((L1 + L2) * h + L1 * L2);
+}
+
+void ComputeDetailedRegime(const ForcedVentilationInput& in, ForcedVentilationResults& r)
+{
+    const PropertyRow& air = r.AirRow;
+    // Forced convection in the zone: the Reynolds number under the root takes ν of the row.
+    r.alphaZV = (0.8 * air.lambda / r.l) * std::sqrt(in.G * r.l / (kAirDensity * r.F * air.nu));
+    r.sigmaZV = r.alphaZV * r.SZV;
+    r.B = 1 + 9 * r.SK * r.SK / ((9 * r.SK + in.G * r.SIZL) * r.SZV + r.sigmaZV * r.SK);
+    r.FZS = 0.0005 / in.G * r.B + 1 / (r.alphaZV * r.SZV);
+    r.AKS = 1 / (9 * r.SK / (6 * r.SIZL) + 1 + r.sigmaZV * r.SK / r.SZV);
+    r.FKS = 0.00038 / in.G * r.AKS;
+    r.thetaIn = in.tc - in.tIn;
+    r.thetaZ = r.AKS * r.thetaIn + r.FZS * in.P;
+    r.thetaK = r.AKS * r.thetaIn + r.FKS * in.P;
+    // The factor is the zone surface S_ЗВ, as the method computes it.
+    r.thetaV = in.P * r.SZV * r.thetaK / (2 * air.cp * in.G) + r.thetaIn;
+    r.tZ = r.thetaZ + in.tc;
+    r.tK = r.thetaK + in.tc;
+    r.tOut = 2 * r.thetaV + in.tc;
+}
+
+void ComputeApproximateRegime(const ForcedVentilationInput& in, ForcedVentilationResults& r)
+{
+    r.FZSa = 1 / (r.alphaZV * r.SZV) + 0.0003 / in.G;
+    r.FKSa = 0.00038 / in.G;
+    r.thetaZa = r.FZSa * in.P;
+    r.thetaKa = r.FKSa * in.P;
+    r.thetaVa = in.P * r.SZV * r.thetaKa / (2 * r.AirRow.cp * in.G);
+    r.tZa = r.thetaZa + in.tc;
+    r.tKa = r.thetaKa + in.tc;
+    r.tOuta = 2 * r.thetaVa + in.tc;
+    r.tVa = r.thetaVa + in.tc;
+}
+
+} // namespace
+
+ForcedVentilationResults ComputeForcedVentilationResults(const ForcedVentilationInput& in, const PropertyRow& airRow,
+                                                         double pi)
+{
+    ForcedVentilationResults r;
+    ComputeGeometry(in, pi, r);
+    r.AirRow = airRow;
+    ComputeDetailedRegime(in, r);
+    ComputeApproximateRegime(in, r);
+    return r;
+}
+
+void ComputeForcedVentilation(ReportView& view)
+{
+    const ForcedVentilationInput& in = view.Doc.ForcedVentilation;
+    view.PropertyRows.ClearRows();
+    view.PropertyRows.LoadAirRows();
+    const PropertyRow airRow = view.PropertyRows.Row(view.FindPropertyRow(in.tIn, kMediumAir));
+    view.Results.ForcedVentilation = ComputeForcedVentilationResults(in, airRow, ReportView::Pi);
+}
+
+} // namespace qor

@@ -1,0 +1,27 @@
+#pragma once
+#include "reference/property_tables.h"
+
+namespace qor {
+
+// SI units: m², kg/s, W/K, K/W, °C.
+struct PerforatedCaseResults {
+    double FIn = 0;  // F_ВХ, inlet holes: half of all
+    double FOut = 0; // F_ВЫХ, outlet holes: the other half
+    double SK = 0;   // S_К, case surface
+    double SZ = 0;   // S_З, heated-zone surface
+    double SZL = 0;  // S_ЗЛ, radiating surface of the zone
+    double F = 0;    // mean free cross-section
+    double Fap = 0;  // F_ап, cross-section of the empty case
+    double R = 0;    // flow resistance of the case
+    double G = 0;    // kg/s, mass flow of air
+    PropertyRow AirRow{};
+    double W = 0;    // W/K, water equivalent of the flow G·c_p
+    double FZS = 0;  // F_ЗС, zone to medium
+    double FKS = 0;  // F_КС, case to medium
+    double thetaZ = 0;
+    double thetaK = 0;
+    double tZ = 0;
+    double tK = 0;
+};
+
+} // namespace qor

@@ -1,0 +1,49 @@
+#include "ui/field_rows.h"
+
+#include "ui/input_sheet.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <cmath>
+#include <limits>
+
+namespace qor {
+
+void AddFieldRow(QGridLayout* grid, const QString& label, std::initializer_list<NumberEdit*> edits,
+                 const QString& unit)
+{
+    QWidget* page = grid->parentWidget();
+    const int row = grid->rowCount();
+    auto* caption = new QLabel(label, page);
+    caption->setBuddy(*edits.begin());
+    grid->addWidget(caption, row, 0);
+    auto* fields = new QHBoxLayout;
+    bool first = true;
+    for (NumberEdit* edit : edits) {
+        if (!first)
+            fields->addWidget(new QLabel("x", page));
+        fields->addWidget(edit);
+        first = false;
+    }
+    grid->addLayout(fields, row, 1);
+    if (!unit.isEmpty())
+        grid->addWidget(new QLabel(unit, page), row, 2);
+}
+
+void AcceptWholeNumbers(NumberEdit* edit)
+{
+    edit->setValidator(new QIntValidator(edit));
+}
+
+std::optional<int> WholeNumber(const NumberEdit* edit)
+{
+    const std::optional<double> value = edit->Value();
+    if (!value || std::trunc(*value) != *value || *value < std::numeric_limits<int>::min() ||
+        *value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*value);
+}
+
+} // namespace qor
