@@ -249,6 +249,8 @@ void PracticePagesTests::capacitorPagesShowAndTakeBackTheirValues()
     QCOMPARE(taken.group1, std::string("М"));
     QCOMPARE(taken.C2, 56.0);
     QCOMPARE(taken.TKE1, 33.0);
+}
+
 // Three pages; the part count takes whole numbers only, a count it cannot hold keeps the old one.
 void PracticePagesTests::forcedVentilationSheetShowsAndTakesBackItsValues()
 {
