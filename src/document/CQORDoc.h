@@ -1,7 +1,9 @@
 #pragma once
 // The one document of the program: which calculation is current, the inputs of every
 // calculation and the control fields shared by the view and the commands.
+#include "practices/cooling_choice/input.h"
 #include "practices/flat_surface/input.h"
+#include "practices/pipe_flow/input.h"
 #include "practices/radiation/input.h"
 #include "practices/resistance_conversion/input.h"
 
@@ -32,6 +34,8 @@ public:
     FlatSurfaceInput FlatSurface;
     RadiationInput Radiation;
     ResistanceConversionInput ResistanceConversion;
+    PipeFlowInput PipeFlow;
+    CoolingChoiceInput CoolingChoice;
 };
 
 } // namespace qor

@@ -2,7 +2,9 @@
 
 #include "document/CQORDoc.h"
 #include "document/practice_registry.h"
+#include "practices/cooling_choice/pages.h"
 #include "practices/flat_surface/pages.h"
+#include "practices/pipe_flow/pages.h"
 #include "practices/radiation/pages.h"
 #include "practices/resistance_conversion/pages.h"
 
@@ -17,6 +19,8 @@ namespace {
 constexpr std::array kInputDialogs{
     InputDialogEntry{0, RunFlatSurfaceInput},
     InputDialogEntry{1, RunRadiationInput},
+    InputDialogEntry{3, RunPipeFlowInput},
+    InputDialogEntry{4, RunCoolingChoiceInput},
     InputDialogEntry{11, RunResistanceConversionInput},
 };
 

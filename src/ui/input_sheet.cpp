@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <limits>
 
 namespace qor {
 
@@ -30,7 +31,17 @@ std::optional<double> NumberEdit::Value() const
     const double value = shown.toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
+    if (whole_ && (value != std::trunc(value) || std::fabs(value) > std::numeric_limits<int>::max()))
+        return std::nullopt;
     return value;
+}
+
+std::optional<int> NumberEdit::WholeValue() const
+{
+    const std::optional<double> value = Value();
+    if (!whole_ || !value)
+        return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 InputPage::InputPage(const QString& number, const QString& caption, QWidget* parent)

@@ -20,9 +20,14 @@ public:
     void SetValue(double value);
     // Accepts a point or a comma as the decimal sign; nothing when the text is not a number.
     std::optional<double> Value() const;
+    // From now on only a whole number that fits an int counts as a number.
+    void RequireWhole() { whole_ = true; }
+    // The value as an int; only for an edit that requires whole numbers.
+    std::optional<int> WholeValue() const;
 
 private:
     QString fieldName_;
+    bool whole_ = false;
 };
 
 class InputPage : public QWidget {
