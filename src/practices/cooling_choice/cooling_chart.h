@@ -18,7 +18,7 @@ struct ChartAxes {
     double yFrom, yTo;            // lg q at bottom and top
 };
 
-inline constexpr ChartAxes kCoolingChartAxes{50, 16, 360, 256, 0, 100, 1, 5};
+inline constexpr ChartAxes kCoolingChartAxes{48, 12, 348, 192, 0, 100, 1, 5};
 
 struct ChartPixel {
     double x;

@@ -16,7 +16,7 @@ namespace {
 constexpr int kCubicMetre = 394;
 constexpr int kCelsius = 236;
 constexpr int kPressureTable = 225;
-constexpr int kCrossArm = 4; // pixels from the centre of the mark to the end of an arm
+constexpr int kCrossArm = 5; // pixels from the centre of the mark to the end of an arm
 
 constexpr std::array<const char*, kElementKindCount> kGroupLines{"- транзисторы", "- резисторы", "- микросхемы"};
 

@@ -1,4 +1,5 @@
 #include "document/CQORDoc.h"
+#include "document/questions.h"
 #include "practices/pipe_flow/pipe_flow.h"
 #include "reference/pipe_flow_tables.h"
 #include "report/report_view.h"
@@ -13,6 +14,7 @@ constexpr double kLitresPerHourToCubicMetresPerSecond = 1 / 3600000.0;
 constexpr double kGravity = 9.81;
 constexpr double kCelsiusToKelvin = 273;
 constexpr double kProposedTurbulentFactor = 1;
+constexpr const char* kBendRadiusRefused = "Для изогнутой трубы укажите радиус закругления больше нуля.";
 
 bool IsWater(const PipeFlowInput& in)
 {
@@ -34,11 +36,22 @@ PropertyRow RowAt(ReportView& view, const PipeFlowInput& in, double temperature)
     return view.PropertyRows.Row(view.FindPropertyRow(temperature, MediumFlag(in)));
 }
 
+// A bent pipe needs a radius: without one its factor would be infinite.
+std::optional<BendAnswer> AskBend(Prompts& ask, double radius)
+{
+    std::optional<BendAnswer> answer = ask.AskBend(radius);
+    while (answer && answer->bent && !(answer->radius > 0)) {
+        ask.RefuseAnswer(kBendRadiusQuestion, MessageIcon::Error, kBendRadiusRefused);
+        answer = ask.AskBend(radius);
+    }
+    return answer;
+}
+
 // A zero radius means nobody has said yet whether the pipe is bent: ask, and keep the answer.
 double BendFactor(ReportView& view, PipeFlowInput& in, double d)
 {
     if (in.R == 0)
-        if (const std::optional<BendAnswer> answer = view.Ask.AskBend(in.R)) {
+        if (const std::optional<BendAnswer> answer = AskBend(view.Ask, in.R)) {
             in.BentPipe = answer->bent;
             in.R = answer->radius;
         }

@@ -40,18 +40,20 @@ void DrawVelocity(ReportView& view, ReportCursor& c, const PipeFlowInput& in, co
 }
 
 // The mean row under the table heading whose columns stand above its values; x of each column.
+// The headings' value row begins two pixels below y, under their dividing line.
 void DrawMeanRow(ReportCursor& c, const PropertyRow& row, bool water)
 {
-    c.surface.TextOut(20, c.y, FormatNumber("%d", static_cast<int>(row.t)));
-    c.surface.TextOut(70, c.y, FormatNumber("%f", row.rho));
-    c.surface.TextOut(170, c.y, FormatNumber("%d", static_cast<int>(row.cp)));
-    c.surface.TextOut(250, c.y, FormatNumber("%f", row.lambda));
-    c.surface.TextOut(340, c.y, FormatNumber("%E", row.nu));
+    const int y = c.y + 2;
+    c.surface.TextOut(20, y, FormatNumber("%d", static_cast<int>(row.t)));
+    c.surface.TextOut(70, y, FormatNumber("%f", row.rho));
+    c.surface.TextOut(170, y, FormatNumber("%d", static_cast<int>(row.cp)));
+    c.surface.TextOut(250, y, FormatNumber("%f", row.lambda));
+    c.surface.TextOut(340, y, FormatNumber("%E", row.nu));
     if (water) {
-        c.surface.TextOut(460, c.y, FormatNumber("%E", row.beta));
-        c.surface.TextOut(575, c.y, FormatNumber("%f", row.Pr));
+        c.surface.TextOut(460, y, FormatNumber("%E", row.beta));
+        c.surface.TextOut(575, y, FormatNumber("%f", row.Pr));
     } else {
-        c.surface.TextOut(460, c.y, FormatNumber("%f", row.Pr));
+        c.surface.TextOut(460, y, FormatNumber("%f", row.Pr));
     }
 }
 

@@ -2,6 +2,7 @@
 // point with, every vertex of every boundary curve, and the region each number stands in.
 #include "practices/cooling_choice/cooling_chart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -64,10 +65,19 @@ TEST(CoolingChart, EveryCurveOfThePictureFollowsTheModel)
         for (std::sregex_iterator v(path.begin(), path.end(), vertex); v != end; ++v, ++vertices) {
             const double x = std::stod((*v)[1]);
             const double y = std::stod((*v)[2]);
-            const double deltaT = a.xFrom + (x - a.left) / (a.right - a.left) * (a.xTo - a.xFrom);
-            const double lgQ = CoolingBoundaryLgQ(family == "lower" ? CurveFamily::Lower : CurveFamily::Upper,
-                                                  boundary, deltaT);
-            EXPECT_NEAR(CoolingChartPixel(deltaT, lgQ).y, y, 0.05) << family << " " << boundary << " at " << x;
+            // Where the curve is steep, x written to two decimals moves y: the vertex must lie
+            // between the curve's heights half a hundredth of a pixel either side.
+            const auto curveY = [&](double atX) {
+                const double deltaT = a.xFrom + (atX - a.left) / (a.right - a.left) * (a.xTo - a.xFrom);
+                return CoolingChartPixel(deltaT, CoolingBoundaryLgQ(family == "lower" ? CurveFamily::Lower
+                                                                                    : CurveFamily::Upper,
+                                                                 boundary, deltaT))
+                    .y;
+            };
+            const double left = curveY(x - 0.005);
+            const double right = curveY(x + 0.005);
+            EXPECT_GE(y, std::min(left, right) - 0.01) << family << " " << boundary << " at " << x;
+            EXPECT_LE(y, std::max(left, right) + 0.01) << family << " " << boundary << " at " << x;
         }
         EXPECT_GT(vertices, 50) << family << " " << boundary;
     }

@@ -16,7 +16,7 @@ protected:
     {
         doc.PracticeType = 4;
         LoadCoolingChoiceExample(doc);
-        pictures.Add("OBLAST_OXLAGD.bmp", 380, 322);
+        pictures.Add("OBLAST_OXLAGD.bmp", 370, 228);
     }
     std::vector<DrawnItem> Fills() const
     {
@@ -72,9 +72,9 @@ TEST_F(CoolingChoice, StepsStandWhereTheLayoutPutsThem)
     EXPECT_EQ(Find("- микросхемы").y, heading + 96); // right under the first group's picture
     const DrawnItem chart = Find("OBLAST_OXLAGD.bmp");
     const DrawnItem first = Find("1 - Свободное воздушное");
-    EXPECT_EQ(first.x, view.FormulaX + 380);
+    EXPECT_EQ(first.x, view.FormulaX + 370);
     EXPECT_EQ(first.y, chart.y);
-    EXPECT_EQ(Find("Верхние кривые применяют для выбора охлаждения больших элементов - ").y, chart.y + 322);
+    EXPECT_EQ(Find("Верхние кривые применяют для выбора охлаждения больших элементов - ").y, chart.y + 228);
 }
 
 TEST_F(CoolingChoice, TheCalculatedPointIsMarkedOnTheChartAndItsRegionNamed)
@@ -84,16 +84,18 @@ TEST_F(CoolingChoice, TheCalculatedPointIsMarkedOnTheChartAndItsRegionNamed)
     const ChartPixel at = CoolingChartPixel(50, r.LgQ);
     const int x = chart.x + static_cast<int>(std::lround(at.x));
     const int y = chart.y + static_cast<int>(std::lround(at.y));
-    EXPECT_EQ(x, chart.x + 205);
-    EXPECT_EQ(y, chart.y + 260); // lg q just below 1: under the frame's bottom edge at 256
+    EXPECT_EQ(x, chart.x + 198);
+    EXPECT_EQ(y, chart.y + 195); // lg q just below 1: under the frame's bottom edge at 192
     const std::vector<DrawnItem> fills = Fills();
     ASSERT_EQ(fills.size(), 2u);
     for (const DrawnItem& arm : fills)
         EXPECT_EQ(arm.colour, view.Colours.AnswerColour);
-    EXPECT_EQ(fills[0].x, x - 4); // across
+    EXPECT_EQ(fills[0].x, x - 5); // across
     EXPECT_EQ(fills[0].y, y - 1);
+    EXPECT_EQ(fills[0].text, std::to_string(x + 6) + " " + std::to_string(y + 1));
     EXPECT_EQ(fills[1].x, x - 1); // down
-    EXPECT_EQ(fills[1].y, y - 4);
+    EXPECT_EQ(fills[1].y, y - 5);
+    EXPECT_EQ(fills[1].text, std::to_string(x + 1) + " " + std::to_string(y + 6));
     const DrawnItem named = Find("Точка расчета в области 1");
     EXPECT_EQ(named.colour, view.Colours.AnswerColour);
     EXPECT_EQ(named.x, Find("1 - Свободное воздушное").x);
@@ -114,9 +116,9 @@ TEST_F(CoolingChoice, NoRegionWithoutOverheatOrFlux)
     ComputeAndDraw();
     EXPECT_FALSE(Drawn("Точка расчета в области 0"));
     doc.CoolingChoice.t_el = 75;
-    doc.CoolingChoice.BoardCount = 0; // q = 0/0
+    doc.CoolingChoice.BoardCount = 0; // q = 0
     ComputeAndDraw();
-    EXPECT_TRUE(std::isnan(r.LgQ));
+    EXPECT_EQ(r.LgQ, -INFINITY);
     EXPECT_TRUE(Fills().empty());
     EXPECT_TRUE(std::ranges::none_of(surface.Items(), [](const DrawnItem& item) {
         return item.text.starts_with("Точка расчета");

@@ -23,12 +23,16 @@ protected:
         doc.PracticeType = 3;
         LoadPipeFlowExample(doc);
     }
-    // The velocity that gives this Re in the example's pipe with the 20 °C row of the medium.
+    // The velocity that gives at least this Re, by the last bit, in the example's pipe with the 20 °C row of the medium.
     void SetReynolds(double reynolds)
     {
         const PropertyRow& row = Row(doc.PipeFlow.Medium == kMediumWaterText ? WaterPropertyTable()
                                                                               : AirPropertyTable(), 20);
-        doc.PipeFlow.w_in = reynolds * row.nu / (doc.PipeFlow.d / 1000);
+        const double d = doc.PipeFlow.d / 1000;
+        double w = reynolds * row.nu / d;
+        while (w * d / row.nu < reynolds) // a bound must not be missed by a rounding
+            w = std::nextafter(w, INFINITY);
+        doc.PipeFlow.w_in = w;
     }
     const PipeFlowResults& r = view.Results.PipeFlow;
 };
@@ -57,7 +61,7 @@ TEST_F(PipeFlow, WorkedExampleOfLaminarAir)
     EXPECT_TRUE(Drawn("СРЕДА - ВОЗДУХ"));
     for (const char* value : {"20", "1.205000", "1000", "0.025900", "1.506000E-05", "0.703000"})
         EXPECT_EQ(Find(value).colour, kBlack) << value;
-    for (const char* value : {"20.000000", "0.003413", "2124.833997", "2.040206", "94.483226", "13.210333"})
+    for (const char* value : {"20.000000", "0.003413", "2124.833997", "2.040206", "94.478158", "13.210333"})
         EXPECT_EQ(Find(value).colour, view.Colours.AnswerColour) << value;
     EXPECT_TRUE(Drawn("Выбран ламинарный режим"));
     EXPECT_TRUE(Drawn("NUF_VOZDUX.bmp"));
@@ -102,8 +106,9 @@ TEST_P(PipeFlowRegime, TakesTheFactorsAndStepsOfItsRegime)
     ComputeAndDraw();
     EXPECT_EQ(r.FlowRegime, GetParam().regime);
     EXPECT_NEAR(r.Re, GetParam().reynolds, 1e-6);
-    if (GetParam().regime != kTransitional)
+    if (GetParam().regime != kTransitional) { // the transitional formula has no length factor
         EXPECT_EQ(r.EpsL, GetParam().lengthFactor);
+    }
     for (const char* text : GetParam().drawn)
         EXPECT_TRUE(Drawn(text)) << text;
     EXPECT_TRUE(prompts.asked.empty());
@@ -157,7 +162,7 @@ TEST_F(PipeFlow, TransitionalFlowTakesItsSecondRowAtTheFluidTemperature)
 {
     doc.PipeFlow.t = 10;
     doc.PipeFlow.t_w = 30;
-    SetReynolds(5000);
+    SetReynolds(4500);
     ComputeAndDraw();
     EXPECT_EQ(r.FlowRegime, kTransitional);
     EXPECT_EQ(r.SecondRow.t, 10);
@@ -208,6 +213,18 @@ TEST_F(PipeFlow, ABentPipeKeepsItsAnswerAndIsNotAskedAgain)
     EXPECT_FALSE(Drawn("ER_FIX.bmp"));
     ComputeAndDraw();
     EXPECT_EQ(prompts.bendAsked.size(), 1u);
+}
+
+TEST_F(PipeFlow, ABentPipeWithoutARadiusIsAskedAgain)
+{
+    prompts.bendAnswers = {BendAnswer{true, 0}, BendAnswer{true, -5}, BendAnswer{true, 40}};
+    ComputeAndDraw();
+    EXPECT_EQ(prompts.bendAsked, (std::vector<double>{0, 0, 0}));
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
+    EXPECT_EQ(prompts.shown[0].text, "Для изогнутой трубы укажите радиус закругления больше нуля.");
+    EXPECT_EQ(doc.PipeFlow.R, 40);
+    EXPECT_DOUBLE_EQ(r.EpsR, 1 + 1.8 * 0.004 / 0.04);
 }
 
 TEST_F(PipeFlow, EscapeFromTheBendQuestionLeavesAStraightPipe)
