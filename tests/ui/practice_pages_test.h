@@ -3,7 +3,7 @@
 
 namespace qor::test {
 
-// The input pages of practices 1 and 2.
+// The input pages of practices 1, 2, 4 and 5.
 class PracticePagesTests : public GuiFixture {
     Q_OBJECT
 private slots:
@@ -14,6 +14,9 @@ private slots:
     void radiationLabelsAndControlsFollowTheRadios();
     void radiationMaterialsComeFromTheEmissivityLibrary();
     void radiationWithoutAMaterialCannotBeAccepted();
+    void pipeFlowLabelsFollowTheModeAndTheQuantityGoesToItsField();
+    void bendDialogEnablesTheRadiusWithItsBox();
+    void coolingChoiceRowsFollowTheirBoxesAndCountsAreWhole();
 };
 
 } // namespace qor::test

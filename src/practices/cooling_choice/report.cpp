@@ -40,12 +40,6 @@ constexpr std::array kFamilyNotes{
     "выполненных на дискретных и микроминиатюрных элементах.",
 };
 
-void DrawCaptionAndValue(ReportView& view, ReportCursor& c, const char* caption, const char* picture, double value)
-{
-    DrawStepCaption(view, c, caption);
-    DrawPictureWithValue(view, c, picture, value);
-}
-
 // Below the step's caption: one picture per present group, each under the group's name, with
 // its unit beside it.
 template <typename DrawUnitOf>

@@ -15,13 +15,6 @@ constexpr int kLaminarLengthTable = 194;
 constexpr int kTransitionalKTable = 224;
 constexpr int kTurbulentLengthTable = 349;
 
-// A caption, after which the picture with its value comes one line lower.
-void DrawCaptionAndValue(ReportView& view, ReportCursor& c, const char* caption, const char* picture, double value)
-{
-    DrawStepCaption(view, c, caption);
-    DrawPictureWithValue(view, c, picture, value);
-}
-
 void DrawHeatTransferUnit(ReportView& view, ReportCursor& c)
 {
     DrawUnit(view, c, kHeatTransferUnit, view.FormulaX + view.LastImageWidth + 100, c.y - 30);
