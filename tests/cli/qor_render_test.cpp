@@ -66,6 +66,30 @@ TEST(QorRender, ListsTheExamplesOfPracticesOneAndTwo)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
+TEST(QorRender, ListsTheExamplesOfPracticesFourAndFiveWithTheirAnswers)
+{
+    test::TempDir dir;
+    const struct {
+        QStringList args;
+        std::vector<const char*> lines;
+    } examples[] = {
+        {{"--example", "3"},
+         {"text 100 0 #000080 ТЕПЛООТДАЧА ПРИ ДВИЖЕНИИ ЖИДКОСТИ В ТРУБАХ", " #800000 2124.833997",
+          " #800000 2.040206", " #800000 13.210333", "ER_FIX.bmp"}},
+        {{"--example", "3", "--answer", "bent_pipe=1", "--answer", "bend_radius=20"},
+         {"ER_TUR.bmp", " #800000 1.360000"}},
+        {{"--example", "4"},
+         {" #800000 8.63977", " #800000 0.936502", "OBLAST_OXLAGD.bmp", " #800000 Точка расчета в области 1"}},
+    };
+    for (const auto& example : examples) {
+        const ToolRun run = RenderTool(example.args + QStringList{"-o", "p.txt"}, dir.Path());
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
+        const QString listing = Read(dir / "p.txt");
+        for (const char* line : example.lines)
+            EXPECT_TRUE(listing.contains(QString::fromUtf8(line))) << example.args.join(' ').toStdString() << ": " << line;
+    }
+}
+
 TEST(QorRender, DrawsPagesOfThePageSize)
 {
     test::TempDir dir;
@@ -111,6 +135,7 @@ TEST(QorRender, RefusedOrMissingInputWritesNothing)
         {{"--example", "11", "--stage", "0", "-o", "out.png"}, "no stages"},
         {{"--example", "11", "--answer", "L1", "-o", "out.png"}, "NAME=VALUE"},
         {{"--example", "11", "--answer", "L1=forty", "-o", "out.png"}, "forty"},
+        {{"--example", "3", "--answer", "bent_pipe=1", "-o", "out.png"}, "--answer bend_radius="},
     };
     for (const auto& c : cases) {
         const ToolRun run = RenderTool(c.args, dir.Path());
@@ -130,7 +155,8 @@ TEST(QorRender, ListsTheQuestionsOfACalculation)
     process.waitForFinished(60000);
     const QString listed = QString::fromUtf8(process.readAllStandardOutput());
     EXPECT_EQ(process.exitCode(), 0);
-    for (const char* name : {"laminar_factor", "transitional_k", "turbulent_factor", "search_notice"})
+    for (const char* name :
+         {"laminar_factor", "transitional_k", "turbulent_factor", "search_notice", "bent_pipe", "bend_radius"})
         EXPECT_TRUE(listed.contains(QString(name) + "\t")) << listed.toStdString();
 
     const ToolRun unknown = RenderTool({"--questions", "50"}, dir.Path());

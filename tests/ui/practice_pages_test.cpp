@@ -190,7 +190,9 @@ void PracticePagesTests::coolingChoiceRowsFollowTheirBoxesAndCountsAreWhole()
     QVERIFY(Control<QCheckBox>(sheet, "1097")->isChecked());
     QVERIFY(Control<QLineEdit>(sheet, "1103")->isEnabled());
     QVERIFY(!Control<QLineEdit>(sheet, "1104")->isEnabled()); // resistors are off in the example
-    SaveScreenshot(*sheet.Elements, "practice5_elements.png");
+    SaveScreenshot(sheet, "practice5_case.png");
+    sheet.SetCurrentPage(2);
+    SaveScreenshot(sheet, "practice5_elements.png");
 
     Control<QCheckBox>(sheet, "1098")->click();
     QVERIFY(Control<QLineEdit>(sheet, "1107")->isEnabled());
