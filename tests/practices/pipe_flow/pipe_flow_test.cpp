@@ -253,6 +253,15 @@ TEST_F(PipeFlow, BeyondTheTurbulentTableTheLengthFactorIsAskedFor)
     EXPECT_EQ(r.EpsL, 1);
 }
 
+TEST(PipeFlowDocument, ANewDocumentGivesTheFlowOfWater)
+{
+    const CQORDoc doc;
+    EXPECT_EQ(doc.PipeFlow.FlowMode, kFlowGiven);
+    EXPECT_EQ(doc.PipeFlow.Medium, "Вода");
+    EXPECT_EQ(doc.PipeFlow.R, 0);
+    EXPECT_EQ(doc.PipeFlow.BentPipe, 0);
+}
+
 PipeFlowInput Filled(int mode)
 {
     return {mode, 12.5, 1.5, 20.5, 300.5, 40.5, 60.5, "Вода", 7.5, 0};
