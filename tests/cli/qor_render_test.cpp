@@ -122,6 +122,8 @@ TEST(QorRender, RefusedOrMissingInputWritesNothing)
     test::TempDir dir;
     ASSERT_FALSE(WriteFileAtomically(dir / "old.qor", Bytes{4, 'Q', 'O', 'R', '1', 11, 0, 0, 0}).has_value());
     ASSERT_FALSE(WriteFileAtomically(dir / "cut.qor", Bytes{4, 'Q', 'O', 'R', '4', 11, 0}).has_value());
+    ASSERT_FALSE(WriteFileAtomically(dir / "none50.qor", Bytes{4, 'Q', 'O', 'R', '4', 50, 0, 0, 0}).has_value());
+    ASSERT_FALSE(WriteFileAtomically(dir / "empty.qor", Bytes{4, 'Q', 'O', 'R', '4', 0xff, 0xff, 0xff, 0xff}).has_value());
     const struct {
         QStringList args;
         const char* says;
@@ -129,7 +131,9 @@ TEST(QorRender, RefusedOrMissingInputWritesNothing)
         {{"old.qor", "-o", "out.png"}, "Vemo 1.x"},
         {{"cut.qor", "-o", "out.png"}, "поврежден"},
         {{"none.qor", "-o", "out.png"}, "none.qor"},
-        {{"--example", "50", "-o", "out.png"}, "50"},
+        {{"--example", "50", "-o", "out.png"}, "no calculation with the code 50"},
+        {{"none50.qor", "-o", "out.png"}, "no calculation with the code 50"},
+        {{"empty.qor", "-o", "out.png"}, "no calculation with the code -1"},
         {{"--example", "11", "-o", "out.bmp"}, "bmp"},
         {{"--example", "11"}, "-o"},
         {{"--example", "11", "--stage", "0", "-o", "out.png"}, "no stages"},
@@ -144,6 +148,19 @@ TEST(QorRender, RefusedOrMissingInputWritesNothing)
         EXPECT_FALSE(std::filesystem::exists(dir / "out.png"));
         EXPECT_FALSE(std::filesystem::exists(dir / "out.bmp"));
     }
+}
+
+TEST(QorRender, AnOutputThatCannotBeReplacedKeepsItsContent)
+{
+    test::TempDir dir;
+    const Bytes old{'k', 'e', 'e', 'p'};
+    ASSERT_FALSE(WriteFileAtomically(dir / "locked.txt", old).has_value());
+    std::filesystem::permissions(dir / "locked.txt", std::filesystem::perms::owner_read);
+    const ToolRun run = RenderTool({"--example", "11", "-o", "locked.txt"}, dir.Path());
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.stderrText.contains(QString::fromUtf8("только для чтения"))) << run.stderrText.toStdString();
+    EXPECT_EQ(ReadFileBytes(dir / "locked.txt"), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
 TEST(QorRender, ListsTheQuestionsOfACalculation)
