@@ -4,9 +4,11 @@
 #include "practices/bolted_joint/input.h"
 #include "practices/calorimetry/input.h"
 #include "practices/capacitor_task/input.h"
+#include "practices/cooling_choice/input.h"
 #include "practices/flat_surface/input.h"
 #include "practices/forced_ventilation/input.h"
 #include "practices/perforated_case/input.h"
+#include "practices/pipe_flow/input.h"
 #include "practices/radiation/input.h"
 #include "practices/resistance_conversion/input.h"
 
@@ -42,6 +44,8 @@ public:
     CapacitorTaskInput CapacitorTask;
     ForcedVentilationInput ForcedVentilation;
     PerforatedCaseInput PerforatedCase;
+    PipeFlowInput PipeFlow;
+    CoolingChoiceInput CoolingChoice;
 };
 
 } // namespace qor

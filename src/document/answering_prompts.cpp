@@ -38,4 +38,10 @@ std::optional<double> AnsweringPrompts::AskPressureFactor(double /*pressure*/, d
     return Answers.Take(kPressureFactorQuestion, proposed);
 }
 
+std::optional<BendAnswer> AnsweringPrompts::AskBend(double radius)
+{
+    const bool bent = Answers.Take(kBentPipeQuestion, 0) != 0;
+    return BendAnswer{bent, Answers.Take(kBendRadiusQuestion, radius)};
+}
+
 } // namespace qor

@@ -17,6 +17,18 @@ std::vector<DocumentField> Bind(const InputField<Input> (&fields)[N], Input CQOR
     return bound;
 }
 
+// The kinds' rows hold their fields in an array of groups.
+std::vector<DocumentField> CoolingChoiceFields()
+{
+    std::vector<DocumentField> bound = Bind(kCoolingChoiceFields, &CQORDoc::CoolingChoice);
+    for (std::size_t kind = 0; kind < kElementGroupFields.size(); ++kind) {
+        const auto group = [kind](CQORDoc& doc) -> ElementGroup& { return doc.CoolingChoice.Groups[kind]; };
+        bound.push_back({kElementGroupFields[kind].power, [group](CQORDoc& doc) -> double& { return group(doc).Power; }});
+        bound.push_back({kElementGroupFields[kind].volume, [group](CQORDoc& doc) -> double& { return group(doc).Volume; }});
+    }
+    return bound;
+}
+
 } // namespace
 
 std::vector<DocumentField> DocumentFieldsOf(int code)
@@ -28,6 +40,10 @@ std::vector<DocumentField> DocumentFieldsOf(int code)
         return Bind(kRadiationFields, &CQORDoc::Radiation);
     case 2:
         return Bind(kBoltedJointFields, &CQORDoc::BoltedJoint);
+    case 3:
+        return Bind(kPipeFlowFields, &CQORDoc::PipeFlow);
+    case 4:
+        return CoolingChoiceFields();
     case 9:
         return Bind(kCalorimetryFields, &CQORDoc::Calorimetry);
     case 100:

@@ -3,9 +3,11 @@
 #include "practices/bolted_joint/bolted_joint.h"
 #include "practices/calorimetry/calorimetry.h"
 #include "practices/capacitor_task/capacitor_task.h"
+#include "practices/cooling_choice/cooling_choice.h"
 #include "practices/flat_surface/flat_surface.h"
 #include "practices/forced_ventilation/forced_ventilation.h"
 #include "practices/perforated_case/perforated_case.h"
+#include "practices/pipe_flow/pipe_flow.h"
 #include "practices/radiation/radiation.h"
 #include "practices/resistance_conversion/resistance_conversion.h"
 
@@ -30,10 +32,12 @@ const std::array kRegistry{
                   "Практика 3. Ввод исходных данных", LoadBoltedJointExample, ComputeBoltedJoint, ReportBoltedJoint,
                   StoreBoltedJointBlock, LoadBoltedJointBlock, nullptr},
     PracticeEntry{3, General, "4 - Теплоотдача при движении жидкости в трубах.",
-                  "Практика 4. Ввод исходных данных.", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+                  "Практика 4. Ввод исходных данных.", LoadPipeFlowExample, ComputePipeFlow, ReportPipeFlow,
+                  StorePipeFlowBlock, LoadPipeFlowBlock, nullptr},
     PracticeEntry{4, General,
                   "5 - Выбор способа охлаждения на ранней стадии конструирования (перфарированный корпус)",
-                  "Практика 5. Ввод исходных данных.", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+                  "Практика 5. Ввод исходных данных.", LoadCoolingChoiceExample, ComputeCoolingChoice,
+                  ReportCoolingChoice, StoreCoolingChoiceBlock, LoadCoolingChoiceBlock, nullptr},
     PracticeEntry{5, General,
                   "6 - Расчет температуры герметичного корпуса, размещенного в  неограниченной среде. "
                   "(Метод последовательных приближений).",

@@ -9,6 +9,12 @@ namespace qor {
 
 enum class MessageIcon { Information, Error };
 
+// What the bend question (CRadius_4) gives back: whether the pipe is bent, and its radius, mm.
+struct BendAnswer {
+    bool bent;
+    double radius;
+};
+
 class Prompts {
 public:
     virtual ~Prompts() = default;
@@ -55,6 +61,11 @@ public:
     {
         return proposed;
     }
+
+    // CRadius_4 "Дополнительные данные": is the pipe bent, and with which radius. It opens with
+    // the box clear and the radius given. Returns the answer after OK, nothing otherwise; by
+    // default OK without changes: a straight pipe, the radius as it was.
+    virtual std::optional<BendAnswer> AskBend(double radius) { return BendAnswer{false, radius}; }
 };
 
 } // namespace qor

@@ -17,6 +17,8 @@ constexpr std::array kQuestions{
     Question{3, kLaminarFactorQuestion, "length factor of laminar flow for l/d beyond the table"},
     Question{3, kTransitionalFactorQuestion, "factor K0 of transitional flow for Re beyond the table"},
     Question{3, kTurbulentFactorQuestion, "length factor of turbulent flow beyond the table"},
+    Question{3, kBentPipeQuestion, "bend question: 1 ticks \"Труба изогнута\", 0 leaves the pipe straight"},
+    Question{3, kBendRadiusQuestion, "bend question: radius of a bent pipe, mm (more than 0)"},
     Question{4, kPressureFactorQuestion, "pressure factor Kp for a pressure beyond the table"},
     Question{5, kSearchNoticeQuestion, kSearchNoticeMeaning},
     Question{6, kSearchNoticeQuestion, kSearchNoticeMeaning},

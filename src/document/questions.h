@@ -20,4 +20,8 @@ inline constexpr const char* kTransitionalFactorQuestion = "transitional_k";
 inline constexpr const char* kTurbulentFactorQuestion = "turbulent_factor";
 inline constexpr const char* kPressureFactorQuestion = "pressure_factor";
 
+// The bend question of the pipe-flow calculation (CRadius_4): the box and the radius.
+inline constexpr const char* kBentPipeQuestion = "bent_pipe";
+inline constexpr const char* kBendRadiusQuestion = "bend_radius";
+
 } // namespace qor

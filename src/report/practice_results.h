@@ -3,9 +3,11 @@
 #include "practices/bolted_joint/results.h"
 #include "practices/calorimetry/results.h"
 #include "practices/capacitor_task/results.h"
+#include "practices/cooling_choice/results.h"
 #include "practices/flat_surface/results.h"
 #include "practices/forced_ventilation/results.h"
 #include "practices/perforated_case/results.h"
+#include "practices/pipe_flow/results.h"
 #include "practices/radiation/input.h"
 #include "practices/resistance_conversion/results.h"
 
@@ -20,6 +22,8 @@ struct PracticeResults {
     CapacitorTaskResults CapacitorTask;
     ForcedVentilationResults ForcedVentilation;
     PerforatedCaseResults PerforatedCase;
+    PipeFlowResults PipeFlow;
+    CoolingChoiceResults CoolingChoice;
 };
 
 } // namespace qor

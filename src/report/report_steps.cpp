@@ -19,6 +19,13 @@ void DrawPictureWithValue(ReportView& view, ReportCursor& cursor, std::string_vi
                               view.FormulaX, cursor.y);
 }
 
+void DrawCaptionAndValue(ReportView& view, ReportCursor& cursor, const std::string& caption, std::string_view picture,
+                         double value)
+{
+    DrawStepCaption(view, cursor, caption);
+    DrawPictureWithValue(view, cursor, picture, value);
+}
+
 } // namespace qor
 
 namespace qor {

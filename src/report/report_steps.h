@@ -17,6 +17,10 @@ void DrawStepCaption(ReportView& view, ReportCursor& cursor, const std::string& 
 void DrawPictureWithValue(ReportView& view, ReportCursor& cursor, std::string_view picture, double value,
                           int linesBefore = 1);
 
+// A step caption, then one line lower the picture with its value.
+void DrawCaptionAndValue(ReportView& view, ReportCursor& cursor, const std::string& caption, std::string_view picture,
+                         double value);
+
 // A Graf picture at (x, y) with no number beside it; its size is kept in the view.
 void DrawPictureAt(ReportView& view, ReportCursor& cursor, std::string_view picture, int x);
 

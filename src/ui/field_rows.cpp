@@ -4,10 +4,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
-#include <cmath>
-#include <limits>
 
 namespace qor {
 
@@ -30,20 +27,6 @@ void AddFieldRow(QGridLayout* grid, const QString& label, std::initializer_list<
     grid->addLayout(fields, row, 1);
     if (!unit.isEmpty())
         grid->addWidget(new QLabel(unit, page), row, 2);
-}
-
-void AcceptWholeNumbers(NumberEdit* edit)
-{
-    edit->setValidator(new QIntValidator(edit));
-}
-
-std::optional<int> WholeNumber(const NumberEdit* edit)
-{
-    const std::optional<double> value = edit->Value();
-    if (!value || std::trunc(*value) != *value || *value < std::numeric_limits<int>::min() ||
-        *value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(*value);
 }
 
 } // namespace qor

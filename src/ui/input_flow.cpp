@@ -5,9 +5,11 @@
 #include "practices/bolted_joint/pages.h"
 #include "practices/calorimetry/pages.h"
 #include "practices/capacitor_task/pages.h"
+#include "practices/cooling_choice/pages.h"
 #include "practices/flat_surface/pages.h"
 #include "practices/forced_ventilation/pages.h"
 #include "practices/perforated_case/pages.h"
+#include "practices/pipe_flow/pages.h"
 #include "practices/radiation/pages.h"
 #include "practices/resistance_conversion/pages.h"
 
@@ -26,6 +28,8 @@ constexpr std::array kInputDialogs{
     InputDialogEntry{9, RunCalorimetryInput},
     InputDialogEntry{7, RunForcedVentilationInput},
     InputDialogEntry{8, RunPerforatedCaseInput},
+    InputDialogEntry{3, RunPipeFlowInput},
+    InputDialogEntry{4, RunCoolingChoiceInput},
     InputDialogEntry{11, RunResistanceConversionInput},
     InputDialogEntry{100, RunCapacitorTaskInput},
 };

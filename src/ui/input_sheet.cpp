@@ -1,12 +1,14 @@
 #include "ui/input_sheet.h"
 
 #include <QDialogButtonBox>
+#include <QIntValidator>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <limits>
 
 namespace qor {
 
@@ -30,6 +32,8 @@ std::optional<double> NumberEdit::Value() const
     const double value = shown.toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
+    if (whole_ && (value != std::trunc(value) || std::fabs(value) > std::numeric_limits<int>::max()))
+        return std::nullopt;
     return value;
 }
 
@@ -41,6 +45,20 @@ QString NumberEdit::Problem(bool checkDomain) const
     if (checkDomain && !InDomain(domain_, *value))
         return QString("В поле «%1» должно быть %2.").arg(fieldName_, QString::fromUtf8(DomainRule(domain_)));
     return {};
+}
+
+void NumberEdit::RequireWhole()
+{
+    whole_ = true;
+    setValidator(new QIntValidator(this));
+}
+
+std::optional<int> NumberEdit::WholeValue() const
+{
+    const std::optional<double> value = Value();
+    if (!whole_ || !value)
+        return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 InputPage::InputPage(const QString& number, const QString& caption, QWidget* parent)

@@ -24,10 +24,15 @@ public:
     std::optional<double> Value() const;
     // What is wrong with the text, as the message tells the user; empty when nothing is.
     QString Problem(bool checkDomain) const;
+    // From now on only a whole number that fits an int counts as a number; typing takes digits only.
+    void RequireWhole();
+    // The value as an int; only for an edit that requires whole numbers.
+    std::optional<int> WholeValue() const;
 
 private:
     QString fieldName_;
     Domain domain_;
+    bool whole_ = false;
 };
 
 class InputPage : public QWidget {

@@ -1,5 +1,6 @@
 #include "ui/message_box_prompts.h"
 
+#include "practices/pipe_flow/pages.h"
 #include "reference/prompt_dialogs.h"
 
 #include <QMessageBox>
@@ -41,6 +42,11 @@ std::optional<double> MessageBoxPrompts::AskTurbulentLengthFactor(double reynold
 std::optional<double> MessageBoxPrompts::AskPressureFactor(double pressure, double proposed)
 {
     return AskPressureFactorDialog(parent_, pressure, proposed);
+}
+
+std::optional<BendAnswer> MessageBoxPrompts::AskBend(double radius)
+{
+    return AskBendDialog(parent_, radius);
 }
 
 } // namespace qor

@@ -16,6 +16,7 @@ public:
     std::optional<double> AskTransitionalFactorK(double reynolds, double proposed) override;
     std::optional<double> AskTurbulentLengthFactor(double reynolds, double lengthRatio, double proposed) override;
     std::optional<double> AskPressureFactor(double pressure, double proposed) override;
+    std::optional<BendAnswer> AskBend(double radius) override;
 
 private:
     QWidget* parent_;

@@ -72,8 +72,9 @@ TEST(QorRender, ListsThePracticeExamples)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
-// Practice 8 is staged: each continue shows its next page, the third continue the first again.
-TEST(QorRender, WalksThePagesOfPracticeEightAndListsPracticeNine)
+// Staged examples at each continue (practice 8 returns to its first page at the third) and
+// examples whose questions are answered by name.
+TEST(QorRender, WalksStagesAndAnswersQuestionsOfTheExamples)
 {
     test::TempDir dir;
     const struct {
@@ -87,6 +88,13 @@ TEST(QorRender, WalksThePagesOfPracticeEightAndListsPracticeNine)
         {{"--example", "7", "--stage", "3"}, {"(Расчет геометрических параметров.)", "Страница: 1\n"}},
         {{"--example", "8"}, {"КОРПУСОМ И ГОРИЗОНТАЛЬНО ОРИЕНТИРОВАННЫМ ШАССИ В УСЛОВИЯХ ЕСТЕСТВЕННОЙ КОНВЕКЦИИ.",
                               " #800000 0.406056\n", " #800000 36.242251\n", " #800000 22.743423\n"}},
+        {{"--example", "3"},
+         {"text 100 0 #000080 ТЕПЛООТДАЧА ПРИ ДВИЖЕНИИ ЖИДКОСТИ В ТРУБАХ", " #800000 2124.833997",
+          " #800000 2.040206", " #800000 13.210333", "ER_FIX.bmp"}},
+        {{"--example", "3", "--answer", "bent_pipe=1", "--answer", "bend_radius=20"},
+         {"ER_TUR.bmp", " #800000 1.360000"}},
+        {{"--example", "4"},
+         {" #800000 8.63977", " #800000 0.936502", "OBLAST_OXLAGD.bmp", " #800000 Точка расчета в области 1"}},
     };
     for (const auto& page : pages) {
         const ToolRun run = RenderTool(page.args + QStringList{"-o", "p.txt"}, dir.Path());
@@ -146,6 +154,7 @@ TEST(QorRender, RefusedOrMissingInputWritesNothing)
         {{"--example", "11", "--stage", "0", "-o", "out.png"}, "no stages"},
         {{"--example", "11", "--answer", "L1", "-o", "out.png"}, "NAME=VALUE"},
         {{"--example", "11", "--answer", "L1=forty", "-o", "out.png"}, "forty"},
+        {{"--example", "3", "--answer", "bent_pipe=1", "-o", "out.png"}, "--answer bend_radius="},
     };
     for (const auto& c : cases) {
         const ToolRun run = RenderTool(c.args, dir.Path());
@@ -178,7 +187,8 @@ TEST(QorRender, ListsTheQuestionsOfACalculation)
     process.waitForFinished(60000);
     const QString listed = QString::fromUtf8(process.readAllStandardOutput());
     EXPECT_EQ(process.exitCode(), 0);
-    for (const char* name : {"laminar_factor", "transitional_k", "turbulent_factor", "search_notice"})
+    for (const char* name :
+         {"laminar_factor", "transitional_k", "turbulent_factor", "search_notice", "bent_pipe", "bend_radius"})
         EXPECT_TRUE(listed.contains(QString(name) + "\t")) << listed.toStdString();
 
     const ToolRun unknown = RenderTool({"--questions", "50"}, dir.Path());

@@ -1,5 +1,6 @@
 // The table bitmaps 194, 224, 349 and 225 are drawn from .table sources in
 // resources/artwork/tables; their numbers must be the program's own.
+#include "practices/cooling_choice/pressure_factor.h"
 #include "reference/pipe_flow_tables.h"
 
 #include <gtest/gtest.h>
@@ -223,18 +224,15 @@ TEST(TablePictures, PressureFactorPictureShowsPerforatedCaseTable)
     EXPECT_EQ(table.rows[0].front(), "H·10^5, Па");
     EXPECT_EQ(table.rows[1].front(), "K_p");
 
-    // Pressure factor Kp of the perforated case (practice 5) by H in 10⁵ Pa,
-    // each bound inclusive; kept here until the practice has its own table.
-    constexpr std::array<double, 9> kBounds{0.03, 0.05, 0.08, 0.11, 0.13, 0.27, 0.4, 0.53, 0.63};
-    constexpr std::array<double, 9> kFactors{1.47, 1.44, 1.4, 1.38, 1.35, 1.26, 1.19, 1.12, 1.08};
-    ASSERT_EQ(table.rows[0].size(), kBounds.size() + 1);
-    ASSERT_EQ(table.rows[1].size(), kFactors.size() + 1);
-    for (std::size_t i = 0; i < kBounds.size(); ++i) {
-        EXPECT_EQ(Number(table.rows[0][i + 1]), kBounds[i]) << "step " << i;
-        EXPECT_EQ(Number(table.rows[1][i + 1]), kFactors[i]) << "step " << i;
+    const std::span<const PressureStep> steps = PressureFactorTable();
+    ASSERT_EQ(table.rows[0].size(), steps.size() + 1);
+    ASSERT_EQ(table.rows[1].size(), steps.size() + 1);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(Number(table.rows[0][i + 1]), steps[i].upper) << "step " << i;
+        EXPECT_EQ(Number(table.rows[1][i + 1]), steps[i].factor) << "step " << i;
         if (i > 0) {
-            EXPECT_GT(kBounds[i], kBounds[i - 1]);
-            EXPECT_LT(kFactors[i], kFactors[i - 1]); // more pressure, less correction
+            EXPECT_GT(steps[i].upper, steps[i - 1].upper);
+            EXPECT_LT(steps[i].factor, steps[i - 1].factor); // more pressure, less correction
         }
     }
 }

@@ -62,6 +62,16 @@ public:
         return Ask("CErrorKP_5", {pressure}, proposed);
     }
 
+    // The bend question: the radius it opened with; a scripted ending, or nothing for Esc;
+    // without a script OK is pressed without changes.
+    std::vector<double> bendAsked;
+    std::deque<std::optional<BendAnswer>> bendAnswers;
+    std::optional<BendAnswer> AskBend(double radius) override
+    {
+        bendAsked.push_back(radius);
+        return Next(bendAnswers, std::optional<BendAnswer>(BendAnswer{false, radius}));
+    }
+
 private:
     template <typename T>
     static T Next(std::deque<T>& script, T unscripted)

@@ -8,16 +8,21 @@
 #include "practices/calorimetry/pages.h"
 #include "practices/capacitor_task/capacitor_task.h"
 #include "practices/capacitor_task/pages.h"
+#include "practices/cooling_choice/cooling_choice.h"
+#include "practices/cooling_choice/pages.h"
 #include "practices/flat_surface/flat_surface.h"
 #include "practices/flat_surface/pages.h"
 #include "practices/forced_ventilation/forced_ventilation.h"
 #include "practices/forced_ventilation/pages.h"
 #include "practices/perforated_case/pages.h"
 #include "practices/perforated_case/perforated_case.h"
+#include "practices/pipe_flow/pages.h"
+#include "practices/pipe_flow/pipe_flow.h"
 #include "practices/radiation/pages.h"
 #include "support/scripted_prompts.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -296,6 +301,78 @@ void PracticePagesTests::perforatedCaseSheetShowsAndTakesBackItsValues()
     QCOMPARE(input.FHoles, 30000.0);
     QCOMPARE(input.L1, 250.0);
     QCOMPARE(input.KZ, 0.3);
+}
+
+void PracticePagesTests::pipeFlowLabelsFollowTheModeAndTheQuantityGoesToItsField()
+{
+    CPrak_4 page;
+    page.Show(PipeFlowExample());
+    QVERIFY(Control<QRadioButton>(page, "1001")->isChecked());
+    QCOMPARE(Control<QLabel>(page, "1079")->text(), QString("Скорость"));
+    QCOMPARE(Control<QLabel>(page, "1088")->text(), QString("м/c"));
+    QCOMPARE(Control<QLineEdit>(page, "1080")->text(), QString("8"));
+    SaveScreenshot(page, "practice4_input.png");
+
+    Control<QRadioButton>(page, "1081")->click();
+    QCOMPARE(Control<QLabel>(page, "1079")->text(), QString("Расход жидкости"));
+    QCOMPARE(Control<QLabel>(page, "1088")->text(), QString("л/ч"));
+    Control<QLineEdit>(page, "1080")->setText("3600");
+    Control<QLineEdit>(page, "1087")->setText("25");
+    PipeFlowInput input = PipeFlowExample();
+    page.Apply(input);
+    QCOMPARE(input.FlowMode, static_cast<int>(kFlowGiven));
+    QCOMPARE(input.G, 3600.0);
+    QCOMPARE(input.w_in, 8.0); // the velocity stays for its mode
+    QCOMPARE(input.R, 25.0);
+    QCOMPARE(input.BentPipe, 1);
+    QCOMPARE(input.Medium, std::string("Воздух"));
+}
+
+void PracticePagesTests::bendDialogEnablesTheRadiusWithItsBox()
+{
+    CRadius_4 dialog(0);
+    QCOMPARE(dialog.windowTitle(), QString("Дополнительные данные"));
+    QVERIFY(!dialog.Bent->isChecked());
+    QVERIFY(!dialog.Radius->isEnabled());
+    dialog.Bent->click();
+    QVERIFY(dialog.Radius->isEnabled());
+    dialog.Radius->setText("30");
+    QCOMPARE(dialog.Answer().bent, true);
+    QCOMPARE(dialog.Answer().radius, 30.0);
+    dialog.Bent->click();
+    QVERIFY(!dialog.Radius->isEnabled());
+}
+
+void PracticePagesTests::coolingChoiceRowsFollowTheirBoxesAndCountsAreWhole()
+{
+    CoolingChoiceSheet sheet(CoolingChoiceExample());
+    QCOMPARE(sheet.windowTitle(), QString("Практика 5. Ввод исходных данных."));
+    QCOMPARE(Control<QLineEdit>(sheet, "1090")->text(), QString("550"));
+    QVERIFY(Control<QCheckBox>(sheet, "1097")->isChecked());
+    QVERIFY(Control<QLineEdit>(sheet, "1103")->isEnabled());
+    QVERIFY(!Control<QLineEdit>(sheet, "1104")->isEnabled()); // resistors are off in the example
+    SaveScreenshot(sheet, "practice5_case.png");
+    sheet.SetCurrentPage(2);
+    SaveScreenshot(sheet, "practice5_elements.png");
+
+    Control<QCheckBox>(sheet, "1098")->click();
+    QVERIFY(Control<QLineEdit>(sheet, "1107")->isEnabled());
+    Control<QLineEdit>(sheet, "1104")->setText("7");
+    Control<QCheckBox>(sheet, "1097")->click();
+    QVERIFY(!Control<QLineEdit>(sheet, "1100")->isEnabled());
+    Control<QLineEdit>(sheet, "1093")->setText("2.5");
+    QVERIFY(sheet.Case->FirstInvalid() == sheet.Case->Boards);
+    Control<QLineEdit>(sheet, "1093")->setText("3");
+    QVERIFY(sheet.Case->FirstInvalid() == nullptr);
+
+    CoolingChoiceInput input;
+    sheet.Apply(input);
+    QCOMPARE(input.BoardCount, 3);
+    QCOMPARE(input.Groups[kTransistors].Enabled, 0);
+    QCOMPARE(input.Groups[kTransistors].Count, 20); // a row switched off keeps its values
+    QCOMPARE(input.Groups[kResistors].Enabled, 1);
+    QCOMPARE(input.Groups[kResistors].Count, 7);
+    QCOMPARE(input.H, 0.5);
 }
 
 } // namespace qor::test

@@ -20,6 +20,9 @@ private slots:
     void capacitorPagesShowAndTakeBackTheirValues();
     void forcedVentilationSheetShowsAndTakesBackItsValues();
     void perforatedCaseSheetShowsAndTakesBackItsValues();
+    void pipeFlowLabelsFollowTheModeAndTheQuantityGoesToItsField();
+    void bendDialogEnablesTheRadiusWithItsBox();
+    void coolingChoiceRowsFollowTheirBoxesAndCountsAreWhole();
 };
 
 } // namespace qor::test

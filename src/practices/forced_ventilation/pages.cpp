@@ -42,7 +42,7 @@ CPrak_82::CPrak_82(QWidget* parent)
       M(AddNumber("1125", kPartCountField)), D(AddNumber("1126", Field(&In::d))),
       Hd(AddNumber("1127", Field(&In::hd)))
 {
-    AcceptWholeNumbers(M);
+    M->RequireWhole();
     auto* count = new QGridLayout;
     auto* sizes = new QGroupBox("Размеры деталей :", this);
     auto* sizeGrid = new QGridLayout(sizes);
@@ -93,7 +93,7 @@ void ForcedVentilationSheet::Apply(ForcedVentilationInput& input) const
 {
     for (const auto& [edit, field] : Fields())
         input.*field = edit->Value().value_or(input.*field);
-    input.m = WholeNumber(Parts->M).value_or(input.m);
+    input.m = Parts->M->WholeValue().value_or(input.m);
 }
 
 bool RunForcedVentilationInput(InputContext& context)

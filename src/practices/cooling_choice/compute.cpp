@@ -1,0 +1,42 @@
+#include "document/CQORDoc.h"
+#include "practices/cooling_choice/cooling_choice.h"
+#include "practices/cooling_choice/pressure_factor.h"
+#include "report/report_view.h"
+
+#include <cmath>
+
+namespace qor {
+
+CoolingChoiceResults ComputeCoolingChoiceResults(const CoolingChoiceInput& in, Prompts& prompts)
+{
+    const double L1 = in.L1 / 1000;
+    const double L2 = in.L2 / 1000;
+    const double L3 = in.L3 / 1000;
+    const double boards = in.BoardCount;
+    CoolingChoiceResults r;
+    r.V_case = L1 * L2 * L3;
+    for (int kind = 0; kind < kElementKindCount; ++kind) {
+        const ElementGroup& group = in.Groups[static_cast<std::size_t>(kind)];
+        if (!group.Enabled)
+            continue;
+        r.V[static_cast<std::size_t>(kind)] = group.Count * (group.Volume * 1e-9) * boards;
+        r.P[static_cast<std::size_t>(kind)] = group.Count * (group.Power * 0.001) * boards;
+    }
+    r.V_sum = r.V[kTransistors] + r.V[kResistors] + r.V[kMicrocircuits];
+    r.K_fill = r.V_sum / r.V_case;
+    r.S_zone = 2 * (L1 * L2 + (L1 + L2) * L3 * r.K_fill);
+    r.P_sum = r.P[kTransistors] + r.P[kResistors] + r.P[kMicrocircuits];
+    r.PressureFactor = LookupPressureFactor(in.H, prompts);
+    r.q = r.P_sum * r.PressureFactor / r.S_zone;
+    r.DeltaT_c = in.t_el - in.t_amb;
+    // With its sign: a flux below 1 W/m² lies below lg q = 0, not mirrored above it.
+    r.LgQ = std::log10(r.q);
+    return r;
+}
+
+void ComputeCoolingChoice(ReportView& view)
+{
+    view.Results.CoolingChoice = ComputeCoolingChoiceResults(view.Doc.CoolingChoice, view.Ask);
+}
+
+} // namespace qor

@@ -1,0 +1,26 @@
+#pragma once
+// Practice 5 as the registry binds it.
+#include "practices/cooling_choice/input.h"
+#include "practices/cooling_choice/results.h"
+#include "report/report_surface.h"
+
+namespace qor {
+
+class ArchiveReader;
+class ArchiveWriter;
+class CQORDoc;
+class Prompts;
+class ReportView;
+enum class FileVersion;
+
+CoolingChoiceInput CoolingChoiceExample();
+void LoadCoolingChoiceExample(CQORDoc& doc);
+
+CoolingChoiceResults ComputeCoolingChoiceResults(const CoolingChoiceInput& input, Prompts& prompts);
+void ComputeCoolingChoice(ReportView& view);
+void ReportCoolingChoice(ReportView& view, ReportCursor cursor);
+
+void StoreCoolingChoiceBlock(const CQORDoc& doc, ArchiveWriter& out);
+void LoadCoolingChoiceBlock(CQORDoc& doc, ArchiveReader& in, FileVersion version);
+
+} // namespace qor

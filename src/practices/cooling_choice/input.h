@@ -1,0 +1,58 @@
+#pragma once
+// Practice 5: choice of the cooling method of a perforated case at an early design stage.
+#include "document/input_fields.h"
+
+#include <array>
+
+namespace qor {
+
+// Elements of one kind mounted on every board.
+struct ElementGroup {
+    int Enabled = 0; // the group is present on the board
+    int Count = 0;   // pieces per board
+    double Power = 0;  // mW, one element
+    double Volume = 0; // mm³, one element
+};
+
+enum ElementKind { kTransistors = 0, kResistors = 1, kMicrocircuits = 2 };
+inline constexpr int kElementKindCount = 3;
+
+struct CoolingChoiceInput {
+    double L1 = 0; // mm, case length
+    double L2 = 0; // mm, case width
+    double L3 = 0; // mm, case height
+    int BoardCount = 0;
+    std::array<ElementGroup, kElementKindCount> Groups{}; // by ElementKind
+    double t_el = 0;  // °C, case of the least heat-resistant element
+    double t_amb = 0; // °C, ambient
+    double H = 0;     // 10⁵ Pa, ambient pressure
+};
+
+inline constexpr InputField<CoolingChoiceInput> kCoolingChoiceFields[] = {
+    {{"L1", "мм", Domain::Positive}, &CoolingChoiceInput::L1},
+    {{"L2", "мм", Domain::Positive}, &CoolingChoiceInput::L2},
+    {{"L3", "мм", Domain::Positive}, &CoolingChoiceInput::L3},
+    {{"Температура корпуса элементов", "'C", Domain::Temperature}, &CoolingChoiceInput::t_el},
+    {{"Температура среды", "'C", Domain::Temperature}, &CoolingChoiceInput::t_amb},
+    {{"Давление среды", "x10^5 Па", Domain::Positive}, &CoolingChoiceInput::H},
+};
+
+// The fields of a kind's row: the count (a whole number), the power and the volume of one
+// element; a kind may be absent and an element may dissipate nothing.
+struct ElementGroupFields {
+    FieldInfo count;
+    FieldInfo power;
+    FieldInfo volume;
+};
+inline constexpr std::array<ElementGroupFields, kElementKindCount> kElementGroupFields{{
+    {{"Транзисторы: количество", "шт.", Domain::NonNegative},
+     {"Транзисторы: мощность", "мВт", Domain::NonNegative}, {"Транзисторы: объем", "мм3", Domain::NonNegative}},
+    {{"Резисторы: количество", "шт.", Domain::NonNegative},
+     {"Резисторы: мощность", "мВт", Domain::NonNegative}, {"Резисторы: объем", "мм3", Domain::NonNegative}},
+    {{"Микросхемы: количество", "шт.", Domain::NonNegative},
+     {"Микросхемы: мощность", "мВт", Domain::NonNegative}, {"Микросхемы: объем", "мм3", Domain::NonNegative}},
+}};
+// A whole number.
+inline constexpr FieldInfo kBoardCountField{"Число плат", "шт.", Domain::Positive};
+
+} // namespace qor

@@ -1,0 +1,20 @@
+#pragma once
+#include "practices/cooling_choice/input.h"
+
+namespace qor {
+
+struct CoolingChoiceResults {
+    double V_case = 0;                           // m³
+    std::array<double, kElementKindCount> V{};   // m³, all boards; 0 for a group that is absent
+    double V_sum = 0;                            // m³
+    double K_fill = 0;                           // —
+    double S_zone = 0;                           // m², conventional surface of the heated zone
+    std::array<double, kElementKindCount> P{};   // W, all boards
+    double P_sum = 0;                            // W
+    double PressureFactor = 0;                   // Kp
+    double q = 0;                                // W/m²
+    double DeltaT_c = 0;                         // °C, permissible overheat
+    double LgQ = 0;                              // lg q
+};
+
+} // namespace qor

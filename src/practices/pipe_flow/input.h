@@ -1,0 +1,38 @@
+#pragma once
+// Practice 4: heat transfer between a fluid flowing in a round pipe and the pipe wall.
+#include "document/input_fields.h"
+#include "practices/flat_surface/input.h"
+
+#include <string>
+
+namespace qor {
+
+enum FlowModes { kFlowGiven = 0, kVelocityGiven = 1 };
+
+struct PipeFlowInput {
+    int FlowMode = kFlowGiven;
+    double G = 0;    // l/h, volume flow (FlowMode 0)
+    double w_in = 0; // m/s, velocity (FlowMode 1)
+    double d = 0;    // mm, inner diameter
+    double L = 0;    // mm, length
+    double t = 0;    // °C, fluid
+    double t_w = 0;  // °C, wall
+    std::string Medium = kMediumWaterText; // the text of the chosen list item
+    double R = 0;    // mm, bend radius; 0: the computation asks when it needs it
+    // Set by the bend question, and for a radius entered on the input page; not kept in files.
+    int BentPipe = 0;
+};
+
+inline constexpr InputField<PipeFlowInput> kPipeFlowFields[] = {
+    {{"Расход жидкости", "л/ч", Domain::Positive}, &PipeFlowInput::G},
+    {{"Скорость", "м/c", Domain::Positive}, &PipeFlowInput::w_in},
+    {{"Диаметр трубы", "мм", Domain::Positive}, &PipeFlowInput::d},
+    {{"Длина трубы", "мм", Domain::Positive}, &PipeFlowInput::L},
+    {{"Температура", "'C", Domain::Temperature}, &PipeFlowInput::t},
+    {{"Температура стенки", "'C", Domain::Temperature}, &PipeFlowInput::t_w},
+    {{"Радиус закругления трубы", "мм", Domain::NonNegative}, &PipeFlowInput::R},
+};
+// The page's one edit holds the flow or the velocity, as the mode says.
+inline constexpr FieldInfo kFlowOrVelocityField{"Расход/скорость", "", Domain::Positive};
+
+} // namespace qor

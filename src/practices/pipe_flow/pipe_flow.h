@@ -1,0 +1,29 @@
+#pragma once
+// Practice 4 as the registry binds it.
+#include "practices/pipe_flow/input.h"
+#include "practices/pipe_flow/results.h"
+#include "report/report_surface.h"
+
+namespace qor {
+
+class ArchiveReader;
+class ArchiveWriter;
+class CQORDoc;
+class ReportView;
+enum class FileVersion;
+
+PipeFlowInput PipeFlowExample();
+void LoadPipeFlowExample(CQORDoc& doc);
+
+// The Reynolds-number column of the turbulent length table; each range holds its lower bound,
+// Re = 10⁵ goes to the 10⁶ column, and from 10⁶ on there is none (−1).
+int TurbulentColumn(double reynolds);
+
+// May ask for the bend (and keeps the answer in the document's input) and for table values.
+void ComputePipeFlow(ReportView& view);
+void ReportPipeFlow(ReportView& view, ReportCursor cursor);
+
+void StorePipeFlowBlock(const CQORDoc& doc, ArchiveWriter& out);
+void LoadPipeFlowBlock(CQORDoc& doc, ArchiveReader& in, FileVersion version);
+
+} // namespace qor

@@ -1,0 +1,27 @@
+#pragma once
+#include "reference/property_tables.h"
+
+namespace qor {
+
+enum FlowRegimes { kLaminar = 0, kTransitional = 1, kTurbulent = 2 };
+
+struct PipeFlowResults {
+    double G_s = 0;                    // m³/s
+    double w = 0;                      // m/s
+    double DeterminingTemperature = 0; // (t + t_w) / 2
+    PropertyRow MeanRow{};             // at the determining temperature
+    PropertyRow SecondRow{};           // at the wall (laminar water) or the fluid (transitional)
+    double Re = 0;
+    int FlowRegime = kLaminar;
+    double Gr = 0;
+    double EpsL = 1; // length factor
+    double EpsR = 1; // bend factor
+    double EpsT = 1; // non-isothermality factor
+    double M = 0;    // Prandtl term of the transitional formula
+    double Nu = 0;
+    double Z = 0;    // turbulent coefficient
+    double Alpha = 0;          // W/(m²·K), laminar and transitional
+    double AlphaTurbulent = 0; // W/(m²·K)
+};
+
+} // namespace qor

@@ -1,0 +1,337 @@
+#include "document/archive.h"
+#include "document/calculation_file.h"
+#include "document/practice_registry.h"
+#include "practices/pipe_flow/pipe_flow.h"
+#include "reference/property_tables.h"
+#include "report/number_format.h"
+#include "support/report_fixture.h"
+
+#include <cmath>
+
+namespace qor {
+namespace {
+
+const PropertyRow& Row(std::span<const PropertyRow> table, double t)
+{
+    return *std::ranges::find(table, t, &PropertyRow::t);
+}
+
+class PipeFlow : public test::ReportFixture {
+protected:
+    PipeFlow()
+    {
+        doc.PracticeType = 3;
+        LoadPipeFlowExample(doc);
+    }
+    // The velocity that gives at least this Re, by the last bit, in the example's pipe with the 20 °C row of the medium.
+    void SetReynolds(double reynolds)
+    {
+        const PropertyRow& row = Row(doc.PipeFlow.Medium == kMediumWaterText ? WaterPropertyTable()
+                                                                              : AirPropertyTable(), 20);
+        const double d = doc.PipeFlow.d / 1000;
+        double w = reynolds * row.nu / d;
+        while (w * d / row.nu < reynolds) // a bound must not be missed by a rounding
+            w = std::nextafter(w, INFINITY);
+        doc.PipeFlow.w_in = w;
+    }
+    const PipeFlowResults& r = view.Results.PipeFlow;
+};
+
+TEST_F(PipeFlow, WorkedExampleOfLaminarAir)
+{
+    ComputeAndDraw();
+    EXPECT_EQ(r.DeterminingTemperature, 20);
+    EXPECT_EQ(r.MeanRow.t, 20);
+    EXPECT_NEAR(r.Re, 2124.83, 0.005);
+    EXPECT_EQ(r.FlowRegime, kLaminar);
+    EXPECT_NEAR(r.Gr, 94.48, 0.005);
+    ASSERT_EQ(prompts.bendAsked, std::vector<double>{0});
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0].dialog, "CErrorEL_4");
+    EXPECT_EQ(prompts.asked[0].shown, std::vector<double>{100});
+    EXPECT_EQ(prompts.asked[0].proposed, 1);
+    EXPECT_EQ(r.EpsL, 1);
+    EXPECT_EQ(r.EpsR, 1);
+    EXPECT_NEAR(r.Nu, 2.040206, 5e-7);
+    EXPECT_NEAR(r.Alpha, 13.210333, 5e-7);
+
+    EXPECT_EQ(Find("ТЕПЛООТДАЧА ПРИ ДВИЖЕНИИ ЖИДКОСТИ В ТРУБАХ").colour, view.Colours.HeadingColour);
+    EXPECT_TRUE(Drawn("1,2) Если известна скорость, то 1 и 2 формулы пропускаются"));
+    EXPECT_FALSE(Drawn("RASX_GID.bmp"));
+    EXPECT_TRUE(Drawn("СРЕДА - ВОЗДУХ"));
+    for (const char* value : {"20", "1.205000", "1000", "0.025900", "1.506000E-05", "0.703000"})
+        EXPECT_EQ(Find(value).colour, kBlack) << value;
+    for (const char* value : {"20.000000", "0.003413", "2124.833997", "2.040206", "94.478158", "13.210333"})
+        EXPECT_EQ(Find(value).colour, view.Colours.AnswerColour) << value;
+    EXPECT_TRUE(Drawn("Выбран ламинарный режим"));
+    EXPECT_TRUE(Drawn("NUF_VOZDUX.bmp"));
+    EXPECT_TRUE(Drawn("Отношение l/d=>100 мм"));
+    EXPECT_TRUE(Drawn("Выбранное значение El=>1"));
+    EXPECT_TRUE(Drawn("ER_FIX.bmp"));
+    EXPECT_TRUE(Drawn("KOIF_TEP_LAMPER.bmp"));
+    EXPECT_TRUE(Drawn("194"));
+    EXPECT_TRUE(Drawn("302"));
+}
+
+TEST_F(PipeFlow, AFlowInLitresPerHourBecomesCubicMetresPerSecond)
+{
+    doc.PipeFlow.FlowMode = kFlowGiven;
+    doc.PipeFlow.G = 3600;
+    doc.PipeFlow.d = 100;
+    ComputeAndDraw();
+    EXPECT_DOUBLE_EQ(r.G_s, 0.001);
+    EXPECT_NEAR(r.w, 0.127324, 5e-7);
+    EXPECT_TRUE(Drawn("0.001000"));
+    EXPECT_TRUE(Drawn("0.127324"));
+    EXPECT_TRUE(Drawn("RASX_GID.bmp"));
+    EXPECT_EQ(Find("м/сек").colour, view.Colours.DimensionColour);
+    EXPECT_FALSE(Drawn("1,2) Если известна скорость, то 1 и 2 формулы пропускаются"));
+}
+
+struct RegimeCase {
+    const char* medium;
+    double reynolds;
+    int regime;
+    double lengthFactor; // l/d = 10
+    std::vector<const char*> drawn;
+};
+
+class PipeFlowRegime : public PipeFlow, public ::testing::WithParamInterface<RegimeCase> {};
+
+TEST_P(PipeFlowRegime, TakesTheFactorsAndStepsOfItsRegime)
+{
+    doc.PipeFlow.Medium = GetParam().medium;
+    doc.PipeFlow.L = 40;
+    SetReynolds(GetParam().reynolds);
+    ComputeAndDraw();
+    EXPECT_EQ(r.FlowRegime, GetParam().regime);
+    EXPECT_NEAR(r.Re, GetParam().reynolds, 1e-6);
+    if (GetParam().regime != kTransitional) { // the transitional formula has no length factor
+        EXPECT_EQ(r.EpsL, GetParam().lengthFactor);
+    }
+    for (const char* text : GetParam().drawn)
+        EXPECT_TRUE(Drawn(text)) << text;
+    EXPECT_TRUE(prompts.asked.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regimes, PipeFlowRegime,
+    ::testing::Values(
+        RegimeCase{"Вода", 1000, kLaminar, 1.28, {"СРЕДА - ВОДА", "NUF_VODA.bmp", "6) Критерий Нуссельта (вода)"}},
+        RegimeCase{"Воздух", 2199, kLaminar, 1.28, {"NUF_VOZDUX.bmp", "Выбранное значение El=>1.28"}},
+        RegimeCase{"Воздух", 2200, kTransitional, 0, {"Выбран переходной режим", "NUF_PER.bmp", "M_PER.bmp", "224"}},
+        RegimeCase{"Вода", 9999, kTransitional, 0, {"СРЕДА - ВОДА", "KOIF_TEP_LAMPER.bmp"}},
+        RegimeCase{"Воздух", 10000, kTurbulent, 1.17,
+                   {"Выбран турбулентный режим", "TEPOT_TUR.bmp", "Z_TUR.bmp", "349", "ET_VOZDUX.bmp",
+                    "8) Поправка на неизотермичность потока (для газа)", "Выбранное значение El=>1.17"}},
+        RegimeCase{"Воздух", 19999, kTurbulent, 1.17, {}},
+        RegimeCase{"Воздух", 20000, kTurbulent, 1.13, {}},
+        RegimeCase{"Воздух", 50000, kTurbulent, 1.1, {}},
+        RegimeCase{"Вода", 100000, kTurbulent, 1.04, {"ET_VODA.bmp", "8) Поправка на неизотермичность потока (для воды)"}},
+        RegimeCase{"Вода", 999999, kTurbulent, 1.04, {"ER_FIX.bmp"}}));
+
+TEST(PipeFlowColumn, EachReynoldsRangeHoldsItsLowerBound)
+{
+    const std::pair<double, int> cases[] = {{10000, 0}, {19999.9, 0}, {20000, 1}, {49999, 1}, {50000, 2},
+                                            {99999, 2}, {100000, 4}, {999999, 4}, {1e6, -1}, {NAN, -1}};
+    for (const auto& [reynolds, column] : cases)
+        EXPECT_EQ(TurbulentColumn(reynolds), column) << reynolds;
+}
+
+TEST_F(PipeFlow, LaminarWaterTakesPrandtlAtTheWallFromTheWallRow)
+{
+    doc.PipeFlow.Medium = kMediumWaterText;
+    doc.PipeFlow.L = 40;
+    SetReynolds(1000);
+    ComputeAndDraw();
+    const PropertyRow& mean = Row(WaterPropertyTable(), 20);
+    const PropertyRow& wall = Row(WaterPropertyTable(), 30); // the first row at or above 25 °C
+    EXPECT_EQ(r.MeanRow.t, 20);
+    EXPECT_EQ(r.SecondRow.t, 30);
+    const double d = 0.004;
+    const double gr = mean.beta * 9.81 * (d * d * d / (mean.nu * mean.nu)) * 10;
+    EXPECT_DOUBLE_EQ(r.Gr, gr);
+    EXPECT_DOUBLE_EQ(r.Nu, 0.15 * std::pow(r.Re, 0.3) * std::pow(gr, 0.1) * 1.28 * std::pow(mean.Pr, 0.43) *
+                               std::pow(mean.Pr / wall.Pr, 0.25));
+    EXPECT_DOUBLE_EQ(r.Alpha, mean.lambda / d * r.Nu);
+    for (const char* value : {"20", "998.200000", "4210", "0.600000", "1.000000E-06", "2.070000E-04", "7.060000"})
+        EXPECT_TRUE(Drawn(value)) << value;
+}
+
+TEST_F(PipeFlow, TransitionalFlowTakesItsSecondRowAtTheFluidTemperature)
+{
+    doc.PipeFlow.t = 10;
+    doc.PipeFlow.t_w = 30;
+    SetReynolds(4500);
+    ComputeAndDraw();
+    EXPECT_EQ(r.FlowRegime, kTransitional);
+    EXPECT_EQ(r.SecondRow.t, 10);
+    EXPECT_DOUBLE_EQ(r.M, std::pow(r.MeanRow.Pr, 0.43) * std::pow(r.MeanRow.Pr / r.SecondRow.Pr, 0.25));
+    EXPECT_DOUBLE_EQ(r.Nu, 15.5 * r.M);
+    EXPECT_TRUE(prompts.bendAsked.empty()); // no bend in transitional flow
+}
+
+TEST_F(PipeFlow, TurbulentGasCorrectsByAbsoluteTemperatures)
+{
+    doc.PipeFlow.t = 20;
+    doc.PipeFlow.t_w = 0; // a wall at 0 °C divided by zero in °C
+    SetReynolds(30000);
+    ComputeAndDraw();
+    EXPECT_DOUBLE_EQ(r.EpsT, std::pow(293.0 / 273.0, 0.55));
+    const double d = 0.004;
+    EXPECT_DOUBLE_EQ(r.Z, 0.023 * r.MeanRow.lambda * std::pow(r.MeanRow.Pr, 0.4) / std::pow(r.MeanRow.nu, 0.8));
+    EXPECT_DOUBLE_EQ(r.AlphaTurbulent, r.Z * std::pow(r.w, 0.8) / std::pow(d, 0.2) * r.EpsT * r.EpsL * r.EpsR);
+    EXPECT_TRUE(Drawn(FormatNumber("%f", r.AlphaTurbulent)));
+}
+
+TEST_F(PipeFlow, AFluidWarmerThanTheWallHasAGrashofNumberAndANusseltNumber)
+{
+    std::swap(doc.PipeFlow.t, doc.PipeFlow.t_w);
+    ComputeAndDraw();
+    EXPECT_NEAR(r.Gr, 94.48, 0.005);
+    EXPECT_NEAR(r.Nu, 2.040206, 5e-7);
+}
+
+TEST_F(PipeFlow, AnyOtherMediumTextIsAir)
+{
+    doc.PipeFlow.Medium = "Масло";
+    ComputeAndDraw();
+    EXPECT_NEAR(r.Nu, 2.040206, 5e-7);
+    EXPECT_TRUE(Drawn("СРЕДА - ВОЗДУХ"));
+    EXPECT_TRUE(Drawn("NUF_VOZDUX.bmp"));
+}
+
+TEST_F(PipeFlow, ABentPipeKeepsItsAnswerAndIsNotAskedAgain)
+{
+    prompts.bendAnswers = {BendAnswer{true, 50}};
+    ComputeAndDraw();
+    EXPECT_EQ(doc.PipeFlow.BentPipe, 1);
+    EXPECT_EQ(doc.PipeFlow.R, 50);
+    EXPECT_DOUBLE_EQ(r.EpsR, 1 + 1.8 * 0.004 / 0.05);
+    EXPECT_TRUE(Drawn("ER_TUR.bmp"));
+    EXPECT_TRUE(Drawn("1.144000"));
+    EXPECT_FALSE(Drawn("ER_FIX.bmp"));
+    ComputeAndDraw();
+    EXPECT_EQ(prompts.bendAsked.size(), 1u);
+}
+
+TEST_F(PipeFlow, ABentPipeWithoutARadiusIsAskedAgain)
+{
+    prompts.bendAnswers = {BendAnswer{true, 0}, BendAnswer{true, -5}, BendAnswer{true, 40}};
+    ComputeAndDraw();
+    EXPECT_EQ(prompts.bendAsked, (std::vector<double>{0, 0, 0}));
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
+    EXPECT_EQ(prompts.shown[0].text, "Для изогнутой трубы укажите радиус закругления больше нуля.");
+    EXPECT_EQ(doc.PipeFlow.R, 40);
+    EXPECT_DOUBLE_EQ(r.EpsR, 1 + 1.8 * 0.004 / 0.04);
+}
+
+TEST_F(PipeFlow, EscapeFromTheBendQuestionLeavesAStraightPipe)
+{
+    prompts.bendAnswers = {std::nullopt};
+    ComputeAndDraw();
+    EXPECT_EQ(doc.PipeFlow.BentPipe, 0);
+    EXPECT_EQ(r.EpsR, 1);
+    EXPECT_TRUE(Drawn("ER_FIX.bmp"));
+}
+
+TEST_F(PipeFlow, BeyondTheTurbulentTableTheLengthFactorIsAskedFor)
+{
+    doc.PipeFlow.L = 40;
+    SetReynolds(2.5e6);
+    prompts.valueAnswers = {1.3, std::nullopt};
+    ComputeAndDraw();
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0].dialog, "CErrorELTUR_4");
+    EXPECT_EQ(prompts.asked[0].shown, (std::vector<double>{std::trunc(r.Re), 10}));
+    EXPECT_EQ(r.EpsL, 1.3);
+    doc.PipeFlow.L = 400; // l/d 100: no row
+    SetReynolds(30000);
+    ComputeAndDraw(); // Esc: the proposed factor, not the table's −1
+    EXPECT_EQ(prompts.asked.back().shown, (std::vector<double>{30000, 100}));
+    EXPECT_EQ(r.EpsL, 1);
+}
+
+TEST(PipeFlowDocument, ANewDocumentGivesTheFlowOfWater)
+{
+    const CQORDoc doc;
+    EXPECT_EQ(doc.PipeFlow.FlowMode, kFlowGiven);
+    EXPECT_EQ(doc.PipeFlow.Medium, "Вода");
+    EXPECT_EQ(doc.PipeFlow.R, 0);
+    EXPECT_EQ(doc.PipeFlow.BentPipe, 0);
+}
+
+PipeFlowInput Filled(int mode)
+{
+    return {mode, 12.5, 1.5, 20.5, 300.5, 40.5, 60.5, "Вода", 7.5, 0};
+}
+
+struct BlockCase {
+    int mode;
+    double stored; // G or w_in
+};
+
+class PipeFlowFile : public ::testing::TestWithParam<BlockCase> {};
+
+TEST_P(PipeFlowFile, BlockHoldsTheQuantityOfItsModeOnly)
+{
+    ArchiveWriter expected;
+    expected.WriteInt(GetParam().mode);
+    for (double value : {GetParam().stored, 20.5, 300.5, 40.5, 60.5})
+        expected.WriteDouble(value);
+    expected.WriteText("Вода");
+    expected.WriteDouble(7.5);
+    CQORDoc doc;
+    doc.PipeFlow = Filled(GetParam().mode);
+    ArchiveWriter out;
+    StorePipeFlowBlock(doc, out);
+    EXPECT_EQ(out.Data(), expected.Data());
+
+    for (FileVersion version : {FileVersion::V2, FileVersion::V3, FileVersion::V4}) {
+        CQORDoc loaded;
+        ArchiveReader in(out.Data());
+        LoadPipeFlowBlock(loaded, in, version);
+        EXPECT_TRUE(in.AtEnd());
+        const PipeFlowInput& got = loaded.PipeFlow;
+        EXPECT_EQ(got.FlowMode, GetParam().mode);
+        EXPECT_EQ(GetParam().mode == kFlowGiven ? got.G : got.w_in, GetParam().stored);
+        EXPECT_EQ(got.L, 300.5);
+        EXPECT_EQ(got.t_w, 60.5);
+        EXPECT_EQ(got.Medium, "Вода");
+        EXPECT_EQ(got.R, 7.5);
+        EXPECT_EQ(got.BentPipe, 1); // a radius in the file is a bent pipe's
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PipeFlowFile,
+                         ::testing::Values(BlockCase{kFlowGiven, 12.5}, BlockCase{kVelocityGiven, 1.5}));
+
+TEST(PipeFlowFileDamage, AnUnknownFlowModeIsADamagedFileThatChangesNothing)
+{
+    CQORDoc saved;
+    saved.PracticeType = 3;
+    saved.PipeFlow = Filled(kFlowGiven);
+    Bytes bytes = StoreCalculation(saved);
+    const Bytes block = [&] {
+        ArchiveWriter out;
+        StorePipeFlowBlock(saved, out);
+        return out.Data();
+    }();
+    bytes[bytes.size() - block.size()] = 2; // the flow mode, first in the block
+
+    CQORDoc doc;
+    doc.PracticeType = 1;
+    doc.PipeFlow = Filled(kVelocityGiven);
+    const Bytes before = StoreCalculation(doc);
+    test::ScriptedPrompts prompts;
+    EXPECT_EQ(LoadCalculation(doc, bytes, prompts, "pipe.qor"), LoadOutcome::Damaged);
+    EXPECT_EQ(doc.PracticeType, 1);
+    EXPECT_EQ(doc.PipeFlow.w_in, 1.5);
+    EXPECT_EQ(StoreCalculation(doc), before);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_NE(prompts.shown[0].text.find("\"pipe.qor\" поврежден"), std::string::npos);
+}
+
+} // namespace
+} // namespace qor
