@@ -3,6 +3,7 @@
 // dialogs, qor-render prints and takes each dialog's default, tests script the answers.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qor {
 
@@ -13,6 +14,13 @@ public:
     virtual ~Prompts() = default;
     // Lines of the text are separated by '\r', as in the program's message texts.
     virtual void Message(MessageIcon icon, const std::string& text) = 0;
+
+    // The calculation cannot take the answer just given to a question (by its name, see
+    // questions.h): it says why, then asks the same question again.
+    virtual void RefuseAnswer(std::string_view /*question*/, MessageIcon icon, const std::string& text)
+    {
+        Message(icon, text);
+    }
 
     // The notice "Поиск температуры" (CShearshTemp): the sought temperature lies above the
     // table (medium 1 = water, 0 = air). Returns the check box state when closed with OK,

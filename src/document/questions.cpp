@@ -1,0 +1,38 @@
+#include "document/questions.h"
+
+#include <array>
+
+namespace qor {
+
+namespace {
+
+constexpr const char* kSearchNoticeMeaning =
+    "notice \"Поиск температуры\" (the temperature lies above the table): 1 ticks "
+    "\"do not show again\", 0 leaves it; unanswered, it is closed as it opens";
+
+// One row per question and calculation; codes as in the catalogue (practice number - 1).
+constexpr std::array kQuestions{
+    Question{0, kSearchNoticeQuestion, kSearchNoticeMeaning},
+    Question{3, kSearchNoticeQuestion, kSearchNoticeMeaning},
+    Question{3, kLaminarFactorQuestion, "length factor of laminar flow for l/d beyond the table"},
+    Question{3, kTransitionalFactorQuestion, "factor K0 of transitional flow for Re beyond the table"},
+    Question{3, kTurbulentFactorQuestion, "length factor of turbulent flow beyond the table"},
+    Question{4, kPressureFactorQuestion, "pressure factor Kp for a pressure beyond the table"},
+    Question{5, kSearchNoticeQuestion, kSearchNoticeMeaning},
+    Question{6, kSearchNoticeQuestion, kSearchNoticeMeaning},
+    Question{7, kSearchNoticeQuestion, kSearchNoticeMeaning},
+    Question{8, kSearchNoticeQuestion, kSearchNoticeMeaning},
+};
+
+} // namespace
+
+std::vector<Question> QuestionsOf(int code)
+{
+    std::vector<Question> asked;
+    for (const Question& question : kQuestions)
+        if (question.code == code)
+            asked.push_back(question);
+    return asked;
+}
+
+} // namespace qor
