@@ -4,6 +4,8 @@
 #include "practices/flat_surface/input.h"
 #include "practices/radiation/input.h"
 #include "practices/resistance_conversion/input.h"
+#include "practices/sealed_case_approx/input.h"
+#include "practices/sealed_case_char/input.h"
 
 #include <string>
 
@@ -32,6 +34,8 @@ public:
     FlatSurfaceInput FlatSurface;
     RadiationInput Radiation;
     ResistanceConversionInput ResistanceConversion;
+    SealedCaseApproxInput SealedCaseApprox;
+    SealedCaseCharInput SealedCaseChar;
 };
 
 } // namespace qor

@@ -3,6 +3,8 @@
 #include "practices/flat_surface/results.h"
 #include "practices/radiation/input.h"
 #include "practices/resistance_conversion/results.h"
+#include "practices/sealed_case_approx/results.h"
+#include "practices/sealed_case_char/results.h"
 
 namespace qor {
 
@@ -10,6 +12,8 @@ struct PracticeResults {
     FlatSurfaceResults FlatSurface;
     RadiationResults Radiation;
     ResistanceConversionResults ResistanceConversion;
+    SealedCaseApproxResults SealedCaseApprox;
+    SealedCaseCharResults SealedCaseChar;
 };
 
 } // namespace qor

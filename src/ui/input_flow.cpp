@@ -5,6 +5,8 @@
 #include "practices/flat_surface/pages.h"
 #include "practices/radiation/pages.h"
 #include "practices/resistance_conversion/pages.h"
+#include "practices/sealed_case_approx/pages.h"
+#include "practices/sealed_case_char/pages.h"
 
 #include <QMessageBox>
 #include <algorithm>
@@ -17,6 +19,8 @@ namespace {
 constexpr std::array kInputDialogs{
     InputDialogEntry{0, RunFlatSurfaceInput},
     InputDialogEntry{1, RunRadiationInput},
+    InputDialogEntry{5, RunSealedCaseApproxInput},
+    InputDialogEntry{6, RunSealedCaseCharInput},
     InputDialogEntry{11, RunResistanceConversionInput},
 };
 

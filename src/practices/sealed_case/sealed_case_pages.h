@@ -1,0 +1,37 @@
+#pragma once
+// The input page both sealed-case calculations share: the sizes beside the picture of the
+// case, the power, the medium, the emissivity and the accuracy asked for.
+#include "ui/input_sheet.h"
+
+class QGridLayout;
+class QLabel;
+
+namespace qor {
+
+class SealedCasePage : public InputPage {
+    Q_OBJECT
+public:
+    SealedCasePage(const QString& number, const QString& caption, QWidget* parent = nullptr);
+
+    NumberEdit* L1;
+    NumberEdit* L2;
+    NumberEdit* H;
+    NumberEdit* P;
+    NumberEdit* Tc;
+    NumberEdit* Eps;
+    NumberEdit* AccuracyLow;
+    NumberEdit* AccuracyHigh;
+
+protected:
+    // The grid of the page; rows below LastRow() are free.
+    QGridLayout* Grid() const { return grid_; }
+    int LastRow() const;
+
+private:
+    QGridLayout* grid_;
+};
+
+// A label holding one of the built-in bitmaps, named by its number.
+QLabel* BitmapLabel(int number, QWidget* parent);
+
+} // namespace qor
