@@ -66,6 +66,31 @@ TEST(QorRender, ListsTheExamplesOfPracticesOneAndTwo)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
+TEST(QorRender, WalksTheStagesOfTheSealedCaseCalculations)
+{
+    test::TempDir dir;
+    const struct {
+        QStringList args;
+        std::vector<const char*> lines;
+    } walks[] = {
+        {{"--example", "5", "--stage", "2"},
+         {"text 280 32 #008000 Номер расчета - 3\n", " #800000 40.890013\n", " #800000 0.008890\n", "Страница: 3\n"}},
+        {{"--example", "6", "--stage", "3"},
+         {"text 400 600 #008000 Третий расчет :\n", "text 500 632 #008000 41.1553 Вт\n",
+          "Заданная мощность больше рассчитанной в третьем расчете: увеличьте шаг Δt_к.\n",
+          "fill 160 120 #FFFFFF 640 480\n", "Страница: 4\n"}},
+        {{"--example", "6", "--stage", "3", "--hard-copy"},
+         {"text 0 700 #008000 Первый расчет :\n", "fill 160 170 #FFFFFF 640 530\n"}},
+    };
+    for (const auto& walk : walks) {
+        const ToolRun run = RenderTool(walk.args + QStringList{"-o", "p.txt"}, dir.Path());
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
+        const QString listing = Read(dir / "p.txt");
+        for (const char* line : walk.lines)
+            EXPECT_TRUE(listing.contains(QString::fromUtf8(line))) << walk.args.join(' ').toStdString() << ": " << line;
+    }
+}
+
 TEST(QorRender, DrawsPagesOfThePageSize)
 {
     test::TempDir dir;

@@ -3,7 +3,7 @@
 
 namespace qor::test {
 
-// The input pages of practices 1 and 2.
+// The input pages of practices 1, 2, 6 and 7.
 class PracticePagesTests : public GuiFixture {
     Q_OBJECT
 private slots:
@@ -14,6 +14,7 @@ private slots:
     void radiationLabelsAndControlsFollowTheRadios();
     void radiationMaterialsComeFromTheEmissivityLibrary();
     void radiationWithoutAMaterialCannotBeAccepted();
+    void sealedCasePagesShowTheExampleAndTakeItBack();
 };
 
 } // namespace qor::test

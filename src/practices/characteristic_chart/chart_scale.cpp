@@ -89,7 +89,7 @@ std::string FormatTickLabel(const ChartAxis& axis, int tick)
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", axis.decimals, value);
     std::string label = text;
-    if (axis.E != 0) {
+    if (axis.E != 0 && value != 0) {
         std::snprintf(text, sizeof text, "·e%+d", axis.E);
         label += text;
     }

@@ -33,7 +33,8 @@ double NiceStep(double range);
 // The one scaling over every coordinate of every finite point; without one, that of zero.
 ChartAxis ScaleChartAxis(std::span<const ChartPoint> points);
 
-// The label of tick number `tick` (0 at low), with the exponent suffix "·e+4" when E is not 0.
+// The label of tick number `tick` (0 at low); other than zero, with the exponent suffix "·e+4"
+// when E is not 0.
 std::string FormatTickLabel(const ChartAxis& axis, int tick);
 
 // Where the polyline through the points first reaches `level` in y, linear between points;
