@@ -44,6 +44,7 @@ SealedCasePage::SealedCasePage(const QString& number, const QString& caption, QW
         sizeGrid->addWidget(Labelled(edit->FieldName(), edit, sizes), 0, column);
         sizeGrid->addWidget(edit, 1, column++);
     }
+    sizeGrid->setRowStretch(2, 1);
     grid_->addWidget(sizes, 0, 0, 1, 2);
     grid_->addWidget(BitmapLabel(kCaseBitmap, this), 0, 2, 1, 2, Qt::AlignCenter);
 
@@ -64,6 +65,29 @@ SealedCasePage::SealedCasePage(const QString& number, const QString& caption, QW
     grid_->addWidget(Labelled("Точность расчета", AccuracyLow, this), kAccuracyRow, 0, 1, 2);
     grid_->addLayout(accuracy, kAccuracyRow, 2);
     grid_->addWidget(new QLabel("'C", this), kAccuracyRow, 3);
+}
+
+void SealedCasePage::ShowValues(std::initializer_list<double> values)
+{
+    const double* value = values.begin();
+    for (NumberEdit* edit : Edits())
+        if (value != values.end())
+            edit->SetValue(*value++);
+}
+
+void SealedCasePage::ApplyValues(std::initializer_list<double*> fields) const
+{
+    double* const* field = fields.begin();
+    for (NumberEdit* edit : Edits())
+        if (field != fields.end()) {
+            **field = edit->Value().value_or(**field);
+            ++field;
+        }
+}
+
+std::array<NumberEdit*, 8> SealedCasePage::Edits() const
+{
+    return {L1, L2, H, P, Tc, Eps, AccuracyLow, AccuracyHigh};
 }
 
 int SealedCasePage::LastRow() const

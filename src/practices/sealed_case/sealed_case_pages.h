@@ -3,6 +3,9 @@
 // case, the power, the medium, the emissivity and the accuracy asked for.
 #include "ui/input_sheet.h"
 
+#include <array>
+#include <initializer_list>
+
 class QGridLayout;
 class QLabel;
 
@@ -22,12 +25,18 @@ public:
     NumberEdit* AccuracyLow;
     NumberEdit* AccuracyHigh;
 
+    // The values of the eight edits above, in that order; a field keeps its value while its
+    // edit holds no number.
+    void ShowValues(std::initializer_list<double> values);
+    void ApplyValues(std::initializer_list<double*> fields) const;
+
 protected:
     // The grid of the page; rows below LastRow() are free.
     QGridLayout* Grid() const { return grid_; }
     int LastRow() const;
 
 private:
+    std::array<NumberEdit*, 8> Edits() const;
     QGridLayout* grid_;
 };
 

@@ -12,28 +12,14 @@ const char* const kCaption = "Практика 6. Ввод исходных да
 
 CPrak_6::CPrak_6(QWidget* parent) : SealedCasePage("330", kCaption, parent) {}
 
-void CPrak_6::Show(const SealedCaseApproxInput& input)
+void CPrak_6::Show(const SealedCaseApproxInput& in)
 {
-    L1->SetValue(input.L1);
-    L2->SetValue(input.L2);
-    H->SetValue(input.h);
-    P->SetValue(input.P);
-    Tc->SetValue(input.tc);
-    Eps->SetValue(input.eps);
-    AccuracyLow->SetValue(input.AccuracyLow);
-    AccuracyHigh->SetValue(input.AccuracyHigh);
+    ShowValues({in.L1, in.L2, in.h, in.P, in.tc, in.eps, in.AccuracyLow, in.AccuracyHigh});
 }
 
-void CPrak_6::Apply(SealedCaseApproxInput& input) const
+void CPrak_6::Apply(SealedCaseApproxInput& in) const
 {
-    input.L1 = L1->Value().value_or(input.L1);
-    input.L2 = L2->Value().value_or(input.L2);
-    input.h = H->Value().value_or(input.h);
-    input.tc = Tc->Value().value_or(input.tc);
-    input.P = P->Value().value_or(input.P);
-    input.eps = Eps->Value().value_or(input.eps);
-    input.AccuracyLow = AccuracyLow->Value().value_or(input.AccuracyLow);
-    input.AccuracyHigh = AccuracyHigh->Value().value_or(input.AccuracyHigh);
+    ApplyValues({&in.L1, &in.L2, &in.h, &in.P, &in.tc, &in.eps, &in.AccuracyLow, &in.AccuracyHigh});
 }
 
 bool RunSealedCaseApproxInput(InputContext& context)

@@ -27,31 +27,17 @@ CPrak_7::CPrak_7(QWidget* parent)
     Grid()->addLayout(line, LastRow() + 1, 0, 1, 4);
 }
 
-void CPrak_7::Show(const SealedCaseCharInput& input)
+void CPrak_7::Show(const SealedCaseCharInput& in)
 {
-    L1->SetValue(input.L1);
-    L2->SetValue(input.L2);
-    H->SetValue(input.h);
-    P->SetValue(input.PGiven);
-    Tc->SetValue(input.tc);
-    Eps->SetValue(input.eps);
-    AccuracyLow->SetValue(input.AccuracyLow);
-    AccuracyHigh->SetValue(input.AccuracyHigh);
-    Step->SetValue(input.TemperatureStep);
+    ShowValues({in.L1, in.L2, in.h, in.PGiven, in.tc, in.eps, in.AccuracyLow, in.AccuracyHigh});
+    Step->SetValue(in.TemperatureStep);
 }
 
-void CPrak_7::Apply(SealedCaseCharInput& input) const
+void CPrak_7::Apply(SealedCaseCharInput& in) const
 {
-    input.L1 = L1->Value().value_or(input.L1);
-    input.L2 = L2->Value().value_or(input.L2);
-    input.h = H->Value().value_or(input.h);
-    input.tc = Tc->Value().value_or(input.tc);
-    input.PGiven = P->Value().value_or(input.PGiven);
-    input.eps = Eps->Value().value_or(input.eps);
-    input.AccuracyLow = AccuracyLow->Value().value_or(input.AccuracyLow);
-    input.AccuracyHigh = AccuracyHigh->Value().value_or(input.AccuracyHigh);
-    input.TemperatureStep = Step->Value().value_or(input.TemperatureStep);
-    input.TemperatureOffset = input.TemperatureStep;
+    ApplyValues({&in.L1, &in.L2, &in.h, &in.PGiven, &in.tc, &in.eps, &in.AccuracyLow, &in.AccuracyHigh});
+    in.TemperatureStep = Step->Value().value_or(in.TemperatureStep);
+    in.TemperatureOffset = in.TemperatureStep;
 }
 
 bool RunSealedCaseCharInput(InputContext& context)
