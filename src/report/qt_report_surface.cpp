@@ -4,9 +4,9 @@
 #include "report/qt_picture.h"
 
 #include <QFontMetrics>
-#include <algorithm>
 #include <QHash>
 #include <QStaticText>
+#include <algorithm>
 
 namespace qor {
 
