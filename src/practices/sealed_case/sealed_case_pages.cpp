@@ -30,12 +30,12 @@ QLabel* BitmapLabel(int number, QWidget* parent)
     return label;
 }
 
-SealedCasePage::SealedCasePage(const QString& number, const QString& caption, QWidget* parent)
-    : InputPage(number, caption, parent), L1(AddNumber("1090", "L1")), L2(AddNumber("1091", "L2")),
-      H(AddNumber("1024", "h")), P(AddNumber("1112", "Суммарная мощность внутренних источников")),
-      Tc(AddNumber("1095", "Температура среды")), Eps(AddNumber("1114", "Степень черноты поверхности корпуса")),
-      AccuracyLow(AddNumber("1115", "Точность расчета")), AccuracyHigh(AddNumber("1116", "Точность расчета")),
-      grid_(new QGridLayout(this))
+SealedCasePage::SealedCasePage(const QString& number, const QString& caption, const std::array<FieldInfo, 8>& fields,
+                               QWidget* parent)
+    : InputPage(number, caption, parent), L1(AddNumber("1090", fields[0])), L2(AddNumber("1091", fields[1])),
+      H(AddNumber("1024", fields[2])), P(AddNumber("1112", fields[3])), Tc(AddNumber("1095", fields[4])),
+      Eps(AddNumber("1114", fields[5])), AccuracyLow(AddNumber("1115", fields[6])),
+      AccuracyHigh(AddNumber("1116", fields[7])), grid_(new QGridLayout(this))
 {
     auto* sizes = new QGroupBox("Размеры (мм)", this);
     auto* sizeGrid = new QGridLayout(sizes);

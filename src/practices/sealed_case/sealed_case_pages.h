@@ -14,7 +14,9 @@ namespace qor {
 class SealedCasePage : public InputPage {
     Q_OBJECT
 public:
-    SealedCasePage(const QString& number, const QString& caption, QWidget* parent = nullptr);
+    // The fields of the eight edits below, in their order.
+    SealedCasePage(const QString& number, const QString& caption, const std::array<FieldInfo, 8>& fields,
+                   QWidget* parent = nullptr);
 
     NumberEdit* L1;
     NumberEdit* L2;
@@ -39,6 +41,15 @@ private:
     std::array<NumberEdit*, 8> Edits() const;
     QGridLayout* grid_;
 };
+
+// The fields of the page's edits from a practice's table; power is its field of the power.
+template <typename Input, std::size_t N>
+std::array<FieldInfo, 8> CaseFields(const InputField<Input> (&fields)[N], double Input::*power)
+{
+    return {FieldOf(fields, &Input::L1),  FieldOf(fields, &Input::L2),          FieldOf(fields, &Input::h),
+            FieldOf(fields, power),       FieldOf(fields, &Input::tc),          FieldOf(fields, &Input::eps),
+            FieldOf(fields, &Input::AccuracyLow), FieldOf(fields, &Input::AccuracyHigh)};
+}
 
 // A label holding one of the built-in bitmaps, named by its number.
 QLabel* BitmapLabel(int number, QWidget* parent);

@@ -10,7 +10,10 @@ namespace {
 const char* const kCaption = "Практика 6. Ввод исходных данных";
 }
 
-CPrak_6::CPrak_6(QWidget* parent) : SealedCasePage("330", kCaption, parent) {}
+CPrak_6::CPrak_6(QWidget* parent)
+    : SealedCasePage("330", kCaption, CaseFields(kSealedCaseApproxFields, &SealedCaseApproxInput::P), parent)
+{
+}
 
 void CPrak_6::Show(const SealedCaseApproxInput& in)
 {

@@ -1,6 +1,8 @@
 #pragma once
 // Practice 7: temperature of a sealed case in an unbounded still medium by the method of
 // thermal characteristics.
+#include "practices/sealed_case/case_fields.h"
+
 #include <array>
 
 namespace qor {
@@ -25,6 +27,19 @@ struct SealedCaseCharInput {
     double TemperatureStep = 2;   // °C, step of the assumed overheat
     // The first, second and third stored calculation (stages 1 to 3).
     std::array<CharacteristicPoint, 3> CharacteristicPoints{};
+};
+
+// The overheat and the points are not entered; a step of no overheat would give no characteristic.
+inline constexpr InputField<SealedCaseCharInput> kSealedCaseCharFields[] = {
+    {kCaseLengthField, &SealedCaseCharInput::L1},
+    {kCaseWidthField, &SealedCaseCharInput::L2},
+    {kCaseHeightField, &SealedCaseCharInput::h},
+    {kMediumTemperatureField, &SealedCaseCharInput::tc},
+    {kCasePowerField, &SealedCaseCharInput::PGiven},
+    {kCaseEmissivityField, &SealedCaseCharInput::eps},
+    {kAccuracyLowField, &SealedCaseCharInput::AccuracyLow},
+    {kAccuracyHighField, &SealedCaseCharInput::AccuracyHigh},
+    {{"Δt_к", "'C", Domain::Positive}, &SealedCaseCharInput::TemperatureStep},
 };
 
 } // namespace qor

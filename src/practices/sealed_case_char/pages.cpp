@@ -16,7 +16,8 @@ constexpr int kStepBitmap = 190;
 } // namespace
 
 CPrak_7::CPrak_7(QWidget* parent)
-    : SealedCasePage("331", kCaption, parent), Step(AddNumber("1117", "Задать Δt_к для последующих расчетов"))
+    : SealedCasePage("331", kCaption, CaseFields(kSealedCaseCharFields, &SealedCaseCharInput::PGiven), parent),
+      Step(AddNumber("1117", FieldOf(kSealedCaseCharFields, &SealedCaseCharInput::TemperatureStep)))
 {
     auto* line = new QHBoxLayout;
     line->addWidget(new QLabel("Задать", this));
