@@ -11,6 +11,8 @@
 #include "practices/pipe_flow/input.h"
 #include "practices/radiation/input.h"
 #include "practices/resistance_conversion/input.h"
+#include "practices/sealed_case_approx/input.h"
+#include "practices/sealed_case_char/input.h"
 
 #include <string>
 
@@ -46,6 +48,8 @@ public:
     PerforatedCaseInput PerforatedCase;
     PipeFlowInput PipeFlow;
     CoolingChoiceInput CoolingChoice;
+    SealedCaseApproxInput SealedCaseApprox;
+    SealedCaseCharInput SealedCaseChar;
 };
 
 } // namespace qor

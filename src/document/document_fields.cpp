@@ -52,6 +52,10 @@ std::vector<DocumentField> DocumentFieldsOf(int code)
         return Bind(kForcedVentilationFields, &CQORDoc::ForcedVentilation);
     case 8:
         return Bind(kPerforatedCaseFields, &CQORDoc::PerforatedCase);
+    case 5:
+        return Bind(kSealedCaseApproxFields, &CQORDoc::SealedCaseApprox);
+    case 6:
+        return Bind(kSealedCaseCharFields, &CQORDoc::SealedCaseChar);
     case 11:
         return Bind(kResistanceConversionFields, &CQORDoc::ResistanceConversion);
     default:

@@ -10,6 +10,8 @@
 #include "practices/pipe_flow/pipe_flow.h"
 #include "practices/radiation/radiation.h"
 #include "practices/resistance_conversion/resistance_conversion.h"
+#include "practices/sealed_case_approx/sealed_case_approx.h"
+#include "practices/sealed_case_char/sealed_case_char.h"
 
 #include <algorithm>
 #include <array>
@@ -41,11 +43,14 @@ const std::array kRegistry{
     PracticeEntry{5, General,
                   "6 - Расчет температуры герметичного корпуса, размещенного в  неограниченной среде. "
                   "(Метод последовательных приближений).",
-                  "Практика 6. Ввод исходных данных", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+                  "Практика 6. Ввод исходных данных", LoadSealedCaseApproxExample, ComputeSealedCaseApprox,
+                  ReportSealedCaseApprox, StoreSealedCaseApproxBlock, LoadSealedCaseApproxBlock,
+                  ContinueSealedCaseApprox},
     PracticeEntry{6, General,
                   "7 - Расчет температуры герметичного корпуса, размещенного в неограниченной среде. "
                   "(Метод тепловых характеристик).",
-                  "Практика 7. Ввод исходных данных", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+                  "Практика 7. Ввод исходных данных", LoadSealedCaseCharExample, ComputeSealedCaseChar,
+                  ReportSealedCaseChar, StoreSealedCaseCharBlock, LoadSealedCaseCharBlock, ContinueSealedCaseChar},
     PracticeEntry{7, General,
                   "8 - Расчет температуры нагретой зоны, корпуса и воздуха выходящего из "
                   "радиоэлектронного аппарата при его общей принудительной вентиляции.",

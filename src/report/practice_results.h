@@ -10,6 +10,8 @@
 #include "practices/pipe_flow/results.h"
 #include "practices/radiation/input.h"
 #include "practices/resistance_conversion/results.h"
+#include "practices/sealed_case_approx/results.h"
+#include "practices/sealed_case_char/results.h"
 
 namespace qor {
 
@@ -24,6 +26,8 @@ struct PracticeResults {
     PerforatedCaseResults PerforatedCase;
     PipeFlowResults PipeFlow;
     CoolingChoiceResults CoolingChoice;
+    SealedCaseApproxResults SealedCaseApprox;
+    SealedCaseCharResults SealedCaseChar;
 };
 
 } // namespace qor

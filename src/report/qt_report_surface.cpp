@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QStaticText>
+#include <algorithm>
 
 namespace qor {
 
@@ -121,8 +122,32 @@ void QtReportSurface::MoveTo(int x, int y)
 
 void QtReportSurface::LineTo(int x, int y)
 {
+    painter_.setPen(linePen_);
     painter_.drawLine(pen_, QPoint(x, y));
+    painter_.setPen(Qt::black);
     pen_ = QPoint(x, y);
+}
+
+void QtReportSurface::SetPen(ColorRef colour, int width)
+{
+    linePen_ = QPen(ToQColor(colour), std::max(width, 1));
+}
+
+void QtReportSurface::Ellipse(int left, int top, int right, int bottom)
+{
+    painter_.save();
+    painter_.setPen(linePen_);
+    painter_.setBrush(Qt::white);
+    painter_.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    painter_.restore();
+}
+
+void QtReportSurface::TextOnBaseline(int x, int y, const std::string& text, TextAnchor anchor)
+{
+    const QFontMetrics metrics(painter_.font());
+    const int width = metrics.horizontalAdvance(QString::fromStdString(text));
+    const int left = anchor == TextAnchor::Left ? x : anchor == TextAnchor::Centre ? x - width / 2 : x - width;
+    TextOut(left, y - metrics.ascent(), text);
 }
 
 void QtReportSurface::FillRect(int left, int top, int right, int bottom, ColorRef colour)

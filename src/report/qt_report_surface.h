@@ -18,6 +18,9 @@ public:
     PictureSize DrawImage(const Picture& image, int x, int y) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    void SetPen(ColorRef colour, int width) override;
+    void Ellipse(int left, int top, int right, int bottom) override;
+    void TextOnBaseline(int x, int y, const std::string& text, TextAnchor anchor) override;
     void FillRect(int left, int top, int right, int bottom, ColorRef colour) override;
     int LineHeight() const override;
     void SetFont(PageFont font) override;
@@ -28,6 +31,7 @@ private:
     QPainter& painter_;
     QColor textColour_{Qt::black};
     QPoint pen_;
+    QPen linePen_{Qt::black, 1};
     int lineHeight_ = 0;
 };
 

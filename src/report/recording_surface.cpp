@@ -40,8 +40,27 @@ void RecordingSurface::MoveTo(int x, int y)
 
 void RecordingSurface::LineTo(int x, int y)
 {
-    items_.push_back({"line", penX_, penY_, kBlack, std::to_string(x) + " " + std::to_string(y)});
+    items_.push_back({"line", penX_, penY_, penColour_, std::to_string(x) + " " + std::to_string(y)});
     MoveTo(x, y);
+}
+
+void RecordingSurface::SetPen(ColorRef colour, int width)
+{
+    penColour_ = colour;
+    items_.push_back({"pen", width, 0, colour, ""});
+}
+
+void RecordingSurface::Ellipse(int left, int top, int right, int bottom)
+{
+    items_.push_back({"ellipse", left, top, penColour_, std::to_string(right) + " " + std::to_string(bottom)});
+}
+
+void RecordingSurface::TextOnBaseline(int x, int y, const std::string& text, TextAnchor anchor)
+{
+    const char* kind = anchor == TextAnchor::Left     ? "baseline-left"
+                       : anchor == TextAnchor::Centre ? "baseline-centre"
+                                                      : "baseline-right";
+    items_.push_back({kind, x, y, colour_, text});
 }
 
 void RecordingSurface::FillRect(int left, int top, int right, int bottom, ColorRef colour)

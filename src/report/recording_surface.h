@@ -8,7 +8,9 @@
 namespace qor {
 
 struct DrawnItem {
-    std::string kind; // text, mono, bitmap, image, line, fill
+    // text, mono, bitmap, image, line, fill, pen (x = width), ellipse, and text on a baseline:
+    // baseline-left, baseline-centre, baseline-right
+    std::string kind;
     int x = 0;
     int y = 0;
     ColorRef colour = kBlack;
@@ -26,6 +28,9 @@ public:
     PictureSize DrawImage(const Picture& image, int x, int y) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    void SetPen(ColorRef colour, int width) override;
+    void Ellipse(int left, int top, int right, int bottom) override;
+    void TextOnBaseline(int x, int y, const std::string& text, TextAnchor anchor) override;
     void FillRect(int left, int top, int right, int bottom, ColorRef colour) override;
     int LineHeight() const override { return lineHeight_; }
     void SetFont(PageFont) override {}
@@ -39,6 +44,7 @@ private:
     PictureSize Record(const char* kind, const Picture& picture, int x, int y);
     int lineHeight_;
     ColorRef colour_ = kBlack;
+    ColorRef penColour_ = kBlack;
     int penX_ = 0;
     int penY_ = 0;
     std::vector<DrawnItem> items_;

@@ -37,6 +37,20 @@ void DrawPictureAt(ReportView& view, ReportCursor& cursor, std::string_view pict
     view.LastImageHeight = size.height;
 }
 
+void DrawSchemeAt(ReportView& view, ReportCursor& cursor, int bitmap, int x)
+{
+    const PictureSize size = view.DrawSchemeBitmap(view.Pictures.ResourceBitmap(bitmap), cursor.surface, x, cursor.y);
+    view.LastImageWidth = size.width;
+    view.LastImageHeight = size.height;
+}
+
+void DrawSchemeWithValue(ReportView& view, ReportCursor& cursor, int bitmap, double value, int x)
+{
+    DrawSchemeAt(view, cursor, bitmap, x);
+    view.DrawValueBesideImage(cursor.lineStep, cursor.surface, view.LastImageWidth, view.LastImageHeight, value, x,
+                              cursor.y);
+}
+
 void DrawTextAt(ReportCursor& cursor, ColorRef colour, int x, int y, const std::string& text)
 {
     cursor.surface.SetTextColour(colour);

@@ -24,6 +24,12 @@ void DrawCaptionAndValue(ReportView& view, ReportCursor& cursor, const std::stri
 // A Graf picture at (x, y) with no number beside it; its size is kept in the view.
 void DrawPictureAt(ReportView& view, ReportCursor& cursor, std::string_view picture, int x);
 
+// A formula bitmap at (x, y) in the formula colour, its size kept in the view.
+void DrawSchemeAt(ReportView& view, ReportCursor& cursor, int bitmap, int x);
+
+// A formula bitmap at (x, y) with the value "%f" beside it; y ends below the picture.
+void DrawSchemeWithValue(ReportView& view, ReportCursor& cursor, int bitmap, double value, int x);
+
 // Text in the given colour.
 void DrawTextAt(ReportCursor& cursor, ColorRef colour, int x, int y, const std::string& text);
 

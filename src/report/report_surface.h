@@ -11,6 +11,9 @@ class Picture;
 // The page font, and the three bold fonts of the start page.
 enum class PageFont { Default, StartLarge, StartMiddle, StartSmall };
 
+// Where text written on a baseline lies from its x.
+enum class TextAnchor { Left, Centre, Right };
+
 struct PictureSize {
     int width = 0;
     int height = 0;
@@ -31,6 +34,13 @@ public:
     // Lines with the default pen: black, one unit wide.
     virtual void MoveTo(int x, int y) = 0;
     virtual void LineTo(int x, int y) = 0;
+    // The pen of following lines and ellipses; whoever changes it sets the default back.
+    virtual void SetPen(ColorRef colour, int width) = 0;
+    // An ellipse outlined with the pen and filled white, in the box from (left, top) up to
+    // but not including (right, bottom).
+    virtual void Ellipse(int left, int top, int right, int bottom) = 0;
+    // Opaque text in the page font with its baseline at y, starting at, centred on or ending at x.
+    virtual void TextOnBaseline(int x, int y, const std::string& text, TextAnchor anchor) = 0;
     virtual void FillRect(int left, int top, int right, int bottom, ColorRef colour) = 0;
     // Cell height of the font selected now.
     virtual int LineHeight() const = 0;

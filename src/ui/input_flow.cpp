@@ -12,6 +12,8 @@
 #include "practices/pipe_flow/pages.h"
 #include "practices/radiation/pages.h"
 #include "practices/resistance_conversion/pages.h"
+#include "practices/sealed_case_approx/pages.h"
+#include "practices/sealed_case_char/pages.h"
 
 #include <QMessageBox>
 #include <algorithm>
@@ -30,6 +32,8 @@ constexpr std::array kInputDialogs{
     InputDialogEntry{8, RunPerforatedCaseInput},
     InputDialogEntry{3, RunPipeFlowInput},
     InputDialogEntry{4, RunCoolingChoiceInput},
+    InputDialogEntry{5, RunSealedCaseApproxInput},
+    InputDialogEntry{6, RunSealedCaseCharInput},
     InputDialogEntry{11, RunResistanceConversionInput},
     InputDialogEntry{100, RunCapacitorTaskInput},
 };

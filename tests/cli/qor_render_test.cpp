@@ -95,6 +95,14 @@ TEST(QorRender, WalksStagesAndAnswersQuestionsOfTheExamples)
          {"ER_TUR.bmp", " #800000 1.360000"}},
         {{"--example", "4"},
          {" #800000 8.63977", " #800000 0.936502", "OBLAST_OXLAGD.bmp", " #800000 Точка расчета в области 1"}},
+        {{"--example", "5", "--stage", "2"},
+         {"text 280 48 #008000 Номер расчета - 3\n", " #800000 40.890013\n", " #800000 0.008890\n", "Страница: 3\n"}},
+        {{"--example", "6", "--stage", "3"},
+         {"text 400 600 #008000 Третий расчет :\n", "text 500 632 #008000 41.1553 Вт\n",
+          "Заданная мощность больше рассчитанной в третьем расчете: увеличьте шаг Δt_к.\n",
+          "fill 160 120 #FFFFFF 640 480\n", "Страница: 4\n"}},
+        {{"--example", "6", "--stage", "3", "--hard-copy"},
+         {"text 0 700 #008000 Первый расчет :\n", "fill 160 170 #FFFFFF 640 530\n"}},
     };
     for (const auto& page : pages) {
         const ToolRun run = RenderTool(page.args + QStringList{"-o", "p.txt"}, dir.Path());

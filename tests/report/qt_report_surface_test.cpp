@@ -43,6 +43,65 @@ TEST(QtReportSurface, MonochromeBitmapTakesTheTextColourOnWhitePaper)
     EXPECT_EQ(page.pixelColor(14, 21), QColor(0, 0, 190)); // nothing drawn beyond the bitmap
 }
 
+TEST(QtReportSurface, PensDrawLinesAndEllipsesUntilTheDefaultIsSetBack)
+{
+    QImage page = Page();
+    {
+        QPainter painter(&page);
+        QtReportSurface surface(painter);
+        surface.SetPen(Rgb(0, 0, 255), 2);
+        surface.MoveTo(10, 10);
+        surface.LineTo(60, 10);
+        surface.SetPen(Rgb(128, 0, 0), 1);
+        surface.Ellipse(100, 40, 105, 45);
+        surface.SetPen(kBlack, 1);
+        surface.MoveTo(10, 80);
+        surface.LineTo(60, 80);
+    }
+    int blueRows = 0; // the line is two units wide
+    for (int y = 8; y <= 12; ++y)
+        blueRows += page.pixelColor(30, y) == QColor(0, 0, 255) ? 1 : 0;
+    EXPECT_EQ(blueRows, 2);
+    EXPECT_EQ(page.pixelColor(100, 42), QColor(128, 0, 0));
+    EXPECT_EQ(page.pixelColor(102, 42), QColor(Qt::white)); // filled white inside
+    EXPECT_EQ(page.pixelColor(106, 42), QColor(0, 0, 190));
+    EXPECT_EQ(page.pixelColor(30, 80), QColor(Qt::black));
+}
+
+TEST(QtReportSurface, TextOnABaselineStartsEndsOrCentresAtItsX)
+{
+    QImage page(300, 100, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    const auto inkColumns = [&page](int top, int bottom) {
+        int first = page.width(), last = -1;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (page.pixelColor(x, y) != QColor(Qt::white)) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return std::pair{first, last};
+    };
+    {
+        QPainter painter(&page);
+        QtReportSurface surface(painter);
+        surface.TextOnBaseline(150, 20, "45", TextAnchor::Left);
+        surface.TextOnBaseline(150, 50, "45", TextAnchor::Right);
+        surface.TextOnBaseline(150, 80, "45", TextAnchor::Centre);
+    }
+    const auto [leftStart, leftEnd] = inkColumns(5, 25);
+    EXPECT_GE(leftStart, 150);
+    EXPECT_LE(leftStart, 152);
+    const auto [rightStart, rightEnd] = inkColumns(35, 55);
+    EXPECT_LE(rightEnd, 150);
+    EXPECT_GE(rightEnd, 147);
+    const auto [centreStart, centreEnd] = inkColumns(65, 85);
+    EXPECT_LE(std::abs((centreStart + centreEnd) / 2 - 150), 2);
+    // The baseline: no ink of the digits below it.
+    const auto [belowStart, belowEnd] = inkColumns(21, 30);
+    EXPECT_EQ(belowEnd, -1);
+}
+
 TEST(QtReportSurface, ColourPicturesAreCopiedOneToOne)
 {
     QImage image(3, 3, QImage::Format_RGB32);

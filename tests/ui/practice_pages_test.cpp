@@ -19,6 +19,10 @@
 #include "practices/pipe_flow/pages.h"
 #include "practices/pipe_flow/pipe_flow.h"
 #include "practices/radiation/pages.h"
+#include "practices/sealed_case_approx/pages.h"
+#include "practices/sealed_case_approx/sealed_case_approx.h"
+#include "practices/sealed_case_char/pages.h"
+#include "practices/sealed_case_char/sealed_case_char.h"
 #include "support/scripted_prompts.h"
 
 #include <QButtonGroup>
@@ -373,6 +377,37 @@ void PracticePagesTests::coolingChoiceRowsFollowTheirBoxesAndCountsAreWhole()
     QCOMPARE(input.Groups[kResistors].Enabled, 1);
     QCOMPARE(input.Groups[kResistors].Count, 7);
     QCOMPARE(input.H, 0.5);
+}
+
+void PracticePagesTests::sealedCasePagesShowTheExampleAndTakeItBack()
+{
+    CPrak_6 approx;
+    approx.Show(SealedCaseApproxExample());
+    QCOMPARE(Control<QLineEdit>(approx, "1090")->text(), QString("120"));
+    QCOMPARE(Control<QLineEdit>(approx, "1112")->text(), QString("38"));
+    QCOMPARE(Control<QLineEdit>(approx, "1114")->text(), QString("0.94"));
+    QVERIFY(!Control<QLabel>(approx, "282")->pixmap().isNull());
+    SaveScreenshot(approx, "practice6_input.png");
+    Control<QLineEdit>(approx, "1095")->setText("-10,5");
+    SealedCaseApproxInput approxInput;
+    approx.Apply(approxInput);
+    QCOMPARE(approxInput.h, 300.0);
+    QCOMPARE(approxInput.tc, -10.5);
+    QCOMPARE(approxInput.AccuracyHigh, 2.0);
+
+    CPrak_7 characteristic;
+    characteristic.Show(SealedCaseCharExample());
+    QCOMPARE(Control<QLineEdit>(characteristic, "1091")->text(), QString("640"));
+    QCOMPARE(Control<QLineEdit>(characteristic, "1117")->text(), QString("2"));
+    QVERIFY(!Control<QLabel>(characteristic, "190")->pixmap().isNull());
+    SaveScreenshot(characteristic, "practice7_input.png");
+    Control<QLineEdit>(characteristic, "1117")->setText("2.5");
+    SealedCaseCharInput charInput;
+    charInput.TemperatureOffset = 10;
+    characteristic.Apply(charInput);
+    QCOMPARE(charInput.PGiven, 85.0);
+    QCOMPARE(charInput.TemperatureStep, 2.5);
+    QCOMPARE(charInput.TemperatureOffset, 2.5); // the first calculation is at one step
 }
 
 } // namespace qor::test

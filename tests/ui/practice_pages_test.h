@@ -23,6 +23,7 @@ private slots:
     void pipeFlowLabelsFollowTheModeAndTheQuantityGoesToItsField();
     void bendDialogEnablesTheRadiusWithItsBox();
     void coolingChoiceRowsFollowTheirBoxesAndCountsAreWhole();
+    void sealedCasePagesShowTheExampleAndTakeItBack();
 };
 
 } // namespace qor::test

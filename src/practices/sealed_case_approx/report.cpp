@@ -1,0 +1,97 @@
+#include "document/CQORDoc.h"
+#include "practices/sealed_case/sealed_case_report.h"
+#include "practices/sealed_case_approx/sealed_case_approx.h"
+#include "report/number_format.h"
+#include "report/picture.h"
+#include "report/report_steps.h"
+#include "report/report_view.h"
+
+namespace qor {
+
+namespace {
+
+constexpr int kQuarterLawFactor = 161;
+constexpr int kThirdLawFactor = 162;
+constexpr int kLawCondition = 298;
+constexpr int kClosingNote = 300;
+
+void DrawTemperatureSteps(ReportView& view, ReportCursor& c, const SealedCaseApproxResults& r)
+{
+    const StepColumn left{view.StepX, view.FormulaX};
+    DrawValueStep(view, c, left, "5) Температура корпуса в нулевом приближении", 283, r.tk0);
+    DrawUnitAfterPicture(view, c, kCelsiusUnit, 20);
+    DrawValueStep(view, c, left, "6) Температурный напор", 189, r.Heat.DeltaTk);
+    DrawUnitAfterPicture(view, c, kCelsiusUnit, 20);
+    DrawValueStep(view, c, left, "7) Температура корпуса в i-ом приближении", 291, r.tk + 273);
+    DrawTextAt(c, view.Colours.DimensionColour, view.LastImageWidth + 110, c.y - 20, "К");
+    DrawValueStep(view, c, left, "8) Лучистый коэффициент теплообмена", 175, r.Heat.AlphaR);
+    DrawUnitAfterPicture(view, c, kHeatTransferUnit, 20);
+    DrawRadiationFunction(view, c, r.Heat.F);
+}
+
+void DrawLawChoice(ReportView& view, ReportCursor& c, const CaseHeatTransfer& heat)
+{
+    DrawStepCaption(view, c, "9) Условие выбора закона конвективного теплообмена");
+    c.y += c.lineStep;
+    DrawSchemeAt(view, c, kLawCondition, 80);
+    DrawTextAt(c, view.Colours.AnswerColour, 0, c.y + 17, FormatNumber("%f", heat.DeltaTk));
+    DrawTextAt(c, view.Colours.AnswerColour, view.LastImageWidth + 80, c.y + 17, FormatNumber("%f", heat.LawThreshold));
+    c.y += view.LastImageHeight;
+    const ColorRef comment = view.Colours.CommentColour;
+    DrawTextAt(c, comment, 0, c.y, "Если условие выполняется то теплообмен подчиняется закону 1/4 степени.");
+    c.y += c.lineStep;
+    DrawTextAt(c, comment, 0, c.y, "В противном случае имеет место теплообмен по закону 1/3 степени.");
+    c.y += c.lineStep;
+    const StepColumn left{view.StepX, view.FormulaX};
+    if (heat.QuarterLaw)
+        DrawValueStep(view, c, left, "Теплообмен подчиняется закону 1/4 степени.", kQuarterLawFactor, heat.A2);
+    else
+        DrawValueStep(view, c, left, "Теплообмен подчиняется закону 1/3 степени.", kThirdLawFactor, heat.A3);
+}
+
+void DrawConvection(ReportView& view, ReportCursor& c, const SealedCaseApproxResults& r)
+{
+    static const ConvectionStep steps[3] = {
+        {"10) Конвективный коэффициент теплообмена на боковой поверхности корпуса", 167, 166},
+        {"11) Конвективный коэффициент теплообмена на верхней поверхности корпуса", 180, 179},
+        {"12) Конвективный коэффициент теплообмена с поверхности дна корпуса", 172, 171},
+    };
+    DrawConvectionSteps(view, c, steps, r.Heat);
+    DrawValueStep(view, c, {view.StepX, view.FormulaX}, "13) Проводимость корпус - среда", 262, r.Sigma);
+}
+
+// The right column: the next temperature, the convergence and how to go on.
+void DrawConvergence(ReportView& view, ReportCursor& c, const SealedCaseApproxResults& r)
+{
+    const StepColumn right{400, 410};
+    DrawValueStep(view, c, right, "14) Температура корпуса", 290, r.tNext);
+    DrawUnit(view, c, kCelsiusUnit, view.LastImageWidth + 500, c.y - 20);
+    DrawValueStep(view, c, right, "15) Параметр сходимости", 191, r.Epsilon);
+    DrawTextAt(c, view.Colours.CommentColour, right.captionX, c.y, "16) Проверка сходимости");
+    c.y += c.lineStep;
+    DrawSchemeAt(view, c, 192, right.pictureX);
+    c.y += view.LastImageHeight;
+    c.surface.SetTextColour(view.Colours.CommentColour);
+    c.surface.DrawMonochromeBitmap(view.Pictures.ResourceBitmap(kClosingNote), 400, c.y);
+}
+
+} // namespace
+
+void ReportSealedCaseApprox(ReportView& view, ReportCursor c)
+{
+    const SealedCaseApproxResults& r = view.Results.SealedCaseApprox;
+    DrawSealedCaseHeading(view, c, "(МЕТОД ПОСЛЕДОВАТЕЛЬНЫХ ПРИБЛИЖЕНИЙ)");
+    DrawTextAt(c, view.Colours.CommentColour, 280, c.y, "Номер расчета - " + FormatNumber("%d", view.Doc.Stage + 1));
+    c.y += 2 * c.lineStep;
+    view.MarkY = c.y;
+
+    DrawSurfaceSteps(view, c, 1, r.Surfaces);
+    DrawTemperatureSteps(view, c, r);
+    DrawLawChoice(view, c, r.Heat);
+    DrawConvection(view, c, r);
+
+    c.y = view.MarkY;
+    DrawConvergence(view, c, r);
+}
+
+} // namespace qor

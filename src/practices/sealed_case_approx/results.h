@@ -1,0 +1,17 @@
+#pragma once
+#include "practices/sealed_case/sealed_case.h"
+
+namespace qor {
+
+// One approximation. The surfaces and the zero approximation stay from the first one.
+struct SealedCaseApproxResults {
+    CaseSurfaces Surfaces;
+    double tk0 = 0;         // °C, zero approximation
+    double tk = 0;          // °C, this approximation
+    CaseHeatTransfer Heat;  // at tk, air row at tc
+    double Sigma = 0;       // W/K
+    double tNext = 0;       // °C, next approximation
+    double Epsilon = 0;     // °C, |tNext − tk|
+};
+
+} // namespace qor

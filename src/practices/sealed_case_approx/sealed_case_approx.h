@@ -1,0 +1,31 @@
+#pragma once
+// Practice 6 as the registry binds it.
+#include "practices/sealed_case_approx/input.h"
+#include "practices/sealed_case_approx/results.h"
+#include "report/report_surface.h"
+
+namespace qor {
+
+class ArchiveReader;
+class ArchiveWriter;
+class CQORDoc;
+class ReportView;
+enum class FileVersion;
+
+SealedCaseApproxInput SealedCaseApproxExample();
+void LoadSealedCaseApproxExample(CQORDoc& doc);
+
+// The zero approximation when not continued, else the next one from previous.tNext; air is
+// the row at the medium's temperature.
+SealedCaseApproxResults ApproximateSealedCase(const SealedCaseApproxInput& in, bool continued,
+                                              const SealedCaseApproxResults& previous, const PropertyRow& air);
+void ComputeSealedCaseApprox(ReportView& view);
+// The continue command: one more approximation.
+void ContinueSealedCaseApprox(ReportView& view);
+
+void ReportSealedCaseApprox(ReportView& view, ReportCursor cursor);
+
+void StoreSealedCaseApproxBlock(const CQORDoc& doc, ArchiveWriter& out);
+void LoadSealedCaseApproxBlock(CQORDoc& doc, ArchiveReader& in, FileVersion version);
+
+} // namespace qor

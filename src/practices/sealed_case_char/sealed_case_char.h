@@ -1,0 +1,35 @@
+#pragma once
+// Practice 7 as the registry binds it.
+#include "practices/sealed_case_char/input.h"
+#include "practices/sealed_case_char/results.h"
+#include "report/report_surface.h"
+
+namespace qor {
+
+class ArchiveReader;
+class ArchiveWriter;
+class CQORDoc;
+class ReportView;
+enum class FileVersion;
+
+// Stages 0 to 2 show a calculation page, stage 3 the chart; stages 1 to 3 store their point.
+inline constexpr int kChartStage = 3;
+
+SealedCaseCharInput SealedCaseCharExample();
+void LoadSealedCaseCharExample(CQORDoc& doc);
+
+// The mean of the assumed case temperature and the medium's, where the air row is taken.
+double MeanTemperature(const SealedCaseCharInput& in);
+// The calculation at tc + TemperatureOffset; air is the row at the mean of the case and the
+// medium temperature.
+SealedCaseCharResults CalculateSealedCase(const SealedCaseCharInput& in, const PropertyRow& air);
+void ComputeSealedCaseChar(ReportView& view);
+// The continue command: the next overheat, and after the chart the first again.
+void ContinueSealedCaseChar(ReportView& view);
+
+void ReportSealedCaseChar(ReportView& view, ReportCursor cursor);
+
+void StoreSealedCaseCharBlock(const CQORDoc& doc, ArchiveWriter& out);
+void LoadSealedCaseCharBlock(CQORDoc& doc, ArchiveReader& in, FileVersion version);
+
+} // namespace qor

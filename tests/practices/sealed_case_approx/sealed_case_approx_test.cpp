@@ -1,0 +1,225 @@
+#include "document/archive.h"
+#include "document/calculation_file.h"
+#include "document/practice_registry.h"
+#include "practices/sealed_case_approx/sealed_case_approx.h"
+#include "report/repaint.h"
+#include "support/block_bytes.h"
+#include "support/report_fixture.h"
+
+#include <cmath>
+
+namespace qor {
+namespace {
+
+constexpr int kCode = 5;
+
+class SealedCaseApprox : public test::ReportFixture {
+protected:
+    SealedCaseApprox()
+    {
+        doc.PracticeType = kCode;
+        LoadSealedCaseApproxExample(doc);
+        for (int bitmap : {247, 267, 250, 256, 283, 189, 291, 175, 202, 298, 161, 162, 167, 166, 180, 179, 172,
+                           171, 262, 290, 191, 192, 300})
+            pictures.Add(std::to_string(bitmap), 150, 24);
+    }
+    void Continue()
+    {
+        FindPractice(kCode)->advanceStage(view);
+        DrawPage();
+    }
+    bool AnyNonFiniteText() const
+    {
+        return std::ranges::any_of(surface.Items(), [](const DrawnItem& item) {
+            return item.text.find("nan") != std::string::npos || item.text.find("inf") != std::string::npos;
+        });
+    }
+    const SealedCaseApproxResults& r = view.Results.SealedCaseApprox;
+};
+
+TEST_F(SealedCaseApprox, ZeroApproximationOfTheExample)
+{
+    ComputeAndDraw();
+    EXPECT_NEAR(r.Surfaces.side, 0.216, 1e-12);
+    EXPECT_NEAR(r.Surfaces.top, 0.0288, 1e-12);
+    EXPECT_NEAR(r.Surfaces.bottom, 0.0288, 1e-12);
+    EXPECT_NEAR(r.Surfaces.total, 0.2736, 1e-12);
+    EXPECT_NEAR(r.tk0, 40.432099, 1e-6);
+    EXPECT_EQ(r.tk, r.tk0);
+    EXPECT_EQ(r.Heat.AirRow.t, 26); // the first row at or above t_c = 25
+    EXPECT_NEAR(r.Heat.LawThreshold, 21.952, 1e-9);
+    EXPECT_TRUE(r.Heat.QuarterLaw);
+
+    const ColourRoles& c = view.Colours;
+    EXPECT_EQ(Find("РАСЧЕТ ТЕМПЕРАТУРЫ ГЕРМЕТИЧНОГО КОРПУСА, РАЗМЕЩЕННОГО В НЕОГРАНИЧЕННОЙ СРЕДЕ.").colour,
+              c.HeadingColour);
+    EXPECT_EQ(Find("(МЕТОД ПОСЛЕДОВАТЕЛЬНЫХ ПРИБЛИЖЕНИЙ)").x, 200);
+    const DrawnItem number = Find("Номер расчета - 1");
+    EXPECT_EQ(number.x, 280);
+    EXPECT_EQ(number.y, 48);
+    EXPECT_EQ(view.MarkY, 80);
+    for (const char* value : {"0.216000", "0.028800", "0.273600", "40.432099", "0.925454"})
+        EXPECT_EQ(Find(value).colour, c.AnswerColour) << value;
+    EXPECT_TRUE(Drawn("Теплообмен подчиняется закону 1/4 степени."));
+    EXPECT_EQ(Find("14) Температура корпуса").x, 400);
+    EXPECT_EQ(Find("14) Температура корпуса").y, view.MarkY);
+    EXPECT_EQ(Find("290").x, 410);
+    const DrawnItem note = Find("300");
+    EXPECT_EQ(note.x, 400);
+    EXPECT_EQ(note.colour, c.CommentColour);
+}
+
+// Each approximation starts from the temperature the one before found, and the case settles
+// where it gives off the power: t_next = t_c + P/σ.
+struct Approximation {
+    int number;
+    double tk;
+    double tNext;
+    double epsilon;
+    const char* tNextText;
+};
+
+class SealedCaseApproxSteps : public SealedCaseApprox, public ::testing::WithParamInterface<Approximation> {};
+
+TEST_P(SealedCaseApproxSteps, ConvergeOnTheCaseTemperature)
+{
+    const Approximation& a = GetParam();
+    ComputeAndDraw();
+    for (int i = 1; i < a.number; ++i)
+        Continue();
+    EXPECT_EQ(doc.Stage, a.number - 1);
+    EXPECT_EQ(doc.Continued, a.number > 1 ? 1 : 0);
+    EXPECT_NEAR(r.tk, a.tk, 1e-6);
+    EXPECT_NEAR(r.tNext, a.tNext, 1e-6);
+    EXPECT_NEAR(r.Epsilon, a.epsilon, 1e-6);
+    EXPECT_NEAR(r.Surfaces.total, 0.2736, 1e-12);
+    EXPECT_NEAR(r.tk0, 40.432099, 1e-6);
+    EXPECT_TRUE(Drawn("Номер расчета - " + std::to_string(a.number)));
+    EXPECT_TRUE(Drawn("Страница: " + std::to_string(a.number)));
+    EXPECT_EQ(Find(a.tNextText).colour, view.Colours.AnswerColour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Example, SealedCaseApproxSteps,
+                         ::testing::Values(Approximation{1, 40.432099, 40.949251, 0.517152, "40.949251"},
+                                           Approximation{2, 40.949251, 40.881122, 0.068129, "40.881122"},
+                                           Approximation{3, 40.881122, 40.890013, 0.008890, "40.890013"}));
+
+TEST_F(SealedCaseApprox, AboveTheLawThresholdTheThirdPowerLawWithItsPictures)
+{
+    doc.SealedCaseApprox.h = 3000; // c³ = 0.021952, far below the head
+    ComputeAndDraw();
+    EXPECT_FALSE(r.Heat.QuarterLaw);
+    EXPECT_NEAR(r.Heat.A3, 0.157 * std::pow(r.Heat.AirRow.beta * r.Heat.AirRow.Pr, 0.3) * r.Heat.AirRow.lambda /
+                               std::pow(r.Heat.AirRow.nu, 0.6),
+                1e-12);
+    EXPECT_DOUBLE_EQ(r.Heat.AlphaTop, 1.3 * r.Heat.AlphaSide);
+    EXPECT_DOUBLE_EQ(r.Heat.AlphaBottom, 0.7 * r.Heat.AlphaSide);
+    EXPECT_TRUE(Drawn("Теплообмен подчиняется закону 1/3 степени."));
+    for (const char* picture : {"162", "166", "179", "171"})
+        EXPECT_TRUE(Drawn(picture)) << picture;
+    EXPECT_FALSE(Drawn("161"));
+}
+
+TEST_F(SealedCaseApprox, NoPowerGivesTheMediumTemperatureAndTheLimitOfTheRadiationFunction)
+{
+    doc.SealedCaseApprox.P = 0;
+    ComputeAndDraw();
+    EXPECT_EQ(r.Heat.DeltaTk, 0);
+    EXPECT_NEAR(r.Heat.F, 4 * 5.67 * std::pow(2.98, 3) / 100, 1e-12);
+    EXPECT_EQ(r.Heat.AlphaSide, 0);
+    EXPECT_EQ(r.tNext, 25);
+    EXPECT_EQ(r.Epsilon, 0);
+    EXPECT_FALSE(AnyNonFiniteText());
+}
+
+TEST_F(SealedCaseApprox, ACaseColderThanTheMediumTakesTheCoefficientsOfItsHead)
+{
+    doc.SealedCaseApprox.P = -38;
+    ComputeAndDraw();
+    EXPECT_NEAR(r.Heat.DeltaTk, -15.432099, 1e-6);
+    EXPECT_GT(r.Heat.AlphaSide, 0);
+    EXPECT_LT(r.tNext, 25);
+    EXPECT_FALSE(AnyNonFiniteText());
+}
+
+TEST_F(SealedCaseApprox, TheAccuracyAskedForChangesNothing)
+{
+    ComputeAndDraw();
+    const std::string before = surface.Listing();
+    doc.SealedCaseApprox.AccuracyLow = 0.001;
+    doc.SealedCaseApprox.AccuracyHigh = 50;
+    ComputeAndDraw();
+    EXPECT_EQ(surface.Listing(), before);
+}
+
+TEST_F(SealedCaseApprox, ASquareCaseTakesItsSideAsTheSmallestSize)
+{
+    doc.SealedCaseApprox.L1 = 240;
+    ComputeAndDraw();
+    const PropertyRow& row = r.Heat.AirRow;
+    const double a2 = 0.63 * std::pow(row.beta * row.Pr, 0.25) * row.lambda / std::pow(row.nu, 0.5);
+    EXPECT_NEAR(r.Heat.AlphaTop, 1.3 * a2 * std::pow(r.Heat.DeltaTk / 0.24, 0.25), 1e-12);
+}
+
+const Bytes kExampleBlock = test::DoubleBytes({120, 240, 300, 25, 38, 0.94, 1, 2});
+
+TEST(SealedCaseApproxFile, TheBlockIsEightDoublesInItsOrder)
+{
+    CQORDoc doc;
+    doc.SealedCaseApprox = SealedCaseApproxExample();
+    ArchiveWriter out;
+    StoreSealedCaseApproxBlock(doc, out);
+    EXPECT_EQ(out.Data(), kExampleBlock);
+}
+
+struct Version {
+    const char* tag;
+    FileVersion version;
+    double sizeScale; // of the sizes in the file
+};
+
+class SealedCaseApproxVersions : public ::testing::TestWithParam<Version> {};
+
+TEST_P(SealedCaseApproxVersions, ALoadedCalculationStartsFromTheZeroApproximation)
+{
+    const Version& v = GetParam();
+    const double s = v.sizeScale;
+    const Bytes block = test::DoubleBytes({120 * s, 240 * s, 300 * s, 25, 38, 0.94, 1, 2});
+    const Bytes file = test::Joined({Bytes{4, 'Q', 'O', 'R', static_cast<std::uint8_t>(v.tag[3])},
+                                     test::IntBytes(kCode), block});
+    CQORDoc doc;
+    doc.Stage = 7;
+    doc.Continued = 1;
+    test::ScriptedPrompts prompts;
+    ASSERT_EQ(LoadCalculation(doc, file, prompts, "case.qor"), LoadOutcome::Loaded);
+    EXPECT_EQ(doc.PracticeType, kCode);
+    EXPECT_EQ(doc.Stage, 0);
+    EXPECT_EQ(doc.Continued, 0);
+    EXPECT_NEAR(doc.SealedCaseApprox.L1, 120, 1e-9);
+    EXPECT_NEAR(doc.SealedCaseApprox.L2, 240, 1e-9);
+    EXPECT_NEAR(doc.SealedCaseApprox.h, 300, 1e-9);
+    EXPECT_EQ(doc.SealedCaseApprox.P, 38);
+    EXPECT_EQ(doc.SealedCaseApprox.AccuracyHigh, 2);
+    // Saved again, it is a current file with the sizes in millimetres.
+    const Bytes saved = StoreCalculation(doc);
+    EXPECT_EQ(Bytes(saved.begin() + 9, saved.end()), kExampleBlock);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, SealedCaseApproxVersions,
+                         ::testing::Values(Version{"QOR4", FileVersion::V4, 1}, Version{"QOR3", FileVersion::V3, 1},
+                                           Version{"QOR2", FileVersion::V2, 0.001}));
+
+TEST(SealedCaseApproxFile, AShortBlockIsDamagedAndChangesNothing)
+{
+    const Bytes file = test::Joined({Bytes{4, 'Q', 'O', 'R', '4'}, test::IntBytes(kCode),
+                                     Bytes(kExampleBlock.begin(), kExampleBlock.end() - 1)});
+    CQORDoc doc;
+    doc.Continued = 1;
+    test::ScriptedPrompts prompts;
+    EXPECT_EQ(LoadCalculation(doc, file, prompts, "case.qor"), LoadOutcome::Damaged);
+    EXPECT_EQ(doc.PracticeType, -1);
+    EXPECT_EQ(doc.Continued, 1);
+}
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,342 @@
+#include "document/archive.h"
+#include "document/calculation_file.h"
+#include "document/practice_registry.h"
+#include "practices/sealed_case_char/sealed_case_char.h"
+#include "report/number_format.h"
+#include "report/repaint.h"
+#include "support/block_bytes.h"
+#include "support/report_fixture.h"
+
+#include <cmath>
+
+namespace qor {
+namespace {
+
+constexpr int kCode = 6;
+
+class SealedCaseChar : public test::ReportFixture {
+protected:
+    SealedCaseChar()
+    {
+        doc.PracticeType = kCode;
+        LoadSealedCaseCharExample(doc);
+        for (int bitmap : {285, 247, 267, 250, 256, 174, 202, 299, 161, 162, 165, 164, 178, 177, 170, 169, 163, 176,
+                           168, 260, 263, 261, 259, 238, 301})
+            pictures.Add(std::to_string(bitmap), 150, 24);
+        pictures.Add("TM.bmp", 150, 30);
+    }
+    void Continue(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            FindPractice(kCode)->advanceStage(view);
+    }
+    void DrawHardCopy()
+    {
+        surface = RecordingSurface(16);
+        view.DrawPage(surface, 16, 1);
+    }
+    std::vector<DrawnItem> OfKind(const std::string& kind) const
+    {
+        std::vector<DrawnItem> found;
+        std::ranges::copy_if(surface.Items(), std::back_inserter(found),
+                             [&](const DrawnItem& item) { return item.kind == kind; });
+        return found;
+    }
+    SealedCaseCharInput& in = doc.SealedCaseChar;
+    const SealedCaseCharResults& r = view.Results.SealedCaseChar;
+};
+
+struct Stage {
+    int stage;
+    double tk;
+    double tm;
+    double airRow;
+    double P;
+    const char* PText;
+};
+
+class SealedCaseCharStages : public SealedCaseChar, public ::testing::WithParamInterface<Stage> {};
+
+TEST_P(SealedCaseCharStages, EachStageAssumesOneStepMoreOverheat)
+{
+    const Stage& s = GetParam();
+    ComputeAndDraw();
+    Continue(s.stage);
+    DrawPage();
+    EXPECT_EQ(doc.Stage, s.stage);
+    EXPECT_DOUBLE_EQ(in.TemperatureOffset, 2.0 * (s.stage + 1));
+    EXPECT_DOUBLE_EQ(r.tk, s.tk);
+    EXPECT_DOUBLE_EQ(r.tm, s.tm);
+    EXPECT_EQ(r.Heat.AirRow.t, s.airRow);
+    EXPECT_NEAR(r.Surfaces.side, 0.575, 1e-12);
+    EXPECT_NEAR(r.Surfaces.top, 0.3264, 1e-12);
+    EXPECT_NEAR(r.Surfaces.total, 1.2278, 1e-12);
+    EXPECT_NEAR(r.Heat.LawThreshold, 37.933056, 1e-6);
+    EXPECT_TRUE(r.Heat.QuarterLaw);
+    EXPECT_NEAR(r.P, s.P, 1e-6);
+    EXPECT_TRUE(Drawn("Страница: " + std::to_string(s.stage + 1)));
+    if (s.stage > 0) {
+        const CharacteristicPoint& stored = in.CharacteristicPoints[static_cast<std::size_t>(s.stage - 1)];
+        EXPECT_DOUBLE_EQ(stored.t, s.tk);
+        EXPECT_DOUBLE_EQ(stored.P, r.P);
+    }
+    if (s.PText) { // a calculation page
+        EXPECT_EQ(Find(s.PText).colour, view.Colours.AnswerColour);
+        EXPECT_EQ(Find(s.PText).x, 410 + 150);
+        EXPECT_TRUE(Drawn("Теплообмен подчиняется закону 1/4 степени."));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Example, SealedCaseCharStages,
+                         ::testing::Values(Stage{0, 27, 26, 26, 8.700795, "8.700795"},
+                                           Stage{1, 29, 27, 30, 18.799083, "18.799083"},
+                                           Stage{2, 31, 28, 30, 29.681734, "29.681734"},
+                                           Stage{3, 33, 29, 30, 41.155333, nullptr}));
+
+TEST_F(SealedCaseChar, TheCalculationPageOfTheFirstStage)
+{
+    ComputeAndDraw();
+    const ColourRoles& c = view.Colours;
+    EXPECT_EQ(Find("(МЕТОД ТЕПЛОВЫХ ХАРАКТЕРИСТИК)").colour, c.HeadingColour);
+    EXPECT_EQ(view.MarkY, 48);
+    const DrawnItem first = Find("1) Температура корпуса");
+    EXPECT_EQ(first.x, 0);
+    EXPECT_EQ(first.y, 48);
+    EXPECT_EQ(Find("27.000000").colour, c.AnswerColour);
+    EXPECT_EQ(Find("26.000000").colour, c.AnswerColour); // t_m beside TM.bmp
+    const DrawnItem head = Find("2"); // Δt_к with "%G", left of the condition
+    EXPECT_EQ(head.x, 70);
+    EXPECT_EQ(head.colour, c.AnswerColour);
+    EXPECT_EQ(Find("299").x, 100);
+    EXPECT_EQ(Find("Суммарный коэффициент теплообмена :").y, view.MarkY);
+    EXPECT_EQ(Find("Суммарный коэффициент теплообмена :").x, 400);
+    for (const char* unit : {"Вт/град", "Вт"})
+        EXPECT_EQ(Find(unit).colour, c.DimensionColour) << unit;
+    EXPECT_EQ(Find("301").x, 400);
+    EXPECT_FALSE(Drawn("Первый расчет :"));
+}
+
+TEST_F(SealedCaseChar, TheFourthContinueBringsBackTheFirstPage)
+{
+    ComputeAndDraw();
+    Continue(3);
+    const auto stored = in.CharacteristicPoints;
+    Continue();
+    DrawPage();
+    EXPECT_EQ(doc.Stage, 0);
+    EXPECT_DOUBLE_EQ(in.TemperatureOffset, 2);
+    EXPECT_DOUBLE_EQ(r.tk, 27);
+    EXPECT_TRUE(Drawn("Страница: 1"));
+    EXPECT_TRUE(Drawn("1) Температура корпуса"));
+    for (std::size_t i = 0; i < stored.size(); ++i) // the first stage stores nothing
+        EXPECT_DOUBLE_EQ(in.CharacteristicPoints[i].P, stored[i].P);
+}
+
+TEST_F(SealedCaseChar, TheChartPageOfTheExampleSaysTheGivenPowerIsBeyondTheThirdCalculation)
+{
+    ComputeAndDraw();
+    Continue(3);
+    DrawPage();
+    const ColourRoles& c = view.Colours;
+    const DrawnItem third = Find("Третий расчет :");
+    EXPECT_EQ(third.x, 400);
+    EXPECT_EQ(third.y, 600);
+    EXPECT_EQ(third.colour, c.CommentColour);
+    EXPECT_EQ(Find("29 'C").x, 100);
+    EXPECT_EQ(Find("18.7991 Вт").y, 632);
+    EXPECT_EQ(Find("41.1553 Вт").x, 500);
+    EXPECT_EQ(Find("1 - Далее по заданной мощности проведите перпендикулярную линию до пересечения с графиком.").y,
+              632 + 4 * 16);
+    EXPECT_EQ(Find("Заданная мощность - 85 Вт").y, 760);
+    EXPECT_EQ(Find("Искомая температура - ").y, 776);
+    const DrawnItem beyond = Find("Заданная мощность больше рассчитанной в третьем расчете: увеличьте шаг Δt_к.");
+    EXPECT_EQ(beyond.y, 792);
+    // 85 W is above the axis, which still runs from 0 to 45: no reading is drawn.
+    EXPECT_TRUE(std::ranges::none_of(OfKind("line"), [&](const DrawnItem& line) { return line.colour == c.AnswerColour; }));
+    EXPECT_TRUE(Drawn("40"));
+    EXPECT_FALSE(Drawn("45"));
+}
+
+TEST_F(SealedCaseChar, TheChartStartsAtTheMediumTemperatureAndMarksEveryPoint)
+{
+    ComputeAndDraw();
+    Continue(3);
+    DrawPage();
+    // Axes 0 to 45 over a 480 x 360 frame at (160, 120): x = 160 + trunc(480 (t/45 − 0.5)) + 240.
+    const std::vector<DrawnItem> markers = OfKind("ellipse");
+    ASSERT_EQ(markers.size(), 4u);
+    const std::pair<int, int> centres[] = {{426, 480}, {469, 329}, {490, 243}, {511, 151}};
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        EXPECT_EQ(markers[i].x + 2, centres[i].first) << i;
+        EXPECT_EQ(markers[i].y + 2, centres[i].second) << i;
+    }
+    const DrawnItem origin = Find("0");
+    EXPECT_EQ(origin.kind, "baseline-centre");
+    EXPECT_EQ(origin.x, 160);
+    EXPECT_EQ(origin.y, 480 + 16);
+    EXPECT_EQ(Find("t, 'C").x, 640 - 16);
+    EXPECT_EQ(Find("P, Вт").kind, "baseline-right");
+}
+
+TEST_F(SealedCaseChar, AGivenPowerOnTheCurveIsReadOffIt)
+{
+    ComputeAndDraw();
+    Continue(3);
+    in.PGiven = 25;
+    DrawPage();
+    const ColourRoles& c = view.Colours;
+    // Between (29, 18.799083) and (31, 29.681734).
+    const double expected = 29 + 2 * (25 - 18.799083) / (29.681734 - 18.799083);
+    const DrawnItem found = Find(FormatNumber("%G", expected) + " 'C");
+    EXPECT_EQ(found.text, "30.1396 'C");
+    EXPECT_EQ(found.colour, c.AnswerColour);
+    EXPECT_EQ(found.y, Find("Искомая температура - ").y);
+    EXPECT_FALSE(Drawn("Заданная мощность больше рассчитанной в третьем расчете: увеличьте шаг Δt_к."));
+    // The level from the y axis to the curve, then down to the t axis.
+    const auto& items = surface.Items();
+    const auto level = std::ranges::find_if(items, [&](const DrawnItem& item) {
+        return item.kind == "line" && item.colour == c.AnswerColour;
+    });
+    ASSERT_NE(level, items.end());
+    const int y = 300 - static_cast<int>(std::trunc(360 * (25.0 / 45 - 0.5)));
+    const int x = 400 + static_cast<int>(std::trunc(480 * (expected / 45 - 0.5)));
+    EXPECT_EQ(level->x, 160);
+    EXPECT_EQ(level->y, y);
+    EXPECT_EQ(level->text, std::to_string(x) + " " + std::to_string(y));
+    EXPECT_EQ((level + 1)->kind, "line");
+    EXPECT_EQ((level + 1)->text, std::to_string(x) + " 480");
+    EXPECT_EQ((level + 2)->kind, "ellipse");
+    EXPECT_EQ((level + 2)->x, x - 2);
+}
+
+TEST_F(SealedCaseChar, OnHardCopyTheChartAndItsTextsAreLower)
+{
+    ComputeAndDraw();
+    Continue(3);
+    DrawHardCopy();
+    EXPECT_EQ(Find("Первый расчет :").y, 700);
+    const DrawnItem frame = OfKind("fill").front();
+    EXPECT_EQ(frame.y, 170);
+    EXPECT_EQ(frame.text, "640 530");
+}
+
+TEST_F(SealedCaseChar, NoOverheatStepTakesTheLimitOfTheRadiationFunction)
+{
+    in.TemperatureStep = 0;
+    in.TemperatureOffset = 0;
+    ComputeAndDraw();
+    EXPECT_EQ(r.Heat.DeltaTk, 0);
+    EXPECT_NEAR(r.Heat.F, 4 * 5.67 * std::pow(2.98, 3) / 100, 1e-12);
+    EXPECT_EQ(r.P, 0);
+    Continue(3);
+    DrawPage();
+    EXPECT_TRUE(std::ranges::none_of(surface.Items(), [](const DrawnItem& item) {
+        return item.text.find("nan") != std::string::npos || item.text.find("inf") != std::string::npos;
+    }));
+    EXPECT_TRUE(Drawn("25 'C")); // all three points at the medium temperature
+}
+
+TEST_F(SealedCaseChar, ALargeStepGoesOverToTheThirdPowerLaw)
+{
+    in.TemperatureStep = 40;
+    in.TemperatureOffset = 40;
+    ComputeAndDraw();
+    EXPECT_FALSE(r.Heat.QuarterLaw);
+    EXPECT_TRUE(Drawn("Теплообмен подчиняется закону 1/3 степени."));
+    for (const char* picture : {"162", "164", "177", "169"})
+        EXPECT_TRUE(Drawn(picture)) << picture;
+}
+
+// The block: nine doubles, the stage, then the three temperatures and the three powers.
+Bytes Block(double sizeScale, int stage)
+{
+    const double s = sizeScale;
+    return test::Joined({test::DoubleBytes({510 * s, 640 * s, 250 * s, 25, 85, 0.35, 1, 2, 2}), test::IntBytes(stage),
+                         test::DoubleBytes({29, 31, 33, 18.5, 29.5, 41.5})});
+}
+
+Bytes File(const char* tag, const Bytes& block)
+{
+    return test::Joined({Bytes{4, 'Q', 'O', 'R', static_cast<std::uint8_t>(tag[3])}, test::IntBytes(kCode), block});
+}
+
+TEST(SealedCaseCharFile, TheBlockKeepsTheStageAndThePoints)
+{
+    CQORDoc doc;
+    doc.SealedCaseChar = SealedCaseCharExample();
+    doc.SealedCaseChar.CharacteristicPoints = {{{29, 18.5}, {31, 29.5}, {33, 41.5}}};
+    doc.Stage = 3;
+    ArchiveWriter out;
+    StoreSealedCaseCharBlock(doc, out);
+    EXPECT_EQ(out.Data(), Block(1, 3));
+}
+
+struct Opening {
+    const char* tag;
+    double sizeScale;
+    int storedStage;
+    int stage; // after loading
+};
+
+class SealedCaseCharVersions : public ::testing::TestWithParam<Opening> {};
+
+TEST_P(SealedCaseCharVersions, OpenAtTheirStageWithTheStoredPoints)
+{
+    const Opening& o = GetParam();
+    CQORDoc doc;
+    test::ScriptedPrompts prompts;
+    ASSERT_EQ(LoadCalculation(doc, File(o.tag, Block(o.sizeScale, o.storedStage)), prompts, "case.qor"),
+              LoadOutcome::Loaded);
+    const SealedCaseCharInput& in = doc.SealedCaseChar;
+    EXPECT_EQ(doc.Stage, o.stage);
+    EXPECT_NEAR(in.L1, 510, 1e-9);
+    EXPECT_NEAR(in.h, 250, 1e-9);
+    EXPECT_EQ(in.PGiven, 85);
+    EXPECT_EQ(in.TemperatureStep, 2);
+    // The overheat of the stage shown, so that computing it again gives its own point.
+    EXPECT_EQ(in.TemperatureOffset, 2 * (o.stage + 1));
+    EXPECT_EQ(in.CharacteristicPoints[2].t, 33);
+    EXPECT_EQ(in.CharacteristicPoints[0].P, 18.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, SealedCaseCharVersions,
+                         ::testing::Values(Opening{"QOR4", 1, 3, 0}, Opening{"QOR3", 1, 2, 0},
+                                           Opening{"QOR2", 0.001, 3, 3}, Opening{"QOR2", 0.001, 1, 1},
+                                           Opening{"QOR2", 0.001, -5, 0}, Opening{"QOR2", 0.001, 9, 0}));
+
+class SealedCaseCharOpened : public test::ReportFixture {};
+
+TEST_F(SealedCaseCharOpened, AFileSavedOnTheChartOpensOnTheFirstPageWithItsPoints)
+{
+    ASSERT_EQ(LoadCalculation(doc, File("QOR4", Block(1, 3)), prompts, "case.qor"), LoadOutcome::Loaded);
+    view.ViewMode = kReportMode;
+    RunPendingCompute(view);
+    DrawPage();
+    EXPECT_TRUE(Drawn("Страница: 1"));
+    EXPECT_TRUE(Drawn("1) Температура корпуса"));
+    EXPECT_EQ(doc.SealedCaseChar.CharacteristicPoints[0].P, 18.5); // until stage 1 computes its own
+}
+
+TEST_F(SealedCaseCharOpened, AVersionTwoFileSavedOnTheChartShowsItAgain)
+{
+    ASSERT_EQ(LoadCalculation(doc, File("QOR2", Block(0.001, 3)), prompts, "case.qor"), LoadOutcome::Loaded);
+    RunPendingCompute(view);
+    DrawPage();
+    EXPECT_TRUE(Drawn("Страница: 4"));
+    EXPECT_TRUE(Drawn("Первый расчет :"));
+    EXPECT_NEAR(doc.SealedCaseChar.CharacteristicPoints[2].P, 41.155333, 1e-6); // the fourth step again
+}
+
+TEST(SealedCaseCharFile, AShortBlockIsDamagedAndChangesNothing)
+{
+    const Bytes whole = File("QOR4", Block(1, 3));
+    CQORDoc doc;
+    doc.SealedCaseChar.TemperatureStep = 7;
+    test::ScriptedPrompts prompts;
+    EXPECT_EQ(LoadCalculation(doc, Bytes(whole.begin(), whole.end() - 8), prompts, "case.qor"), LoadOutcome::Damaged);
+    EXPECT_EQ(doc.SealedCaseChar.TemperatureStep, 7);
+    EXPECT_EQ(doc.PracticeType, -1);
+}
+
+} // namespace
+} // namespace qor
