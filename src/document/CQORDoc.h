@@ -3,6 +3,7 @@
 // calculation and the control fields shared by the view and the commands.
 #include "practices/flat_surface/input.h"
 #include "practices/radiation/input.h"
+#include "practices/radiator/input.h"
 #include "practices/resistance_conversion/input.h"
 
 #include <string>
@@ -32,6 +33,7 @@ public:
     FlatSurfaceInput FlatSurface;
     RadiationInput Radiation;
     ResistanceConversionInput ResistanceConversion;
+    RadiatorInput Radiator;
 };
 
 } // namespace qor

@@ -3,8 +3,12 @@
 // dialogs, qor-render prints and takes each dialog's default, tests script the answers.
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace qor {
+
+struct MaterialRecord;
 
 enum class MessageIcon { Information, Error };
 
@@ -13,6 +17,11 @@ public:
     virtual ~Prompts() = default;
     // Lines of the text are separated by '\r', as in the program's message texts.
     virtual void Message(MessageIcon icon, const std::string& text) = 0;
+    // The calculation refuses the answer to the named question and will ask it again.
+    virtual void RefuseAnswer(std::string_view /*question*/, MessageIcon icon, const std::string& text)
+    {
+        Message(icon, text);
+    }
 
     // The notice "Поиск температуры" (CShearshTemp): the sought temperature lies above the
     // table (medium 1 = water, 0 = air). Returns the check box state when closed with OK,
@@ -47,6 +56,24 @@ public:
     {
         return proposed;
     }
+
+    // The stage dialogs of the radiator selection. Each returns what the dialog holds when it
+    // is closed, however it is closed; by default the state it opens with.
+    // CSelectL1L2: the base sides and thickness in whole millimetres, for the element's contact area.
+    struct RadiatorBase {
+        int L1 = 40;
+        int L2 = 40;
+        int delta = 1;
+    };
+    virtual RadiatorBase SelectRadiatorBase(double /*contactArea*/) { return {}; }
+    // CTypeRadiator: 0 plate, 1 ribbed, 2 pin, read off the chart for an overheat and Ф/A.
+    virtual int SelectRadiatorType(double /*overheat*/, double /*heatFlux*/) { return 0; }
+    // CAfsv: the profile 1..12, read off the chart for an overheat and αэф.
+    virtual int SelectRadiatorProfile(double /*overheat*/, double /*alpha*/) { return 1; }
+    // CMaterRad: the index of the chosen record, −1 when none is chosen.
+    virtual int SelectRadiatorMaterial(const std::vector<MaterialRecord>& /*records*/) { return 0; }
+    // CGrafB: β″ read off the chart for B and Аи/А; the edit opens with the proposed value.
+    virtual double AskRadiatorBeta(double /*B*/, double /*areaRatio*/, double proposed) { return proposed; }
 };
 
 } // namespace qor

@@ -2,6 +2,7 @@
 // The results of every calculation, kept by the view between repaints.
 #include "practices/flat_surface/results.h"
 #include "practices/radiation/input.h"
+#include "practices/radiator/results.h"
 #include "practices/resistance_conversion/results.h"
 
 namespace qor {
@@ -10,6 +11,7 @@ struct PracticeResults {
     FlatSurfaceResults FlatSurface;
     RadiationResults Radiation;
     ResistanceConversionResults ResistanceConversion;
+    RadiatorResults Radiator;
 };
 
 } // namespace qor

@@ -73,9 +73,10 @@ std::span<const BitmapEntry> QtPictureCatalogue::ResourceBitmaps()
     return kBitmaps;
 }
 
-QtPictureCatalogue::QtPictureCatalogue(const QString& startDir, const QString& grafDir) : startDir_(startDir)
+QtPictureCatalogue::QtPictureCatalogue(const QString& startDir, const QString& grafDir)
+    : startDir_(startDir), grafDir_(grafDir.isEmpty() ? startDir_ + "/Graf" : grafDir)
 {
-    const QDir graf(grafDir.isEmpty() ? startDir_ + "/Graf" : grafDir);
+    const QDir graf(grafDir_);
     for (const char* name : kGrafFiles)
         files_.emplace(name, std::make_unique<QtPicture>(name, QImage(graf.filePath(QString::fromUtf8(name)))));
     for (const BitmapEntry& bitmap : kBitmaps) {
@@ -88,6 +89,14 @@ const Picture& QtPictureCatalogue::FormulaImage(std::string_view fileName) const
 {
     const auto found = files_.find(fileName);
     return found == files_.end() ? unknown_ : *found->second;
+}
+
+const Picture& QtPictureCatalogue::ReloadFormulaImage(std::string_view fileName) const
+{
+    reloaded_.reset();
+    const QString name = QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size()));
+    reloaded_ = std::make_unique<QtPicture>(std::string(fileName), QImage(QDir(grafDir_).filePath(name)));
+    return *reloaded_;
 }
 
 const Picture& QtPictureCatalogue::ResourceBitmap(int number) const

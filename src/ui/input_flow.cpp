@@ -4,6 +4,7 @@
 #include "document/practice_registry.h"
 #include "practices/flat_surface/pages.h"
 #include "practices/radiation/pages.h"
+#include "practices/radiator/pages.h"
 #include "practices/resistance_conversion/pages.h"
 
 #include <QMessageBox>
@@ -17,6 +18,7 @@ namespace {
 constexpr std::array kInputDialogs{
     InputDialogEntry{0, RunFlatSurfaceInput},
     InputDialogEntry{1, RunRadiationInput},
+    InputDialogEntry{10, RunRadiatorInput},
     InputDialogEntry{11, RunResistanceConversionInput},
 };
 
