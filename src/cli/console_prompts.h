@@ -1,13 +1,16 @@
 #pragma once
-// Messages of a run without a display go to stderr, one text line per message line.
-#include "document/prompts.h"
+// Messages of a run without a display go to stderr, one text line per message line; questions
+// are answered by name from the command line, or as their dialogs open.
+#include "document/answering_prompts.h"
 
 #include <iostream>
 
 namespace qor {
 
-class ConsolePrompts : public Prompts {
+class ConsolePrompts : public AnsweringPrompts {
 public:
+    using AnsweringPrompts::AnsweringPrompts;
+
     void Message(MessageIcon icon, const std::string& text) override
     {
         std::string lines = text;

@@ -1,10 +1,12 @@
 // qor-render: draws a calculation file or a practice's example data to PNG, PDF, SVG or a
-// text listing of the page, without a display. Dialogs are answered with their defaults.
+// text listing of the page, without a display. Questions are answered by name from the
+// command line, or as their dialogs open.
 #include "cli/console_prompts.h"
 #include "cli/render_options.h"
 #include "document/CQORDoc.h"
 #include "document/calculation_file.h"
 #include "document/practice_registry.h"
+#include "document/questions.h"
 #include "report/page_render.h"
 #include "report/qt_picture_catalogue.h"
 #include "report/repaint.h"
@@ -44,6 +46,37 @@ std::optional<std::string> TakeCalculation(const qor::RenderOptions& options, qo
     return std::nullopt;
 }
 
+int ListQuestions(int code)
+{
+    const qor::PracticeEntry* practice = qor::FindPractice(code);
+    if (!practice)
+        return Fail("there is no calculation with the code " + std::to_string(code));
+    const std::vector<qor::Question> questions = qor::QuestionsOf(code);
+    if (questions.empty())
+        std::cout << "The calculation " << code << " asks no questions.\n";
+    for (const qor::Question& question : questions)
+        std::cout << question.name << "\t" << question.meaning << '\n';
+    return 0;
+}
+
+// Computes as a repaint after new input would, then continues the calculation as often as
+// asked. Returns the reason when a question stays unsettled.
+std::optional<std::string> WalkStages(qor::ReportView& view, int continues, qor::Prompts& prompts)
+{
+    try {
+        qor::RunPendingCompute(view);
+        const qor::PracticeEntry* practice = qor::FindPractice(view.Doc.PracticeType);
+        for (int i = 0; i < continues; ++i)
+            practice->advanceStage(view);
+    } catch (const qor::UnsettledQuestion& unsettled) {
+        prompts.Message(qor::MessageIcon::Error, unsettled.what());
+        return "the answer to the question \"" + unsettled.question +
+               "\" was refused and would be given again; settle it with --answer " + unsettled.question +
+               "=VALUE (qor-render --questions CODE lists the questions)";
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -55,22 +88,34 @@ int main(int argc, char* argv[])
         return 2;
     }
     const qor::RenderOptions& options = std::get<qor::RenderOptions>(parsed);
-    if (options.stage)
-        return Fail("this calculation has no stages to show");
+    if (options.questionsOf)
+        return ListQuestions(*options.questionsOf);
+    qor::NamedAnswers answers;
+    for (const std::string& answer : options.answers)
+        if (const auto reason = answers.Add(answer)) {
+            std::cerr << "qor-render: " << *reason << '\n' << qor::kRenderUsage;
+            return 2;
+        }
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    qor::ConsolePrompts prompts;
+    qor::ConsolePrompts prompts(answers);
     qor::CQORDoc doc;
     if (const auto reason = TakeCalculation(options, doc, prompts))
         return Fail(*reason);
+    const qor::PracticeEntry* practice = qor::FindPractice(doc.PracticeType);
+    if (options.stage && !(practice && practice->advanceStage))
+        return Fail("this calculation has no stages to show");
 
     qor::QtPictureCatalogue pictures(QDir::currentPath(), QString::fromStdString(options.grafDir));
     qor::ReportView view(doc, pictures, prompts);
     view.ViewMode = qor::kReportMode;
     view.LineStep = qor::MeasureLineStep();
-    qor::RunPendingCompute(view);
+    if (const auto reason = WalkStages(view, options.stage.value_or(0), prompts))
+        return Fail(*reason);
+    for (const std::string& name : answers.Unasked())
+        std::cerr << "qor-render: the question \"" << name << "\" was not asked\n";
     if (const auto error = qor::WritePage(view, QString::fromStdString(options.output), options.hardCopy ? 1 : 0))
         return Fail(error->toStdString());
     return 0;

@@ -6,7 +6,12 @@ namespace qor {
 
 const char* const kRenderUsage =
     "usage: qor-render (FILE.qor | --example CODE) -o OUT.(png|pdf|svg|txt)\n"
-    "                  [--stage N] [--hard-copy] [--graf DIR]\n";
+    "                  [--stage N] [--answer NAME=VALUE[,VALUE...]]... [--hard-copy] [--graf DIR]\n"
+    "       qor-render --questions CODE\n"
+    "  --stage N        the page after the continue command was used N times\n"
+    "  --answer         answers a question by name, one value per asking, the last repeating;\n"
+    "                   an unanswered question is answered as its dialog opens\n"
+    "  --questions CODE lists the names of the questions the calculation CODE may ask\n";
 
 namespace {
 
@@ -26,18 +31,26 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
     RenderOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool takesValue = arg == "-o" || arg == "--example" || arg == "--stage" || arg == "--graf";
+        const bool takesValue = arg == "-o" || arg == "--example" || arg == "--stage" || arg == "--graf" ||
+                                arg == "--answer" || arg == "--questions";
         if (takesValue && i + 1 == args.size())
             return "option " + arg + " needs a value";
         if (arg == "-o") {
             options.output = args[++i];
         } else if (arg == "--graf") {
             options.grafDir = args[++i];
-        } else if (arg == "--example" || arg == "--stage") {
+        } else if (arg == "--answer") {
+            options.answers.push_back(args[++i]);
+        } else if (arg == "--example" || arg == "--stage" || arg == "--questions") {
             const std::optional<int> value = ParseInt(args[++i]);
             if (!value)
                 return "option " + arg + " needs a whole number, not \"" + args[i] + "\"";
-            (arg == "--example" ? options.exampleCode : options.stage) = value;
+            if (arg == "--stage" && *value < 0)
+                return "option --stage needs a number of continues, 0 or more";
+            std::optional<int>& target = arg == "--example" ? options.exampleCode
+                                         : arg == "--stage" ? options.stage
+                                                            : options.questionsOf;
+            target = value;
         } else if (arg == "--hard-copy") {
             options.hardCopy = true;
         } else if (!arg.empty() && arg[0] == '-') {
@@ -48,6 +61,8 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
             return "only one calculation file can be rendered at a time";
         }
     }
+    if (options.questionsOf)
+        return options;
     if (options.inputFile.empty() == !options.exampleCode)
         return "give either a calculation file or --example CODE";
     if (options.output.empty())

@@ -14,6 +14,8 @@ struct RenderOptions {
     std::optional<int> stage;       // --stage N
     bool hardCopy = false;          // --hard-copy
     std::string grafDir;            // --graf DIR; empty: the working directory's Graf
+    std::vector<std::string> answers; // --answer NAME=VALUE[,VALUE...], in the order given
+    std::optional<int> questionsOf;   // --questions CODE: list the questions, render nothing
 };
 
 // Options, or the reason they cannot be used.

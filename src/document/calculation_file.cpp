@@ -90,6 +90,14 @@ LoadOutcome LoadCalculation(CQORDoc& doc, const Bytes& bytes, Prompts& prompts, 
 
 LoadOutcome OpenCalculationFile(const std::filesystem::path& path, CQORDoc& doc, Prompts& prompts)
 {
+    // Real calculations take a few hundred bytes; anything near this is not one of them.
+    constexpr std::uintmax_t kLargestCalculationFile = 1 << 20;
+    if (FileLargerThan(path, kLargestCalculationFile)) {
+        prompts.Message(MessageIcon::Error, "Файл \"" + path.filename().string() +
+                                                "\" не является файлом расчета: он слишком велик.\r"
+                                                "Расчет не загружен, текущие данные не изменены.");
+        return LoadOutcome::Damaged;
+    }
     const std::optional<Bytes> bytes = ReadFileBytes(path);
     if (!bytes) {
         prompts.Message(MessageIcon::Error, "Не удалось открыть файл \"" + path.string() + "\".");

@@ -17,7 +17,8 @@ public:
     virtual ~Prompts() = default;
     // Lines of the text are separated by '\r', as in the program's message texts.
     virtual void Message(MessageIcon icon, const std::string& text) = 0;
-    // The calculation refuses the answer to the named question and will ask it again.
+    // The calculation cannot take the answer just given to a question (by its name, see
+    // questions.h): it says why, then asks the same question again.
     virtual void RefuseAnswer(std::string_view /*question*/, MessageIcon icon, const std::string& text)
     {
         Message(icon, text);
@@ -65,6 +66,14 @@ public:
         int L2 = 40;
         int delta = 1;
     };
+    // The sliders' ranges.
+    struct SliderRange {
+        int min;
+        int max;
+    };
+    static constexpr SliderRange kL1Range{40, 80};
+    static constexpr SliderRange kL2Range{40, 125};
+    static constexpr SliderRange kDeltaRange{1, 50};
     virtual RadiatorBase SelectRadiatorBase(double /*contactArea*/) { return {}; }
     // CTypeRadiator: 0 plate, 1 ribbed, 2 pin, read off the chart for an overheat and Ф/A.
     virtual int SelectRadiatorType(double /*overheat*/, double /*heatFlux*/) { return 0; }

@@ -1,5 +1,6 @@
 #include "report/page_render.h"
 
+#include "document/file_io.h"
 #include "report/page_fonts.h"
 #include "report/qt_report_surface.h"
 #include "report/recording_surface.h"
@@ -9,7 +10,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QSvgGenerator>
 
 namespace qor {
@@ -27,7 +28,7 @@ bool DrawOnDevice(ReportView& view, QPaintDevice& device, int hardCopy)
     return painter.end();
 }
 
-bool WritePdf(ReportView& view, QSaveFile& file, int hardCopy)
+bool WritePdf(ReportView& view, QIODevice& file, int hardCopy)
 {
     QPdfWriter pdf(&file);
     pdf.setResolution(72); // one page unit is one point
@@ -36,7 +37,7 @@ bool WritePdf(ReportView& view, QSaveFile& file, int hardCopy)
     return DrawOnDevice(view, pdf, hardCopy);
 }
 
-bool WriteSvg(ReportView& view, QSaveFile& file, int hardCopy)
+bool WriteSvg(ReportView& view, QIODevice& file, int hardCopy)
 {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
@@ -45,7 +46,7 @@ bool WriteSvg(ReportView& view, QSaveFile& file, int hardCopy)
     return DrawOnDevice(view, svg, hardCopy);
 }
 
-bool WriteListing(ReportView& view, QSaveFile& file, int hardCopy)
+bool WriteListing(ReportView& view, QIODevice& file, int hardCopy)
 {
     RecordingSurface recording(view.LineStep);
     view.DrawPage(recording, view.LineStep, hardCopy);
@@ -82,24 +83,22 @@ std::optional<QString> WritePage(ReportView& view, const QString& path, int hard
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != "png" && suffix != "pdf" && suffix != "svg" && suffix != "txt")
         return QStringLiteral("unknown output type \"%1\": use .png, .pdf, .svg or .txt").arg(suffix);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    QBuffer page;
+    page.open(QIODevice::WriteOnly);
     bool drawn = false;
     if (suffix == "png")
-        drawn = RenderPageImage(view, hardCopy).save(&file, "PNG");
+        drawn = RenderPageImage(view, hardCopy).save(&page, "PNG");
     else if (suffix == "pdf")
-        drawn = WritePdf(view, file, hardCopy);
+        drawn = WritePdf(view, page, hardCopy);
     else if (suffix == "svg")
-        drawn = WriteSvg(view, file, hardCopy);
+        drawn = WriteSvg(view, page, hardCopy);
     else
-        drawn = WriteListing(view, file, hardCopy);
-    if (!drawn) {
-        file.cancelWriting();
+        drawn = WriteListing(view, page, hardCopy);
+    if (!drawn)
         return QStringLiteral("the page could not be drawn into %1").arg(path);
-    }
-    if (!file.commit())
-        return file.errorString();
+    const QByteArray& data = page.data();
+    if (const auto error = WriteFileAtomically(path.toStdString(), Bytes(data.begin(), data.end())))
+        return QString::fromStdString(*error);
     return std::nullopt;
 }
 

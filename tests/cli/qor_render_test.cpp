@@ -108,6 +108,9 @@ TEST(QorRender, RefusedOrMissingInputWritesNothing)
         {{"--example", "50", "-o", "out.png"}, "50"},
         {{"--example", "11", "-o", "out.bmp"}, "bmp"},
         {{"--example", "11"}, "-o"},
+        {{"--example", "11", "--stage", "0", "-o", "out.png"}, "no stages"},
+        {{"--example", "11", "--answer", "L1", "-o", "out.png"}, "NAME=VALUE"},
+        {{"--example", "11", "--answer", "L1=forty", "-o", "out.png"}, "forty"},
     };
     for (const auto& c : cases) {
         const ToolRun run = RenderTool(c.args, dir.Path());
@@ -116,6 +119,36 @@ TEST(QorRender, RefusedOrMissingInputWritesNothing)
         EXPECT_FALSE(std::filesystem::exists(dir / "out.png"));
         EXPECT_FALSE(std::filesystem::exists(dir / "out.bmp"));
     }
+}
+
+TEST(QorRender, AnOutputThatCannotBeReplacedKeepsItsContent)
+{
+    test::TempDir dir;
+    const Bytes old{'k', 'e', 'e', 'p'};
+    ASSERT_FALSE(WriteFileAtomically(dir / "locked.txt", old).has_value());
+    std::filesystem::permissions(dir / "locked.txt", std::filesystem::perms::owner_read);
+    const ToolRun run = RenderTool({"--example", "11", "-o", "locked.txt"}, dir.Path());
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.stderrText.contains(QString::fromUtf8("только для чтения"))) << run.stderrText.toStdString();
+    EXPECT_EQ(ReadFileBytes(dir / "locked.txt"), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST(QorRender, ListsTheQuestionsOfACalculation)
+{
+    test::TempDir dir;
+    QProcess process;
+    process.setWorkingDirectory(QString::fromStdString(dir.Path().string()));
+    process.start(QOR_RENDER_EXE, {"--questions", "3"});
+    process.waitForFinished(60000);
+    const QString listed = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_EQ(process.exitCode(), 0);
+    for (const char* name : {"laminar_factor", "transitional_k", "turbulent_factor", "search_notice"})
+        EXPECT_TRUE(listed.contains(QString(name) + "\t")) << listed.toStdString();
+
+    const ToolRun unknown = RenderTool({"--questions", "50"}, dir.Path());
+    EXPECT_NE(unknown.exitCode, 0);
+    EXPECT_TRUE(unknown.stderrText.contains("50"));
 }
 
 } // namespace

@@ -19,6 +19,14 @@ TEST(RenderOptions, ReadsAFileOrAnExample)
     ASSERT_TRUE(std::holds_alternative<RenderOptions>(example));
     EXPECT_EQ(std::get<RenderOptions>(example).exampleCode, 11);
     EXPECT_EQ(std::get<RenderOptions>(example).stage, 2);
+
+    const auto answered = ParseRenderOptions({"--example", "10", "--answer", "L1=80", "--answer", "type=2,1", "-o", "p.png"});
+    ASSERT_TRUE(std::holds_alternative<RenderOptions>(answered));
+    EXPECT_EQ(std::get<RenderOptions>(answered).answers, (std::vector<std::string>{"L1=80", "type=2,1"}));
+
+    const auto questions = ParseRenderOptions({"--questions", "10"});
+    ASSERT_TRUE(std::holds_alternative<RenderOptions>(questions));
+    EXPECT_EQ(std::get<RenderOptions>(questions).questionsOf, 10);
 }
 
 TEST(RenderOptions, RefusesWhatCannotBeRendered)
@@ -31,6 +39,9 @@ TEST(RenderOptions, RefusesWhatCannotBeRendered)
         {"--example", "11", "-o"},
         {"a.qor", "b.qor", "-o", "x.png"},
         {"a.qor", "-o", "x.png", "--colour"},
+        {"a.qor", "-o", "x.png", "--stage", "-1"},
+        {"a.qor", "-o", "x.png", "--answer"},
+        {"--questions", "ten"},
     };
     for (const auto& args : bad)
         EXPECT_TRUE(std::holds_alternative<std::string>(ParseRenderOptions(args))) << args.front();

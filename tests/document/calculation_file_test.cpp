@@ -194,6 +194,21 @@ TEST(CalculationFile, AFailedSaveIsReportedAndLeavesWhatWasThere)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1); // no temporary left
 }
 
+TEST(CalculationFile, AFileLargerThanAnyCalculationIsNotRead)
+{
+    test::TempDir dir;
+    Bytes huge = StoreCalculation(TriangleCalculation());
+    huge.resize((1 << 20) + 1);
+    ASSERT_FALSE(WriteFileAtomically(dir / "huge.qor", huge).has_value());
+    CQORDoc doc;
+    const Bytes before = StoreCalculation(doc);
+    ScriptedPrompts prompts;
+    EXPECT_EQ(OpenCalculationFile(dir / "huge.qor", doc, prompts), LoadOutcome::Damaged);
+    EXPECT_EQ(StoreCalculation(doc), before);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_NE(prompts.shown[0].text.find("\"huge.qor\" не является файлом расчета"), std::string::npos);
+}
+
 TEST(CalculationFile, AMissingFileIsReported)
 {
     test::TempDir dir;

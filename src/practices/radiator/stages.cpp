@@ -1,5 +1,6 @@
 #include "document/CQORDoc.h"
 #include "document/prompts.h"
+#include "document/questions.h"
 #include "materials/material_library.h"
 #include "practices/radiator/profiles.h"
 #include "practices/radiator/radiator.h"
@@ -63,7 +64,7 @@ void SelectProfile(ReportView& view, double overheat, double alpha)
         r.ProfileNumber = view.Ask.SelectRadiatorProfile(overheat, alpha);
         if (ProfileFitsType(r.ProfileNumber, r.Type))
             return;
-        view.Ask.RefuseAnswer("profile", MessageIcon::Information, ProfileMismatchText(r.Type));
+        view.Ask.RefuseAnswer(kRadiatorProfileQuestion, MessageIcon::Information, ProfileMismatchText(r.Type));
     }
 }
 
@@ -87,7 +88,7 @@ void SelectMaterial(ReportView& view)
         r.MaterialIndex = view.Ask.SelectRadiatorMaterial(records);
         if (r.MaterialIndex >= 0 && r.MaterialIndex < static_cast<int>(records.size()))
             break;
-        view.Ask.RefuseAnswer("material", MessageIcon::Information, kNoMaterial);
+        view.Ask.RefuseAnswer(kRadiatorMaterialQuestion, MessageIcon::Information, kNoMaterial);
     }
     const MaterialRecord& chosen = records[static_cast<std::size_t>(r.MaterialIndex)];
     r.MaterialName = chosen.name;
@@ -105,7 +106,7 @@ void AskBeta(ReportView& view)
         r.beta2 = view.Ask.AskRadiatorBeta(r.B, r.AreaRatio, proposed);
         if (r.beta2 > 0 && std::isfinite(r.beta2))
             return;
-        view.Ask.RefuseAnswer("beta", MessageIcon::Information, kBetaNotPositive);
+        view.Ask.RefuseAnswer(kRadiatorBetaQuestion, MessageIcon::Information, kBetaNotPositive);
     }
 }
 

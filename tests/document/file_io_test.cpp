@@ -1,0 +1,131 @@
+// The one writer of every file: what each fault does to the file already there.
+#include "document/file_io.h"
+#include "support/temp_dir.h"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qor {
+namespace {
+
+namespace fs = std::filesystem;
+
+const Bytes kOld{'o', 'l', 'd'};
+const Bytes kNew(5000, 'n');
+
+std::size_t Entries(const fs::path& folder)
+{
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
+}
+
+// Replaces one system call of the writer for the life of the object.
+class InjectedFault {
+public:
+    explicit InjectedFault(FileWriteCalls faulty) : previous_(ReplaceFileWriteCalls(faulty)) {}
+    ~InjectedFault() { ReplaceFileWriteCalls(previous_); }
+    static FileWriteCalls Real()
+    {
+        const FileWriteCalls real = ReplaceFileWriteCalls({});
+        ReplaceFileWriteCalls(real);
+        return real;
+    }
+
+private:
+    FileWriteCalls previous_;
+};
+
+TEST(FileWriter, AFailingCallKeepsTheOldFileAndGivesARealReason)
+{
+    const FileWriteCalls real = InjectedFault::Real();
+    struct Fault {
+        const char* what;
+        FileWriteCalls calls;
+        const char* reason;
+    };
+    const Fault faults[] = {
+        {"full disk", {[](int, const void*, std::size_t) -> ssize_t { errno = ENOSPC; return -1; }, real.fsync,
+                       real.close, real.rename}, "No space left on device"},
+        {"write of nothing", {[](int, const void*, std::size_t) -> ssize_t { errno = 0; return 0; }, real.fsync,
+                              real.close, real.rename}, "Input/output error"},
+        {"sync", {real.write, [](int) { errno = EIO; return -1; }, real.close, real.rename}, "Input/output error"},
+        {"close", {real.write, real.fsync, [](int fd) { ::close(fd); errno = EDQUOT; return -1; }, real.rename},
+         "quota"},
+        {"rename", {real.write, real.fsync, real.close, [](const char*, const char*) { errno = EXDEV; return -1; }},
+         "cross-device"},
+    };
+    for (const Fault& fault : faults) {
+        test::TempDir dir;
+        ASSERT_FALSE(WriteFileAtomically(dir / "calc.qor", kOld).has_value());
+        std::optional<std::string> reason;
+        {
+            InjectedFault injected(fault.calls);
+            reason = WriteFileAtomically(dir / "calc.qor", kNew);
+        }
+        ASSERT_TRUE(reason.has_value()) << fault.what;
+        EXPECT_NE(reason->find(fault.reason), std::string::npos) << fault.what << ": " << *reason;
+        EXPECT_EQ(ReadFileBytes(dir / "calc.qor"), kOld) << fault.what;
+        EXPECT_EQ(Entries(dir.Path()), 1u) << fault.what; // no temporary file left
+    }
+}
+
+TEST(FileWriter, ARefusedTargetStaysAsItWas)
+{
+    test::TempDir dir;
+    ASSERT_FALSE(WriteFileAtomically(dir / "locked.qor", kOld).has_value());
+    fs::permissions(dir / "locked.qor", fs::perms::owner_read | fs::perms::group_read);
+    const auto readOnly = WriteFileAtomically(dir / "locked.qor", kNew);
+    ASSERT_TRUE(readOnly.has_value());
+    EXPECT_NE(readOnly->find("доступен только для чтения"), std::string::npos) << *readOnly;
+    EXPECT_EQ(ReadFileBytes(dir / "locked.qor"), kOld);
+
+    EXPECT_TRUE(WriteFileAtomically(dir / "no-such-folder" / "a.qor", kNew).has_value());
+    fs::create_directory(dir / "folder");
+    EXPECT_TRUE(WriteFileAtomically(dir / "folder", kNew).has_value());
+    EXPECT_TRUE(fs::is_directory(dir / "folder"));
+    EXPECT_EQ(Entries(dir.Path()), 2u);
+}
+
+TEST(FileWriter, AnUnwritableFolderIsReported)
+{
+    // Root writes into any folder of a disk; the process's own /proc entry refuses everyone.
+    const fs::path folder = ::geteuid() == 0 ? fs::path("/proc/self") : fs::path("/");
+    const auto reason = WriteFileAtomically(folder / "calc.qor", kNew);
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_FALSE(reason->empty());
+    EXPECT_FALSE(fs::exists(folder / "calc.qor"));
+}
+
+TEST(FileWriter, ALinkIsFollowedAndKept)
+{
+    test::TempDir dir;
+    fs::create_directory(dir / "real");
+    ASSERT_FALSE(WriteFileAtomically(dir / "real" / "calc.qor", kOld).has_value());
+    fs::permissions(dir / "real" / "calc.qor", fs::perms(0640));
+    fs::create_symlink("real/calc.qor", dir / "link.qor");
+
+    ASSERT_FALSE(WriteFileAtomically(dir / "link.qor", kNew).has_value());
+    EXPECT_TRUE(fs::is_symlink(dir / "link.qor"));
+    EXPECT_EQ(ReadFileBytes(dir / "real" / "calc.qor"), kNew);
+    EXPECT_EQ(fs::status(dir / "real" / "calc.qor").permissions(), fs::perms(0640)); // its own mode
+    EXPECT_EQ(Entries(dir / "real"), 1u);
+    EXPECT_EQ(Entries(dir.Path()), 2u);
+}
+
+TEST(FileWriter, ANewFileGetsWhatTheUmaskAllowsAndALongNameFits)
+{
+    test::TempDir dir;
+    const mode_t before = ::umask(027);
+    const auto reason = WriteFileAtomically(dir / "new.qor", kNew);
+    ::umask(before);
+    ASSERT_FALSE(reason.has_value()) << *reason;
+    EXPECT_EQ(fs::status(dir / "new.qor").permissions(), fs::perms(0640));
+
+    const std::string longName = std::string(246, 'r') + ".qor"; // 250 bytes
+    ASSERT_FALSE(WriteFileAtomically(dir / longName, kNew).has_value());
+    EXPECT_EQ(ReadFileBytes(dir / longName), kNew);
+}
+
+} // namespace
+} // namespace qor
