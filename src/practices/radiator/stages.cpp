@@ -95,13 +95,14 @@ void SelectMaterial(ReportView& view)
     r.lambda = chosen.value;
 }
 
-// The dialog opens with the β of the spreading model, so that closing it gives a sound value;
-// a β″ that is not positive would make the overheat infinite or negative.
+// The dialog opens with the β of the spreading model to two decimals, as one reads it off the
+// chart, so that closing it gives a sound value; a β″ that is not positive would make the
+// overheat infinite or negative.
 void AskBeta(ReportView& view)
 {
     RadiatorResults& r = view.Results.Radiator;
     const double model = SpreadingFactor(r.B, r.AreaRatio);
-    const double proposed = std::isfinite(model) ? model : r.beta1;
+    const double proposed = std::isfinite(model) ? std::round(model * 100) / 100 : r.beta1;
     for (;;) {
         r.beta2 = view.Ask.AskRadiatorBeta(r.B, r.AreaRatio, proposed);
         if (r.beta2 > 0 && std::isfinite(r.beta2))

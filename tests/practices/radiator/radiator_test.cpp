@@ -1,6 +1,7 @@
 #include "document/archive.h"
 #include "document/calculation_file.h"
 #include "document/practice_registry.h"
+#include "practices/radiator/chart_frames.h"
 #include "practices/radiator/profiles.h"
 #include "practices/radiator/radiator.h"
 #include "practices/radiator/spreading.h"
@@ -9,6 +10,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <sstream>
 
 namespace qor {
 namespace {
@@ -223,7 +225,8 @@ TEST_F(Radiator, SecondApproximationWithTheModelsBeta)
     const auto& beta = prompts.asked.back();
     EXPECT_EQ(beta.dialog, "CGrafB");
     EXPECT_EQ(beta.shown, (std::vector<double>{r.B, r.AreaRatio}));
-    EXPECT_DOUBLE_EQ(beta.proposed, SpreadingFactor(r.B, r.AreaRatio));
+    EXPECT_NEAR(beta.proposed, SpreadingFactor(r.B, r.AreaRatio), 0.005);
+    EXPECT_DOUBLE_EQ(beta.proposed * 100, std::round(beta.proposed * 100));
     EXPECT_DOUBLE_EQ(r.tsTc2, 36 / beta.proposed);
     Continue();
     EXPECT_DOUBLE_EQ(r.alpha2, 12 / (r.tsTc2 * 0.004));
@@ -380,6 +383,27 @@ TEST(RadiatorFile, OlderVersionsHaveNoBlockAndOpeningStartsOnPageOne)
     EXPECT_EQ(opened.Stage, 0);
     EXPECT_EQ(opened.RecomputeNeeded, 1);
     EXPECT_EQ(opened.Radiator.Phi, 12);
+}
+
+// The dialogs mark their points in the plot frames that the chart sources were drawn with.
+TEST(RadiatorCharts, SourcesDeclareTheFramesTheDialogsUse)
+{
+    const std::pair<const char*, ChartFrame> charts[] = {
+        {"383-type-chart.svg", kTypeChart}, {"385-alpha-chart.svg", kAlphaChart}, {"387-beta-chart.svg", kBetaChart}};
+    for (const auto& [file, frame] : charts) {
+        std::ifstream source(std::string(QOR_SOURCE_DIR) + "/resources/artwork/practice11/" + file);
+        std::stringstream text;
+        text << source.rdbuf();
+        std::ostringstream expected;
+        expected << "frame: " << frame.left << ' ' << frame.top << ' ' << frame.right << ' ' << frame.bottom << "; x "
+                 << frame.x0 << " to " << frame.x1 << (frame.logX ? " (logarithmic)" : "") << "; y " << frame.y0
+                 << " to " << frame.y1 << '\n';
+        EXPECT_NE(text.str().find(expected.str()), std::string::npos) << file << ": " << expected.str();
+    }
+    const ChartPoint corner = PlotPoint(kTypeChart, 50000, 45);
+    EXPECT_DOUBLE_EQ(corner.x, kTypeChart.right);
+    EXPECT_DOUBLE_EQ(corner.y, kTypeChart.top);
+    EXPECT_DOUBLE_EQ(PlotPoint(kTypeChart, 1000, 0).x, 40 + 392 * std::log10(10) / std::log10(500));
 }
 
 TEST(RadiatorProfiles, TableAsTheListShowsIt)
