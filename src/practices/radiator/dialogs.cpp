@@ -141,10 +141,12 @@ CSelectL1L2::CSelectL1L2(double contactArea, QWidget* parent)
 {
     setObjectName("379");
     setWindowTitle("Выбор размеров основания радиатора");
-    auto* grid = new QGridLayout;
-    AddValueRow(grid, "Заданная площадь контакта элемента с радиатором", ValueLabel("1175", Shown(contactArea), this),
+    auto* areas = new QGridLayout;
+    AddValueRow(areas, "Заданная площадь контакта элемента с радиатором", ValueLabel("1175", Shown(contactArea), this),
                 kSquareMetres);
-    AddValueRow(grid, "Выбранная площадь", area_, kSquareMetres);
+    AddValueRow(areas, "Выбранная площадь", area_, kSquareMetres);
+    areas->setColumnStretch(3, 1);
+    auto* grid = new QGridLayout;
     const std::pair<const char*, std::pair<QSlider*, QLabel*>> sliders[] = {
         {"L1", {L1_, L1Value_}}, {"L2", {L2_, L2Value_}}, {"б", {delta_, deltaValue_}}};
     for (const auto& [name, pair] : sliders) {
@@ -157,6 +159,7 @@ CSelectL1L2::CSelectL1L2(double contactArea, QWidget* parent)
     }
     grid->setColumnStretch(1, 1);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(areas);
     layout->addLayout(grid);
     layout->addWidget(Bitmap(kKindsBitmap, this), 0, Qt::AlignCenter);
     layout->addWidget(OkButton(this));
@@ -229,6 +232,9 @@ QTableWidget* ProfileList(QWidget* parent)
     list->setColumnWidth(0, 60);
     for (int column = 1; column < 6; ++column)
         list->setColumnWidth(column, 44);
+    // All twelve rows at once, as the chart's zones are compared with them.
+    list->verticalHeader()->setDefaultSectionSize(18);
+    list->setMinimumHeight(12 * 18 + list->horizontalHeader()->sizeHint().height() + 4);
     int row = 0;
     for (const ProfileTexts& profile : RadiatorProfileTable()) {
         const char* cells[] = {profile.h, profile.pitch1, profile.pitch2, profile.d, profile.fin};
