@@ -7,25 +7,14 @@
 #include "practices/radiation/pages.h"
 #include "support/scripted_prompts.h"
 
+#include "support/find_control.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 
 namespace qor::test {
-
-namespace {
-
-template <typename T>
-T* Control(QWidget& page, const char* number)
-{
-    T* control = page.findChild<T*>(number);
-    if (!control)
-        qFatal("no control %s", number);
-    return control;
-}
-
-} // namespace
 
 void PracticePagesTests::initTestCase()
 {

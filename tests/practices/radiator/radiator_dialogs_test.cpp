@@ -2,7 +2,10 @@
 // set to a folder, each dialog is also saved there as a PNG, for looking at it.
 #include "materials/material_library.h"
 #include "practices/radiator/dialogs.h"
+#include "practices/radiator/pages.h"
+#include "practices/radiator/radiator.h"
 #include "practices/radiator/results.h"
+#include "support/find_control.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,18 +19,9 @@ namespace qor {
 
 namespace {
 
-template <typename T>
-T* Child(QWidget& dialog, const char* id)
-{
-    T* child = dialog.findChild<T*>(id);
-    if (!child)
-        qFatal("no control %s", id);
-    return child;
-}
-
 QString LabelText(QWidget& dialog, const char* id)
 {
-    return Child<QLabel>(dialog, id)->text();
+    return test::Control<QLabel>(dialog, id)->text();
 }
 
 void Shoot(QWidget& dialog, const char* name)
@@ -54,8 +48,8 @@ private slots:
         QCOMPARE(LabelText(dialog, "1209"), QString("0.04"));
         QCOMPARE(LabelText(dialog, "1218"), QString("0.001"));
         QCOMPARE(LabelText(dialog, "1205"), QString("0.0016"));
-        Child<QSlider>(dialog, "1090")->setValue(80);
-        Child<QSlider>(dialog, "1091")->setValue(500); // beyond the range: stops at 125
+        test::Control<QSlider>(dialog, "1090")->setValue(80);
+        test::Control<QSlider>(dialog, "1091")->setValue(500); // beyond the range: stops at 125
         QCOMPARE(LabelText(dialog, "1208"), QString("0.08"));
         QCOMPARE(LabelText(dialog, "1205"), QString("0.01"));
         const Prompts::RadiatorBase base = dialog.Base();
@@ -70,8 +64,8 @@ private slots:
         Shoot(dialog, "CTypeRadiator");
         QCOMPARE(LabelText(dialog, "1211"), QString("30"));
         QCOMPARE(LabelText(dialog, "1212"), QString("2500"));
-        QVERIFY(Child<QRadioButton>(dialog, "1213")->isChecked());
-        Child<QRadioButton>(dialog, "1002")->setChecked(true);
+        QVERIFY(test::Control<QRadioButton>(dialog, "1213")->isChecked());
+        test::Control<QRadioButton>(dialog, "1002")->setChecked(true);
         dialog.reject();
         QCOMPARE(dialog.Type(), int(PlateRadiator));
         dialog.accept();
@@ -82,13 +76,13 @@ private slots:
     {
         CAfsv dialog(30, 100);
         Shoot(dialog, "CAfsv");
-        auto* list = Child<QTableWidget>(dialog, "1216");
+        auto* list = test::Control<QTableWidget>(dialog, "1216");
         QCOMPARE(list->rowCount(), 12);
         QCOMPARE(list->item(0, 4)->text(), QString("2,5"));
         QCOMPARE(list->item(10, 1)->text(), QString("12,5"));
         QCOMPARE(list->item(11, 5)->text(), QString("-"));
         QCOMPARE(dialog.Profile(), 1);
-        Child<QSlider>(dialog, "1223")->setValue(9);
+        test::Control<QSlider>(dialog, "1223")->setValue(9);
         dialog.reject();
         QCOMPARE(dialog.Profile(), 9);
     }
@@ -101,16 +95,32 @@ private slots:
         QCOMPARE(LabelText(dialog, "1072"), QString("390"));
     }
 
+    void inputPagesShowAndTakeTheSixValues()
+    {
+        RadiatorSheet sheet(RadiatorExample());
+        Shoot(sheet, "CPrak_11_1");
+        QCOMPARE(test::Control<QLineEdit>(*sheet.Element, "1201")->text(), QString("0.000196"));
+        QCOMPARE(test::Control<QLineEdit>(*sheet.Air, "1026")->text(), QString("40"));
+        test::Control<QLineEdit>(*sheet.Air, "1026")->setText("70");
+        test::Control<QLineEdit>(*sheet.Element, "1175")->setText("12,5");
+        RadiatorInput input;
+        sheet.Apply(input);
+        QCOMPARE(input.tc, 70.0);
+        QCOMPARE(input.Phi, 12.5);
+        QCOMPARE(input.Rin, 0.8);
+        QCOMPARE(input.tpAllowed, 100.0);
+    }
+
     void betaDialogOpensAtTheProposedValue()
     {
         CGrafB dialog(1.5, 0.049, 1.2);
         Shoot(dialog, "CGrafB");
         QCOMPARE(LabelText(dialog, "1219"), QString("1.5"));
         QCOMPARE(LabelText(dialog, "1220"), QString("0.049"));
-        QCOMPARE(Child<QLineEdit>(dialog, "1175")->text(), QString("1.2"));
+        QCOMPARE(test::Control<QLineEdit>(dialog, "1175")->text(), QString("1.2"));
         dialog.reject();
         QCOMPARE(dialog.Beta(), 0.0);
-        Child<QLineEdit>(dialog, "1175")->setText("1,4");
+        test::Control<QLineEdit>(dialog, "1175")->setText("1,4");
         dialog.accept();
         QCOMPARE(dialog.Beta(), 1.4);
     }
