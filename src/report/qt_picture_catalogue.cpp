@@ -23,6 +23,9 @@ constexpr std::array<const char*, 69> kGrafFiles{
     "ep2.bmp", "fi12_1.bmp", "ep1.bmp",
     "D_12.bmp", "R12.bmp", "R23.bmp", "R31.bmp", "A_12.bmp", "R1.bmp", "R2.bmp", "R3.bmp"};
 
+// Read afresh each time a report draws them: the radiator kinds of practice 11.
+constexpr std::array<const char*, 3> kReloadedGrafFiles{"RAD_PLAST.bmp", "RAD_REB.bmp", "RAD_IS.bmp"};
+
 using enum BitmapDepth;
 
 // Start page, footer, units, the practice-12 networks, then the formula and figure bitmaps;
@@ -66,6 +69,11 @@ constexpr std::array<BitmapEntry, 125> kBitmaps{{
 std::span<const char* const> QtPictureCatalogue::GrafFileNames()
 {
     return kGrafFiles;
+}
+
+std::span<const char* const> QtPictureCatalogue::ReloadedFileNames()
+{
+    return kReloadedGrafFiles;
 }
 
 std::span<const BitmapEntry> QtPictureCatalogue::ResourceBitmaps()

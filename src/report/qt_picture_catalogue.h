@@ -31,6 +31,7 @@ public:
 
     const QString& StartDir() const { return startDir_; }
     static std::span<const char* const> GrafFileNames();
+    static std::span<const char* const> ReloadedFileNames();
     static std::span<const BitmapEntry> ResourceBitmaps();
 
 private:

@@ -47,6 +47,13 @@ std::string ProfileMismatchText(int type)
                                             "уложиться в этот диапазон измените исходные данные!\r";
 }
 
+// A type that no radio button shows counts as the plate, the dialog's first choice.
+int SelectType(ReportView& view, double overheat)
+{
+    const int type = view.Ask.SelectRadiatorType(overheat, view.Results.Radiator.q);
+    return type == RibbedRadiator || type == PinRadiator ? type : PlateRadiator;
+}
+
 void SelectBase(ReportView& view)
 {
     RadiatorResults& r = view.Results.Radiator;
@@ -125,7 +132,7 @@ bool AskForStage(ReportView& view)
         }
         SelectBase(view);
         return true;
-    case 2: r.Type = view.Ask.SelectRadiatorType(r.tsTc1, r.q); return true;
+    case 2: r.Type = SelectType(view, r.tsTc1); return true;
     case 3:
         if (r.alpha1 > 100) {
             view.Ask.Message(MessageIcon::Information, kAlphaTooHigh);
@@ -136,7 +143,7 @@ bool AskForStage(ReportView& view)
         return true;
     case 4: SelectMaterial(view); return true;
     case 5: AskBeta(view); return true;
-    case 6: r.Type = view.Ask.SelectRadiatorType(r.tsTc2, r.q); return true;
+    case 6: r.Type = SelectType(view, r.tsTc2); return true;
     case 7: SelectProfile(view, r.tsTc2, r.alpha2); return true;
     default: return false;
     }

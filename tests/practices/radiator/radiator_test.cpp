@@ -194,6 +194,16 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Вы определили тип радиатора как игольчато-штыревой!\r"
                                   "Выбранная зона должна лежать в диапазоне 1-8!\r"}));
 
+TEST_F(Radiator, ATypeNoRadioShowsCountsAsThePlate)
+{
+    prompts.baseAnswers = {{80, 50, 2}};
+    prompts.typeAnswers = {7};
+    ComputeAndDraw();
+    Continue(2);
+    EXPECT_EQ(r.Type, PlateRadiator);
+    EXPECT_TRUE(Drawn("1) Выбран радиатор пластинчатый"));
+}
+
 TEST_F(Radiator, EightContinuesLeadBackToPageOne)
 {
     GoTo(8);
