@@ -24,26 +24,33 @@ int Fail(const std::string& reason)
     return 1;
 }
 
+// The reason a code cannot be rendered, if any.
+std::optional<std::string> Unavailable(int code)
+{
+    const qor::PracticeEntry* practice = qor::FindPractice(code);
+    if (!practice)
+        return "there is no calculation with the code " + std::to_string(code);
+    if (!practice->loadExample || !practice->compute)
+        return "the calculation with the code " + std::to_string(code) + " is not available in this version";
+    return std::nullopt;
+}
+
 // Puts the calculation into the document; returns the reason when it cannot.
 std::optional<std::string> TakeCalculation(const qor::RenderOptions& options, qor::CQORDoc& doc,
                                            qor::Prompts& prompts)
 {
     if (options.exampleCode) {
-        const qor::PracticeEntry* practice = qor::FindPractice(*options.exampleCode);
-        if (!practice)
-            return "there is no calculation with the code " + std::to_string(*options.exampleCode);
-        if (!practice->loadExample)
-            return "the calculation with the code " + std::to_string(*options.exampleCode) +
-                   " is not available in this version";
-        doc.PracticeType = practice->code;
-        practice->loadExample(doc);
+        if (auto reason = Unavailable(*options.exampleCode))
+            return reason;
+        doc.PracticeType = *options.exampleCode;
+        qor::FindPractice(doc.PracticeType)->loadExample(doc);
         doc.Stage = 0;
         doc.RecomputeNeeded = 1;
         return std::nullopt;
     }
     if (qor::OpenCalculationFile(options.inputFile, doc, prompts) != qor::LoadOutcome::Loaded)
         return "\"" + options.inputFile + "\" was not rendered";
-    return std::nullopt;
+    return Unavailable(doc.PracticeType);
 }
 
 int ListQuestions(int code)

@@ -65,6 +65,14 @@ std::int32_t ArchiveReader::ReadInt()
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(ReadRaw(4)));
 }
 
+std::int32_t ArchiveReader::ReadChoice(std::int32_t count)
+{
+    const std::int32_t value = ReadInt();
+    if (value < 0 || value >= count)
+        throw ArchiveError("a choice outside its values");
+    return value;
+}
+
 double ArchiveReader::ReadDouble()
 {
     return std::bit_cast<double>(ReadRaw(8));

@@ -32,6 +32,8 @@ class ArchiveReader {
 public:
     explicit ArchiveReader(const Bytes& bytes) : bytes_(bytes) {}
     std::int32_t ReadInt();
+    // An int that selects one of count choices; any other value means a damaged file.
+    std::int32_t ReadChoice(std::int32_t count);
     double ReadDouble();
     std::string ReadText();
     bool AtEnd() const { return pos_ == bytes_.size(); }

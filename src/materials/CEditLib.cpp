@@ -242,7 +242,13 @@ void CEditLib::ReplaceLibrary()
 
 void CEditLib::SaveLibrary()
 {
-    if (!Confirm(QStringLiteral("Сохранить текущую библиотеку ?")))
+    const QString question =
+        editor_->FileDamaged()
+            ? QStringLiteral("Файл %1 поврежден, его материалы не прочитаны.\nЗаменить его текущим списком?\n"
+                             "Прежний файл будет сохранен как %2.")
+                  .arg(FromUtf8(editor_->FileName()), FromUtf8(editor_->BackupPath().filename().string()))
+            : QStringLiteral("Сохранить текущую библиотеку ?");
+    if (!Confirm(question))
         return;
     editor_->Save();
 }

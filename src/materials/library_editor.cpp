@@ -1,5 +1,6 @@
 #include "materials/library_editor.h"
 
+#include "document/file_io.h"
 #include "report/number_format.h"
 
 #include <algorithm>
@@ -9,10 +10,13 @@ namespace qor {
 LibraryEditor::LibraryEditor(MaterialLibraryKind kind, std::filesystem::path startDir, Prompts& prompts)
     : kind_(kind), startDir_(std::move(startDir)), prompts_(prompts)
 {
-    if (auto read = LoadMaterialLibrary(FilePath(), prompts_))
+    if (auto read = LoadMaterialLibrary(FilePath(), prompts_)) {
         library_ = std::move(*read);
-    else
+    } else {
         library_ = MaterialLibrary{"QOR4", MaterialLibraryCaption(kind_), {}};
+        std::error_code error;
+        fileDamaged_ = std::filesystem::exists(FilePath(), error);
+    }
     Select(0);
 }
 
@@ -91,9 +95,25 @@ bool LibraryEditor::Replace(const std::filesystem::path& file)
     return true;
 }
 
+std::filesystem::path LibraryEditor::BackupPath() const
+{
+    return startDir_ / (FileName() + ".bak");
+}
+
 bool LibraryEditor::Save()
 {
-    return SaveMaterialLibrary(FilePath(), library_, prompts_);
+    if (fileDamaged_) {
+        const std::optional<Bytes> old = ReadFileBytes(FilePath());
+        const auto failure = old ? WriteFileAtomically(BackupPath(), *old) : std::optional<std::string>("файл не читается");
+        if (failure) {
+            prompts_.Message(MessageIcon::Error, LibrarySaveFailureText(BackupPath(), *failure));
+            return false;
+        }
+    }
+    if (!SaveMaterialLibrary(FilePath(), library_, prompts_))
+        return false;
+    fileDamaged_ = false;
+    return true;
 }
 
 namespace {

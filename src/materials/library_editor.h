@@ -12,7 +12,7 @@ namespace qor {
 class LibraryEditor {
 public:
     // Reads the kind's file from the start-up directory. A file that cannot be read is
-    // reported and gives an empty library under the kind's caption.
+    // reported and gives an empty library under the kind's caption; a damaged one is kept.
     LibraryEditor(MaterialLibraryKind kind, std::filesystem::path startDir, Prompts& prompts);
 
     MaterialLibraryKind Kind() const { return kind_; }
@@ -37,7 +37,12 @@ public:
     // caption and file stay. A file that cannot be read is reported and changes nothing.
     bool Merge(const std::filesystem::path& file);
     bool Replace(const std::filesystem::path& file);
+    // A damaged file is replaced only after the user agreed to it (the dialog asks), and is
+    // first kept beside itself as NAME.mat.bak.
     bool Save();
+    // The file is there but could not be read: saving would replace what the user had.
+    bool FileDamaged() const { return fileDamaged_; }
+    std::filesystem::path BackupPath() const;
 
     // The head of the last file merged or used for replacing; shown nowhere.
     const std::string& OtherTag() const { return otherTag_; }
@@ -52,6 +57,7 @@ private:
     Prompts& prompts_;
     MaterialLibrary library_;
     int selection_ = -1;
+    bool fileDamaged_ = false;
     std::string otherTag_;
     std::string otherCaption_;
     int otherCount_ = 0;

@@ -1,6 +1,8 @@
 #include "report/number_format.h"
 
+#include <cmath>
 #include <cstdio>
+#include <string_view>
 
 namespace qor {
 
@@ -21,6 +23,11 @@ std::string Format(const char* format, T value)
 
 std::string FormatNumber(const char* format, double value)
 {
+    if (!std::isfinite(value))
+        return kUndefinedValue;
+    constexpr double kLargestFixed = 1e15; // beyond this "%f" prints digits nobody reads
+    if (std::fabs(value) >= kLargestFixed && std::string_view(format).find('f') != std::string_view::npos)
+        return Format("%E", value);
     return Format(format, value);
 }
 

@@ -10,8 +10,8 @@
 
 namespace qor {
 
-NumberEdit::NumberEdit(const QString& number, const QString& fieldName, QWidget* parent)
-    : QLineEdit(parent), fieldName_(fieldName)
+NumberEdit::NumberEdit(const QString& number, const FieldInfo& field, QWidget* parent)
+    : QLineEdit(parent), fieldName_(QString::fromUtf8(field.name)), domain_(field.domain)
 {
     setObjectName(number);
 }
@@ -33,23 +33,33 @@ std::optional<double> NumberEdit::Value() const
     return value;
 }
 
+QString NumberEdit::Problem(bool checkDomain) const
+{
+    const std::optional<double> value = Value();
+    if (!value)
+        return InputSheet::NotANumberMessage(fieldName_);
+    if (checkDomain && !InDomain(domain_, *value))
+        return QString("В поле «%1» должно быть %2.").arg(fieldName_, QString::fromUtf8(DomainRule(domain_)));
+    return {};
+}
+
 InputPage::InputPage(const QString& number, const QString& caption, QWidget* parent)
     : QWidget(parent), caption_(caption)
 {
     setObjectName(number);
 }
 
-NumberEdit* InputPage::AddNumber(const QString& number, const QString& fieldName)
+NumberEdit* InputPage::AddNumber(const QString& number, const FieldInfo& field)
 {
-    auto* edit = new NumberEdit(number, fieldName, this);
+    auto* edit = new NumberEdit(number, field, this);
     numbers_.push_back(edit);
     return edit;
 }
 
-NumberEdit* InputPage::FirstInvalid() const
+NumberEdit* InputPage::FirstInvalid(bool checkDomain) const
 {
     for (NumberEdit* edit : numbers_)
-        if (!edit->Value())
+        if (!edit->Problem(checkDomain).isEmpty())
             return edit;
     return nullptr;
 }
@@ -101,16 +111,30 @@ QString InputSheet::NotANumberMessage(const QString& fieldName)
     return QString("В поле «%1» должно быть число.").arg(fieldName);
 }
 
-bool InputSheet::CheckPage(int index)
+bool InputSheet::CheckPage(int index, bool checkDomain)
 {
     InputPage* page = Page(index);
-    NumberEdit* bad = page ? page->FirstInvalid() : nullptr;
+    NumberEdit* bad = page ? page->FirstInvalid(checkDomain) : nullptr;
     if (!bad)
         return true;
     bad->setFocus();
     bad->selectAll();
-    QMessageBox::warning(this, windowTitle(), NotANumberMessage(bad->FieldName()));
+    QMessageBox::warning(this, windowTitle(), bad->Problem(checkDomain));
     return false;
+}
+
+bool InputSheet::Refuse(int index, bool checkDomain)
+{
+    if (!Page(index)->FirstInvalid(checkDomain))
+        return false;
+    if (index != tabs_->currentIndex()) {
+        returning_ = true;
+        tabs_->setCurrentIndex(index);
+        shownPage_ = index;
+        returning_ = false;
+    }
+    CheckPage(index, checkDomain);
+    return true;
 }
 
 void InputSheet::PageChanged(int index)
@@ -132,18 +156,12 @@ void InputSheet::PageChanged(int index)
 
 void InputSheet::accept()
 {
-    for (int i = 0; i < tabs_->count(); ++i) {
-        if (Page(i)->FirstInvalid()) {
-            if (i != tabs_->currentIndex()) {
-                returning_ = true;
-                tabs_->setCurrentIndex(i);
-                shownPage_ = i;
-                returning_ = false;
-            }
-            CheckPage(i);
+    for (int i = 0; i < tabs_->count(); ++i)
+        if (Refuse(i, false))
             return;
-        }
-    }
+    for (int i = 0; i < tabs_->count(); ++i)
+        if (TakesPart(i) && Refuse(i, true))
+            return;
     for (int i = 0; i < tabs_->count(); ++i) {
         if (const QString missing = Page(i)->MissingChoice(); !missing.isEmpty()) {
             tabs_->setCurrentIndex(i);

@@ -1,6 +1,8 @@
 #pragma once
 // The frame of every input dialog: pages as tabs (a single page shows no tabs), OK and Cancel.
 // A text that is not a number keeps the user on its page with a message naming the field.
+#include "document/input_fields.h"
+
 #include <QDialog>
 #include <QLineEdit>
 #include <QString>
@@ -15,14 +17,17 @@ namespace qor {
 class NumberEdit : public QLineEdit {
     Q_OBJECT
 public:
-    NumberEdit(const QString& number, const QString& fieldName, QWidget* parent = nullptr);
+    NumberEdit(const QString& number, const FieldInfo& field, QWidget* parent = nullptr);
     const QString& FieldName() const { return fieldName_; }
     void SetValue(double value);
     // Accepts a point or a comma as the decimal sign; nothing when the text is not a number.
     std::optional<double> Value() const;
+    // What is wrong with the text, as the message tells the user; empty when nothing is.
+    QString Problem(bool checkDomain) const;
 
 private:
     QString fieldName_;
+    Domain domain_;
 };
 
 class InputPage : public QWidget {
@@ -31,8 +36,9 @@ public:
     InputPage(const QString& number, const QString& caption, QWidget* parent = nullptr);
     const QString& Caption() const { return caption_; }
     // Registers an edit so that the sheet checks it; the page places it itself.
-    NumberEdit* AddNumber(const QString& number, const QString& fieldName);
-    NumberEdit* FirstInvalid() const;
+    NumberEdit* AddNumber(const QString& number, const FieldInfo& field);
+    // The first edit that holds no number, or, with checkDomain, a number outside its field.
+    NumberEdit* FirstInvalid(bool checkDomain = false) const;
     // What the user still has to choose before OK (a material, say); empty when nothing.
     virtual QString MissingChoice() const { return {}; }
 
@@ -55,12 +61,19 @@ public:
 
     static QString NotANumberMessage(const QString& fieldName);
 
+protected:
+    // Whether the values of a page take part in the calculation; those of a page that does
+    // not need not lie in their fields' domains.
+    virtual bool TakesPart(int /*page*/) const { return true; }
+
 public slots:
     void accept() override;
 
 private:
     // Shows the message for a bad field on the current page; false when there was one.
-    bool CheckPage(int index);
+    bool CheckPage(int index, bool checkDomain = false);
+    // Shows the page and the message of its first bad field; false when there was one.
+    bool Refuse(int index, bool checkDomain);
     void PageChanged(int index);
 
     QTabWidget* tabs_;

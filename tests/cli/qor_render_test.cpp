@@ -98,6 +98,8 @@ TEST(QorRender, RefusedOrMissingInputWritesNothing)
     test::TempDir dir;
     ASSERT_FALSE(WriteFileAtomically(dir / "old.qor", Bytes{4, 'Q', 'O', 'R', '1', 11, 0, 0, 0}).has_value());
     ASSERT_FALSE(WriteFileAtomically(dir / "cut.qor", Bytes{4, 'Q', 'O', 'R', '4', 11, 0}).has_value());
+    ASSERT_FALSE(WriteFileAtomically(dir / "none50.qor", Bytes{4, 'Q', 'O', 'R', '4', 50, 0, 0, 0}).has_value());
+    ASSERT_FALSE(WriteFileAtomically(dir / "empty.qor", Bytes{4, 'Q', 'O', 'R', '4', 0xff, 0xff, 0xff, 0xff}).has_value());
     const struct {
         QStringList args;
         const char* says;
@@ -105,7 +107,9 @@ TEST(QorRender, RefusedOrMissingInputWritesNothing)
         {{"old.qor", "-o", "out.png"}, "Vemo 1.x"},
         {{"cut.qor", "-o", "out.png"}, "поврежден"},
         {{"none.qor", "-o", "out.png"}, "none.qor"},
-        {{"--example", "50", "-o", "out.png"}, "50"},
+        {{"--example", "50", "-o", "out.png"}, "no calculation with the code 50"},
+        {{"none50.qor", "-o", "out.png"}, "no calculation with the code 50"},
+        {{"empty.qor", "-o", "out.png"}, "no calculation with the code -1"},
         {{"--example", "11", "-o", "out.bmp"}, "bmp"},
         {{"--example", "11"}, "-o"},
         {{"--example", "11", "--stage", "0", "-o", "out.png"}, "no stages"},

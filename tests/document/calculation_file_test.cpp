@@ -1,6 +1,7 @@
 #include "document/CQORDoc.h"
 #include "document/calculation_file.h"
 #include "document/file_io.h"
+#include "document/practice_registry.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
@@ -156,6 +157,29 @@ TEST(CalculationFile, ADamagedFileChangesNothingAndNamesTheFile)
         ASSERT_EQ(prompts.shown.size(), 1u) << length;
         EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
         EXPECT_NE(prompts.shown[0].text.find("\"cut.qor\" поврежден"), std::string::npos);
+    }
+}
+
+TEST(CalculationFile, AChoiceOutsideItsValuesDamagesTheFile)
+{
+    // Where the first choice of each block lies: after the tag (5 bytes), the code and the doubles.
+    const struct {
+        int code;
+        std::size_t offset;
+        const char* field;
+    } choices[] = {{0, 9 + 4 * 8, "Orientation"}, {1, 9 + 4 * 8, "RadiationCase"}, {11, 9 + 6 * 8, "ConversionKind"}};
+    for (const auto& choice : choices) {
+        CQORDoc example;
+        example.PracticeType = choice.code;
+        FindPractice(choice.code)->loadExample(example);
+        for (std::uint8_t wrong : {std::uint8_t{7}, std::uint8_t{0xff}}) {
+            Bytes bytes = StoreCalculation(example);
+            std::fill_n(bytes.begin() + static_cast<long>(choice.offset), 4, wrong); // 7…, or -1
+            CQORDoc doc;
+            ScriptedPrompts prompts;
+            EXPECT_EQ(LoadCalculation(doc, bytes, prompts, "c.qor"), LoadOutcome::Damaged) << choice.field;
+            EXPECT_EQ(doc.PracticeType, -1) << choice.field;
+        }
     }
 }
 

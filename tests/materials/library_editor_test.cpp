@@ -136,6 +136,27 @@ TEST_F(LibraryEditorTest, AnUnreadableSourceChangesNothing)
     EXPECT_EQ(prompts.shown.size(), 4u);
 }
 
+TEST_F(LibraryEditorTest, ADamagedLibraryIsKeptAsideBeforeItIsReplaced)
+{
+    const Bytes damaged{0x04, 'Q', 'O', 'R', '4', 0x01};
+    ASSERT_FALSE(WriteFileAtomically(File(MaterialLibraryKind::SpecificHeat), damaged));
+    LibraryEditor editor(MaterialLibraryKind::SpecificHeat, dir.Path(), prompts);
+    EXPECT_EQ(editor.Count(), 0);
+    EXPECT_TRUE(editor.FileDamaged());
+    EXPECT_EQ(editor.BackupPath(), dir / "UdelTepl.mat.bak");
+    editor.Add("Медь", 0.093);
+    ASSERT_TRUE(editor.Save());
+    EXPECT_FALSE(editor.FileDamaged());
+    EXPECT_EQ(ReadFileBytes(dir / "UdelTepl.mat.bak").value(), damaged);
+    EXPECT_EQ(ReadMaterialLibrary(File(MaterialLibraryKind::SpecificHeat)).library.records.size(), 1u);
+
+    // A readable library is replaced without a copy.
+    ASSERT_TRUE(editor.Save());
+    EXPECT_EQ(ReadFileBytes(dir / "UdelTepl.mat.bak").value(), damaged);
+    LibraryEditor sound(MaterialLibraryKind::Conductivity, dir.Path(), prompts);
+    EXPECT_FALSE(sound.FileDamaged());
+}
+
 TEST_F(LibraryEditorTest, MergingAnEmptyLibraryKeepsTheSelection)
 {
     const std::filesystem::path empty = dir / "empty.mat";

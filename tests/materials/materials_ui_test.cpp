@@ -187,6 +187,26 @@ private slots:
         QCOMPARE(prompts_.shown.size(), std::size_t{1});
     }
 
+    void aDamagedLibraryIsReplacedOnlyWhenTheUserAgrees()
+    {
+        const std::filesystem::path file = LibraryFile(MaterialLibraryKind::SpecificHeat);
+        const Bytes damaged{0x04, 'Q', 'O', 'R', '4', 0x09};
+        QVERIFY(!WriteFileAtomically(file, damaged));
+        CEditLib editor(MaterialLibraryKind::SpecificHeat, dir_->path(), prompts_);
+        editor.show();
+        QString asked;
+        AnswerQuestion(QMessageBox::No, &asked);
+        editor.findChild<QToolButton*>(QStringLiteral("1020"))->click();
+        QVERIFY(asked.contains(QStringLiteral("UdelTepl.mat поврежден")));
+        QVERIFY(asked.contains(QStringLiteral("UdelTepl.mat.bak")));
+        QCOMPARE(ReadFileBytes(file).value(), damaged);
+
+        AnswerQuestion(QMessageBox::Yes);
+        editor.findChild<QToolButton*>(QStringLiteral("1020"))->click();
+        QCOMPARE(ReadFileBytes(file.string() + ".bak").value(), damaged);
+        QCOMPARE(ReadMaterialLibrary(file).status, LibraryReadStatus::Ok);
+    }
+
     void recordDialogRefusesAWordAsValue()
     {
         CAddRemove dialog(QStringLiteral("Добавить новый материал"), QStringLiteral("Наименование нового материала"), 0);

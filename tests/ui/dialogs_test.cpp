@@ -115,7 +115,19 @@ void DialogTests::aTextThatIsNotANumberKeepsTheUserOnThePage()
     sheet.SetCurrentPage(1);
     QCOMPARE(sheet.CurrentPage(), 0);
 
+    // A number outside its field's domain, on the page that takes part, is refused too.
     r2->setText("12,5");
+    Watchdog().Expect([&](QWidget* box) {
+        shown = static_cast<QMessageBox*>(box)->text();
+        Press(box, QDialogButtonBox::Ok);
+    });
+    Press(&sheet, QDialogButtonBox::Ok);
+    QCOMPARE(shown, QString("В поле «R1» должно быть число больше нуля."));
+    QVERIFY(sheet.isVisible());
+
+    // The triangle page keeps its zeros: it is not the conversion made.
+    Edit(&sheet, "1175")->setText("100");
+    Edit(&sheet, "1228")->setText("1e3");
     Press(&sheet, QDialogButtonBox::Ok);
     QCOMPARE(sheet.result(), int(QDialog::Accepted));
     ResistanceConversionInput input;

@@ -20,21 +20,23 @@ double OrientationFactor(int orientation)
     return orientation == kHorizontalFacingUp ? 1.3 : orientation == kHorizontalFacingDown ? 0.7 : 1.0;
 }
 
-// Convection with the properties of one row: the 1/4 law while c³ ≥ Δt, else the "1/3" law
-// with exponents 0.3 and 0.6, as the method states it.
+// Convection with the properties of one row: the 1/4 law while c³ ≥ |Δt|, else the "1/3" law
+// with exponents 0.3 and 0.6, as the method states it. A surface colder than the medium takes
+// heat in with the same coefficient: the power keeps the sign of Δt.
 Convection Convect(const FlatSurfaceInput& in, const FlatSurfaceResults& r, const PropertyRow& row)
 {
     const double H = in.H / 1000;
     const double L = in.L / 1000;
+    const double overheat = std::fabs(r.DeltaT);
     Convection c{};
-    c.quarterLaw = r.LawThreshold >= r.DeltaT;
+    c.quarterLaw = r.LawThreshold >= overheat;
     if (c.quarterLaw) {
         c.coefficient = 0.63 * std::pow(row.beta * row.Pr, 0.25) * row.lambda / std::pow(row.nu, 0.5);
         const double size = in.Orientation == kVertical ? H : (L < H ? L : H);
-        c.alpha = std::pow(r.DeltaT / size, 0.25) * c.coefficient * OrientationFactor(in.Orientation);
+        c.alpha = std::pow(overheat / size, 0.25) * c.coefficient * OrientationFactor(in.Orientation);
     } else {
         c.coefficient = 0.157 * std::pow(row.beta * row.Pr, 0.3) * row.lambda / std::pow(row.nu, 0.6);
-        c.alpha = std::pow(r.DeltaT, 0.3) * c.coefficient * OrientationFactor(in.Orientation);
+        c.alpha = std::pow(overheat, 0.3) * c.coefficient * OrientationFactor(in.Orientation);
     }
     c.power = r.DeltaT * c.alpha * r.S;
     return c;

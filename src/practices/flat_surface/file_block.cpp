@@ -23,7 +23,7 @@ void LoadFlatSurfaceBlock(CQORDoc& doc, ArchiveReader& in, FileVersion version)
     FlatSurfaceInput& fields = doc.FlatSurface;
     for (double* value : {&fields.H, &fields.L, &fields.t, &fields.tc})
         *value = in.ReadDouble();
-    fields.Orientation = in.ReadInt();
+    fields.Orientation = in.ReadChoice(3);
     if (version == FileVersion::V4) {
         fields.Medium = in.ReadText();
         return;

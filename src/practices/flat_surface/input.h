@@ -1,5 +1,7 @@
 #pragma once
 // Practice 1: convective heat transfer of a flat H x L surface in still air or water.
+#include "document/input_fields.h"
+
 #include <string>
 
 namespace qor {
@@ -16,6 +18,13 @@ struct FlatSurfaceInput {
     double tc = 0; // °C, medium
     int Orientation = kVertical;
     std::string Medium = kMediumAirText; // the text of the chosen list item
+};
+
+inline constexpr InputField<FlatSurfaceInput> kFlatSurfaceFields[] = {
+    {{"H", "мм", Domain::Positive}, &FlatSurfaceInput::H},
+    {{"L", "мм", Domain::Positive}, &FlatSurfaceInput::L},
+    {{"Температура ('C)", "'C", Domain::Temperature}, &FlatSurfaceInput::t},
+    {{"Температура среды ('C)", "'C", Domain::Temperature}, &FlatSurfaceInput::tc},
 };
 
 } // namespace qor

@@ -28,8 +28,9 @@ QLabel* Labelled(const QString& text, QWidget* edit, QWidget* parent)
 } // namespace
 
 CPrak_11::CPrak_11(QWidget* parent)
-    : InputPage("309", "Параметрические данные", parent), H(AddNumber("1024", "H")), L(AddNumber("1023", "L")),
-      T(AddNumber("1025", "Температура ('C)")), Tc(AddNumber("1026", "Температура среды ('C)")),
+    : InputPage("309", "Параметрические данные", parent), H(AddNumber("1024", FieldOf(kFlatSurfaceFields, &FlatSurfaceInput::H))),
+      L(AddNumber("1023", FieldOf(kFlatSurfaceFields, &FlatSurfaceInput::L))), T(AddNumber("1025", FieldOf(kFlatSurfaceFields, &FlatSurfaceInput::t))),
+      Tc(AddNumber("1026", FieldOf(kFlatSurfaceFields, &FlatSurfaceInput::tc))),
       Medium(new QComboBox(this))
 {
     auto* sizes = new QGroupBox("Размеры (мм)", this);

@@ -1,5 +1,6 @@
 #include "document/CQORDoc.h"
 #include "practices/radiation/radiation.h"
+#include "reference/radiation_function.h"
 #include "report/report_view.h"
 
 #include <cmath>
@@ -17,7 +18,7 @@ RadiationResults ComputeRadiationResults(const RadiationInput& in, RadiationResu
         r.F1 = pi * (d1 * d1) / 4;
         r.F2 = pi * (d2 * d2) / 4;
     }
-    r.f = 5.67 * (std::pow((in.t1 + 273) / 100, 4) - std::pow((in.t2 + 273) / 100, 4)) / (in.t1 - in.t2);
+    r.f = RadiationFunction(in.t1, in.t2);
     constexpr double kIrradiance = 1; // always 1 for these cases
     switch (in.RadiationCase) {
     case kIntoMedium:

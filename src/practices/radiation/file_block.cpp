@@ -24,14 +24,15 @@ void LoadRadiationBlock(CQORDoc& doc, ArchiveReader& in, FileVersion version)
     RadiationInput& f = doc.Radiation;
     for (double* value : {&f.d1, &f.d2, &f.t1, &f.t2})
         *value = in.ReadDouble();
-    for (int* value : {&f.RadiationCase, &f.m1, &f.m2})
+    f.RadiationCase = in.ReadChoice(3);
+    for (int* value : {&f.m1, &f.m2})
         *value = in.ReadInt();
     f.name1 = in.ReadText();
     f.name2 = in.ReadText();
     f.eps1 = in.ReadDouble();
     f.eps2 = in.ReadDouble();
     // Version-2 files had diameters only.
-    f.SizeMode = version == FileVersion::V2 ? kDiameters : in.ReadInt();
+    f.SizeMode = version == FileVersion::V2 ? kDiameters : in.ReadChoice(2);
 }
 
 } // namespace qor

@@ -1,5 +1,7 @@
 #pragma once
 // Practice 2: radiant heat exchange of a body, in one of three cases.
+#include "document/input_fields.h"
+
 #include <string>
 
 namespace qor {
@@ -18,6 +20,14 @@ struct RadiationInput {
     std::string name1, name2; // as read from the library with the indexes
     double eps1 = 0, eps2 = 0;
     int SizeMode = kDiameters;
+};
+
+// d1 and d2 are diameters in mm or areas, by SizeMode; both only ever positive.
+inline constexpr InputField<RadiationInput> kRadiationFields[] = {
+    {{"Диаметр/площадь 1 тела", "мм", Domain::Positive}, &RadiationInput::d1},
+    {{"Диаметр/площадь 2 тела", "мм", Domain::Positive}, &RadiationInput::d2},
+    {{"Температура 1 тела", "'C", Domain::Temperature}, &RadiationInput::t1},
+    {{"Темп тела/среды", "'C", Domain::Temperature}, &RadiationInput::t2},
 };
 
 struct RadiationResults {

@@ -53,9 +53,9 @@ std::vector<MaterialRecord> EmissivityRecords(const std::filesystem::path& workD
 } // namespace
 
 CPrak_2::CPrak_2(const std::filesystem::path& workDir, Prompts& prompts, QWidget* parent)
-    : InputPage("316", "Практика 2. Ввод исходных данных.", parent), D1(AddNumber("1041", "Диаметр/площадь 1 тела")),
-      D2(AddNumber("1044", "Диаметр/площадь 2 тела")), T1(AddNumber("1042", "Температура 1 тела")),
-      T2(AddNumber("1045", "Темп тела/среды")),
+    : InputPage("316", "Практика 2. Ввод исходных данных.", parent), D1(AddNumber("1041", FieldOf(kRadiationFields, &RadiationInput::d1))),
+      D2(AddNumber("1044", FieldOf(kRadiationFields, &RadiationInput::d2))), T1(AddNumber("1042", FieldOf(kRadiationFields, &RadiationInput::t1))),
+      T2(AddNumber("1045", FieldOf(kRadiationFields, &RadiationInput::t2))),
       Material1(new MaterialLibraryList("1067", "Степень черноты тела - ", "1068", "E1", this)),
       Material2(new MaterialLibraryList("1069", "Степень черноты тела -", "1070", "E2", this))
 {

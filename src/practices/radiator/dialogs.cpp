@@ -82,6 +82,8 @@ QSlider* Slider(const QString& id, Prompts::SliderRange range, QWidget* parent)
 
 const QString kSquareMetres = QStringLiteral("м<sup>2</sup>");
 
+constexpr FieldInfo kBetaField{"Определите по графику значение -в", "", Domain::Positive};
+
 } // namespace
 
 MarkedChart::MarkedChart(int bitmap, const ChartFrame& frame, QWidget* parent) : QLabel(parent), frame_(frame)
@@ -303,7 +305,7 @@ int CMaterRad::Index() const
 }
 
 CGrafB::CGrafB(double B, double areaRatio, double proposed, QWidget* parent)
-    : QDialog(parent), edit_(new NumberEdit("1175", "Определите по графику значение -в", this))
+    : QDialog(parent), edit_(new NumberEdit("1175", kBetaField, this))
 {
     setObjectName("388");
     setWindowTitle("Зависимость -в от чисел подобия");
@@ -330,12 +332,12 @@ CGrafB::CGrafB(double B, double areaRatio, double proposed, QWidget* parent)
 
 void CGrafB::accept()
 {
-    const std::optional<double> typed = edit_->Value();
-    if (!typed) {
-        QMessageBox::warning(this, "QOR", InputSheet::NotANumberMessage(edit_->FieldName()));
+    // A text that is no positive number keeps the dialog open with the field's rule.
+    if (const QString problem = edit_->Problem(true); !problem.isEmpty()) {
+        QMessageBox::warning(this, "QOR", problem);
         return;
     }
-    beta_ = *typed;
+    beta_ = *edit_->Value();
     QDialog::accept();
 }
 

@@ -34,11 +34,11 @@ void Finish(QGridLayout* grid)
 
 CPrak_11_1::CPrak_11_1(QWidget* parent)
     : InputPage("375", "Данные элемента", parent),
-      Phi(AddNumber("1175", "Мощность рассеиваемая элементом - Ф")),
-      Ai(AddNumber("1201", "Площадь контактирования элемента с радиатором - Аи")),
-      Rin(AddNumber("1202", "Внутренне тепловое сопротивление прибора - Rвн")),
-      Rk(AddNumber("1203", "Тепловое сопротивление контакта - Rк")),
-      tpAllowed(AddNumber("1204", "Допустимая температура перехода - (tр)доп"))
+      Phi(AddNumber("1175", FieldOf(kRadiatorFields, &RadiatorInput::Phi))),
+      Ai(AddNumber("1201", FieldOf(kRadiatorFields, &RadiatorInput::Ai))),
+      Rin(AddNumber("1202", FieldOf(kRadiatorFields, &RadiatorInput::Rin))),
+      Rk(AddNumber("1203", FieldOf(kRadiatorFields, &RadiatorInput::Rk))),
+      tpAllowed(AddNumber("1204", FieldOf(kRadiatorFields, &RadiatorInput::tpAllowed)))
 {
     auto* grid = new QGridLayout(this);
     AddRow(grid, Phi, "Вт");
@@ -50,7 +50,7 @@ CPrak_11_1::CPrak_11_1(QWidget* parent)
 }
 
 CPrak_11_2::CPrak_11_2(QWidget* parent)
-    : InputPage("376", "Дополнительные данные", parent), tc(AddNumber("1026", "Температура воздуха в блоке - tс"))
+    : InputPage("376", "Дополнительные данные", parent), tc(AddNumber("1026", FieldOf(kRadiatorFields, &RadiatorInput::tc)))
 {
     auto* grid = new QGridLayout(this);
     AddRow(grid, tc, "'C");

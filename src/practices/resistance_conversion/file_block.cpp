@@ -20,7 +20,7 @@ void LoadResistanceConversionBlock(CQORDoc& doc, ArchiveReader& in, FileVersion 
     ResistanceConversionInput& fields = doc.ResistanceConversion;
     for (double* value : {&fields.R12, &fields.R23, &fields.R31, &fields.R1, &fields.R2, &fields.R3})
         *value = in.ReadDouble();
-    fields.ConversionKind = in.ReadInt();
+    fields.ConversionKind = in.ReadChoice(2);
 }
 
 } // namespace qor

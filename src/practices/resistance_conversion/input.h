@@ -1,6 +1,8 @@
 #pragma once
 // Practice 12: three thermal resistances converted between star and triangle.
 
+#include "document/input_fields.h"
+
 namespace qor {
 
 struct ResistanceConversionInput {
@@ -11,6 +13,16 @@ struct ResistanceConversionInput {
     double R2 = 0;
     double R3 = 0;
     int ConversionKind = 0; // 0: star to triangle, 1: triangle to star
+};
+
+// Thermal resistances, K/W; only those of the chosen conversion take part.
+inline constexpr InputField<ResistanceConversionInput> kResistanceConversionFields[] = {
+    {{"R12", "К/Вт", Domain::Positive}, &ResistanceConversionInput::R12},
+    {{"R23", "К/Вт", Domain::Positive}, &ResistanceConversionInput::R23},
+    {{"R31", "К/Вт", Domain::Positive}, &ResistanceConversionInput::R31},
+    {{"R1", "К/Вт", Domain::Positive}, &ResistanceConversionInput::R1},
+    {{"R2", "К/Вт", Domain::Positive}, &ResistanceConversionInput::R2},
+    {{"R3", "К/Вт", Domain::Positive}, &ResistanceConversionInput::R3},
 };
 
 } // namespace qor

@@ -54,7 +54,9 @@ void LayOut(InputPage* page, std::initializer_list<NumberEdit*> edits, QLabel* f
 
 CPrak_12_1::CPrak_12_1(const PictureCatalogue& pictures, QWidget* parent)
     : InputPage("395", "Звезда -> Треугольник", parent),
-      R1(AddNumber("1175", "R1")), R2(AddNumber("1227", "R2")), R3(AddNumber("1228", "R3"))
+      R1(AddNumber("1175", FieldOf(kResistanceConversionFields, &ResistanceConversionInput::R1))),
+      R2(AddNumber("1227", FieldOf(kResistanceConversionFields, &ResistanceConversionInput::R2))),
+      R3(AddNumber("1228", FieldOf(kResistanceConversionFields, &ResistanceConversionInput::R3)))
 {
     LayOut(this, {R1, R2, R3}, NetworkPicture(pictures, kStarBitmap, this),
            NetworkPicture(pictures, kTriangleBitmap, this));
@@ -62,7 +64,9 @@ CPrak_12_1::CPrak_12_1(const PictureCatalogue& pictures, QWidget* parent)
 
 CPrak_12_2::CPrak_12_2(const PictureCatalogue& pictures, QWidget* parent)
     : InputPage("398", "Треугольник -> Звезда", parent),
-      R12(AddNumber("1229", "R12")), R23(AddNumber("1230", "R23")), R31(AddNumber("1231", "R31"))
+      R12(AddNumber("1229", FieldOf(kResistanceConversionFields, &ResistanceConversionInput::R12))),
+      R23(AddNumber("1230", FieldOf(kResistanceConversionFields, &ResistanceConversionInput::R23))),
+      R31(AddNumber("1231", FieldOf(kResistanceConversionFields, &ResistanceConversionInput::R31)))
 {
     LayOut(this, {R12, R23, R31}, NetworkPicture(pictures, kTriangleBitmap, this),
            NetworkPicture(pictures, kStarBitmap, this));

@@ -40,6 +40,10 @@ public:
 
     CPrak_12_1* Star;
     CPrak_12_2* Triangle;
+
+protected:
+    // The page brought forward is the conversion made; the other page's values wait unused.
+    bool TakesPart(int page) const override { return page == CurrentPage(); }
 };
 
 bool RunResistanceConversionInput(InputContext& context);

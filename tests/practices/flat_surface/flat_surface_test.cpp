@@ -56,6 +56,18 @@ TEST_F(FlatSurface, WorkedExampleInAirTakesTheQuarterLawAndThe36DegreeRow)
     EXPECT_EQ(Find("Вт").x, 242);
 }
 
+TEST_F(FlatSurface, ASurfaceColderThanTheAirTakesHeatInWithTheSameCoefficient)
+{
+    ComputeAndDraw();
+    const FlatSurfaceResults warm = r;
+    std::swap(doc.FlatSurface.t, doc.FlatSurface.tc);
+    ComputeAndDraw();
+    EXPECT_DOUBLE_EQ(r.DeltaT, -30);
+    EXPECT_DOUBLE_EQ(r.AlphaA, warm.AlphaA);
+    EXPECT_DOUBLE_EQ(r.Pa, -warm.Pa);
+    EXPECT_TRUE(Drawn("-26.871305"));
+}
+
 TEST_F(FlatSurface, WaterUsesItsTableAndNumbersItsStepsFromThree)
 {
     doc.FlatSurface.Medium = "Вода";

@@ -100,8 +100,21 @@ TEST(RadiationCompute, ReducedEmissivityOfTheCases)
     EXPECT_DOUBLE_EQ(r.F1, 0.05);
     EXPECT_DOUBLE_EQ(r.phi, 0.25);
     EXPECT_DOUBLE_EQ(r.epsPr, 1 / (1 / 0.3 + (1 / 0.5 - 1) * 0.25));
-    in.t2 = in.t1;
-    EXPECT_TRUE(std::isnan(ComputeRadiationResults(in, {}, 3.1415926535).f));
+}
+
+TEST(RadiationCompute, EqualTemperaturesTakeTheFunctionsLimitAndExchangeNothing)
+{
+    RadiationInput in;
+    in.t1 = in.t2 = 27;
+    in.eps1 = 0.5;
+    in.d1 = 100;
+    const RadiationResults r = ComputeRadiationResults(in, {}, 3.1415926535);
+    EXPECT_NEAR(r.f, 4 * 5.67 * 27 / 100, 1e-12); // (300/100)³ = 27
+    EXPECT_NEAR(r.alpha, 0.5 * r.f, 1e-12);
+    EXPECT_EQ(r.Q, 0);
+    // Close to the limit the quotient form agrees with it.
+    in.t2 = 27.001;
+    EXPECT_NEAR(ComputeRadiationResults(in, {}, 3.1415926535).f, r.f, 1e-3);
 }
 
 TEST(RadiationFile, VersionTwoHasNoSizeModeAndReadsDiameters)

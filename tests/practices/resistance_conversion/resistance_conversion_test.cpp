@@ -98,10 +98,11 @@ TEST_F(ResistanceReport, TriangleToStarPage)
     ExpectAt("200.000000", 210, 473, c.AnswerColour);
 }
 
-TEST_F(ResistanceReport, ANonFiniteResultIsDrawnAsFormatted)
+TEST_F(ResistanceReport, ANonFiniteResultIsDrawnAsUndefined)
 {
+    // A zero star resistance, as a file may hold it.
     Run({0, 0, 0, 100, 50, 0, 0});
-    ExpectAt("inf", 210, 361, view.Colours.AnswerColour);
+    ExpectAt("не определено", 210, 361, view.Colours.AnswerColour);
 }
 
 } // namespace
