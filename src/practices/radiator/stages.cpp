@@ -125,7 +125,7 @@ bool AskForStage(ReportView& view)
     RadiatorResults& r = view.Results.Radiator;
     switch (doc.Stage) {
     case 1:
-        if (r.tsTc1 < 10 || r.tsTc1 > 50) {
+        if (!(r.tsTc1 >= 10 && r.tsTc1 <= 50)) { // an undefined overheat fails too
             view.Ask.Message(MessageIcon::Information, kOverheatOutOfRange);
             r.Abandoned = true;
             return false;
@@ -134,7 +134,7 @@ bool AskForStage(ReportView& view)
         return true;
     case 2: r.Type = SelectType(view, r.tsTc1); return true;
     case 3:
-        if (r.alpha1 > 100) {
+        if (!(r.alpha1 <= 100)) {
             view.Ask.Message(MessageIcon::Information, kAlphaTooHigh);
             doc.Stage = 0;
             return false;

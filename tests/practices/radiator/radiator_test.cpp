@@ -8,6 +8,7 @@
 #include "support/report_fixture.h"
 #include "support/temp_dir.h"
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -143,6 +144,15 @@ TEST_F(Radiator, AnOverheatOutsideTheChartAbandonsTheCalculationAndKeepsTheInput
     ComputeAndDraw();
     EXPECT_FALSE(r.Abandoned);
     EXPECT_TRUE(Drawn("(МЕТОД ПОСЛЕДОВАТЕЛЬНЫХ ПРИБЛИЖЕНИЙ)"));
+}
+
+TEST_F(Radiator, AnUndefinedOverheatFailsItsCheck)
+{
+    doc.Radiator.Rk = std::nan("");
+    ComputeAndDraw();
+    Continue();
+    EXPECT_TRUE(r.Abandoned);
+    EXPECT_TRUE(prompts.asked.empty());
 }
 
 class RadiatorOverheatLimit : public Radiator, public ::testing::WithParamInterface<double> {};
