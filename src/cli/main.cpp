@@ -27,11 +27,8 @@ int Fail(const std::string& reason)
 // The reason a code cannot be rendered, if any.
 std::optional<std::string> Unavailable(int code)
 {
-    const qor::PracticeEntry* practice = qor::FindPractice(code);
-    if (!practice)
+    if (!qor::FindPractice(code))
         return "there is no calculation with the code " + std::to_string(code);
-    if (!practice->loadExample || !practice->compute)
-        return "the calculation with the code " + std::to_string(code) + " is not available in this version";
     return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include "practices/perforated_case/input.h"
 #include "practices/pipe_flow/input.h"
 #include "practices/radiation/input.h"
+#include "practices/radiator/input.h"
 #include "practices/resistance_conversion/input.h"
 #include "practices/sealed_case_approx/input.h"
 #include "practices/sealed_case_char/input.h"
@@ -50,6 +51,7 @@ public:
     CoolingChoiceInput CoolingChoice;
     SealedCaseApproxInput SealedCaseApprox;
     SealedCaseCharInput SealedCaseChar;
+    RadiatorInput Radiator;
 };
 
 } // namespace qor

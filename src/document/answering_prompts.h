@@ -18,6 +18,11 @@ public:
     std::optional<double> AskTurbulentLengthFactor(double reynolds, double lengthRatio, double proposed) override;
     std::optional<double> AskPressureFactor(double pressure, double proposed) override;
     std::optional<BendAnswer> AskBend(double radius) override;
+    RadiatorBase SelectRadiatorBase(double contactArea) override;
+    int SelectRadiatorType(double overheat, double heatFlux) override;
+    int SelectRadiatorProfile(double overheat, double alpha) override;
+    int SelectRadiatorMaterial(const std::vector<MaterialRecord>& records) override;
+    double AskRadiatorBeta(double B, double areaRatio, double proposed) override;
 
     NamedAnswers& Answers;
 };

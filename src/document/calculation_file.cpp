@@ -59,7 +59,7 @@ Bytes StoreCalculation(const CQORDoc& doc)
     ArchiveWriter out;
     out.WriteText(kCurrentTag);
     out.WriteInt(doc.PracticeType);
-    if (const PracticeEntry* practice = FindPractice(doc.PracticeType); practice && practice->storeBlock)
+    if (const PracticeEntry* practice = FindPractice(doc.PracticeType); practice)
         practice->storeBlock(doc, out);
     return out.Data();
 }
@@ -77,7 +77,7 @@ LoadOutcome LoadCalculation(CQORDoc& doc, const Bytes& bytes, Prompts& prompts, 
         }
         loaded.Stage = 0;
         loaded.PracticeType = in.ReadInt();
-        if (const PracticeEntry* practice = FindPractice(loaded.PracticeType); practice && practice->loadBlock)
+        if (const PracticeEntry* practice = FindPractice(loaded.PracticeType); practice)
             practice->loadBlock(loaded, in, *version);
     } catch (const ArchiveError&) {
         prompts.Message(MessageIcon::Error, DamagedMessage(fileName));

@@ -44,20 +44,22 @@ std::vector<DocumentField> DocumentFieldsOf(int code)
         return Bind(kPipeFlowFields, &CQORDoc::PipeFlow);
     case 4:
         return CoolingChoiceFields();
-    case 9:
-        return Bind(kCalorimetryFields, &CQORDoc::Calorimetry);
-    case 100:
-        return Bind(kCapacitorTaskFields, &CQORDoc::CapacitorTask);
-    case 7:
-        return Bind(kForcedVentilationFields, &CQORDoc::ForcedVentilation);
-    case 8:
-        return Bind(kPerforatedCaseFields, &CQORDoc::PerforatedCase);
     case 5:
         return Bind(kSealedCaseApproxFields, &CQORDoc::SealedCaseApprox);
     case 6:
         return Bind(kSealedCaseCharFields, &CQORDoc::SealedCaseChar);
+    case 7:
+        return Bind(kForcedVentilationFields, &CQORDoc::ForcedVentilation);
+    case 8:
+        return Bind(kPerforatedCaseFields, &CQORDoc::PerforatedCase);
+    case 9:
+        return Bind(kCalorimetryFields, &CQORDoc::Calorimetry);
+    case 10:
+        return Bind(kRadiatorFields, &CQORDoc::Radiator);
     case 11:
         return Bind(kResistanceConversionFields, &CQORDoc::ResistanceConversion);
+    case 100:
+        return Bind(kCapacitorTaskFields, &CQORDoc::CapacitorTask);
     default:
         return {};
     }

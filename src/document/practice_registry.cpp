@@ -9,6 +9,7 @@
 #include "practices/perforated_case/perforated_case.h"
 #include "practices/pipe_flow/pipe_flow.h"
 #include "practices/radiation/radiation.h"
+#include "practices/radiator/radiator.h"
 #include "practices/resistance_conversion/resistance_conversion.h"
 #include "practices/sealed_case_approx/sealed_case_approx.h"
 #include "practices/sealed_case_char/sealed_case_char.h"
@@ -69,7 +70,8 @@ const std::array kRegistry{
     PracticeEntry{10, General,
                   "11 - Подбор радиатора для охлаждения элемента РЭА в условиях свободной конвекции. "
                   "(Метод последовательных приближений).",
-                  "Практика 11. Ввод исходных данных.", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+                  "Практика 11. Ввод исходных данных.", LoadRadiatorExample, ComputeRadiator, ReportRadiator,
+                  StoreRadiatorBlock, LoadRadiatorBlock, ContinueRadiator},
     PracticeEntry{11, General, "12 - Преобразование тепловых сопротивлений.",
                   "Практика 12. Ввод исходных данных.", LoadResistanceConversionExample,
                   ComputeResistanceConversion, ReportResistanceConversion,

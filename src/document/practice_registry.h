@@ -1,7 +1,7 @@
 #pragma once
-// One row per calculation code: the catalogue entry and the routines bound to the code.
-// A row whose calculation is not built yet binds nothing; a code outside the table selects
-// nothing anywhere.
+// One row per calculation code: the catalogue entry and the routines bound to the code; every
+// row binds all of them but the continue command. A code outside the table selects nothing
+// anywhere.
 #include <span>
 
 namespace qor {

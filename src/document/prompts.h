@@ -4,8 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qor {
+
+struct MaterialRecord;
 
 enum class MessageIcon { Information, Error };
 
@@ -20,7 +23,6 @@ public:
     virtual ~Prompts() = default;
     // Lines of the text are separated by '\r', as in the program's message texts.
     virtual void Message(MessageIcon icon, const std::string& text) = 0;
-
     // The calculation cannot take the answer just given to a question (by its name, see
     // questions.h): it says why, then asks the same question again.
     virtual void RefuseAnswer(std::string_view /*question*/, MessageIcon icon, const std::string& text)
@@ -66,6 +68,31 @@ public:
     // the box clear and the radius given. Returns the answer after OK, nothing otherwise; by
     // default OK without changes: a straight pipe, the radius as it was.
     virtual std::optional<BendAnswer> AskBend(double radius) { return BendAnswer{false, radius}; }
+    // The stage dialogs of the radiator selection. Each returns what the dialog holds when it
+    // is closed, however it is closed; by default the state it opens with.
+    // CSelectL1L2: the base sides and thickness in whole millimetres, for the element's contact area.
+    struct RadiatorBase {
+        int L1 = 40;
+        int L2 = 40;
+        int delta = 1;
+    };
+    // The sliders' ranges.
+    struct SliderRange {
+        int min;
+        int max;
+    };
+    static constexpr SliderRange kL1Range{40, 80};
+    static constexpr SliderRange kL2Range{40, 125};
+    static constexpr SliderRange kDeltaRange{1, 50};
+    virtual RadiatorBase SelectRadiatorBase(double /*contactArea*/) { return {}; }
+    // CTypeRadiator: 0 plate, 1 ribbed, 2 pin, read off the chart for an overheat and Ф/A.
+    virtual int SelectRadiatorType(double /*overheat*/, double /*heatFlux*/) { return 0; }
+    // CAfsv: the profile 1..12, read off the chart for an overheat and αэф.
+    virtual int SelectRadiatorProfile(double /*overheat*/, double /*alpha*/) { return 1; }
+    // CMaterRad: the index of the chosen record, −1 when none is chosen.
+    virtual int SelectRadiatorMaterial(const std::vector<MaterialRecord>& /*records*/) { return 0; }
+    // CGrafB: β″ read off the chart for B and Аи/А; the edit opens with the proposed value.
+    virtual double AskRadiatorBeta(double /*B*/, double /*areaRatio*/, double proposed) { return proposed; }
 };
 
 } // namespace qor

@@ -24,6 +24,16 @@ constexpr std::array kQuestions{
     Question{6, kSearchNoticeQuestion, kSearchNoticeMeaning},
     Question{7, kSearchNoticeQuestion, kSearchNoticeMeaning},
     Question{8, kSearchNoticeQuestion, kSearchNoticeMeaning},
+    Question{10, kRadiatorL1Question, "base side L1, whole mm 40..80 (slider); unanswered 40"},
+    Question{10, kRadiatorL2Question, "base side L2, whole mm 40..125 (slider); unanswered 40"},
+    Question{10, kRadiatorDeltaQuestion, "base thickness, whole mm 1..50 (slider); unanswered 1"},
+    Question{10, kRadiatorTypeQuestion, "radiator type: 0 plate, 1 ribbed, 2 pin; unanswered 0"},
+    Question{10, kRadiatorProfileQuestion,
+             "profile (chart zone) 1..12; plate needs 12, ribbed 9..11, pin 1..8; unanswered 1"},
+    Question{10, kRadiatorMaterialQuestion,
+             "record index in the conductivity library KoifTep.mat (-1 none); unanswered 0"},
+    Question{10, kRadiatorBetaQuestion,
+             "beta'' read off the chart, above 0; unanswered the spreading model's value for B and Ai/A"},
 };
 
 } // namespace

@@ -23,5 +23,13 @@ inline constexpr const char* kPressureFactorQuestion = "pressure_factor";
 // The bend question of the pipe-flow calculation (CRadius_4): the box and the radius.
 inline constexpr const char* kBentPipeQuestion = "bent_pipe";
 inline constexpr const char* kBendRadiusQuestion = "bend_radius";
+// The stage dialogs of the radiator selection (code 10).
+inline constexpr const char* kRadiatorL1Question = "L1";
+inline constexpr const char* kRadiatorL2Question = "L2";
+inline constexpr const char* kRadiatorDeltaQuestion = "delta";
+inline constexpr const char* kRadiatorTypeQuestion = "type";
+inline constexpr const char* kRadiatorProfileQuestion = "profile";
+inline constexpr const char* kRadiatorMaterialQuestion = "material";
+inline constexpr const char* kRadiatorBetaQuestion = "beta";
 
 } // namespace qor

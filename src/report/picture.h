@@ -31,6 +31,9 @@ public:
     virtual ~PictureCatalogue() = default;
     virtual const Picture& FormulaImage(std::string_view fileName) const = 0;
     virtual const Picture& ResourceBitmap(int number) const = 0;
+    // A file picture read afresh from the Graf folder on every call; the one read before this
+    // way is released. By default the picture loaded at start.
+    virtual const Picture& ReloadFormulaImage(std::string_view fileName) const { return FormulaImage(fileName); }
 };
 
 } // namespace qor

@@ -9,6 +9,7 @@
 #include "practices/perforated_case/results.h"
 #include "practices/pipe_flow/results.h"
 #include "practices/radiation/input.h"
+#include "practices/radiator/results.h"
 #include "practices/resistance_conversion/results.h"
 #include "practices/sealed_case_approx/results.h"
 #include "practices/sealed_case_char/results.h"
@@ -28,6 +29,7 @@ struct PracticeResults {
     CoolingChoiceResults CoolingChoice;
     SealedCaseApproxResults SealedCaseApprox;
     SealedCaseCharResults SealedCaseChar;
+    RadiatorResults Radiator;
 };
 
 } // namespace qor

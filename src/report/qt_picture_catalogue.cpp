@@ -23,6 +23,9 @@ constexpr std::array<const char*, 69> kGrafFiles{
     "ep2.bmp", "fi12_1.bmp", "ep1.bmp",
     "D_12.bmp", "R12.bmp", "R23.bmp", "R31.bmp", "A_12.bmp", "R1.bmp", "R2.bmp", "R3.bmp"};
 
+// Read afresh each time a report draws them: the radiator kinds of practice 11.
+constexpr std::array<const char*, 3> kReloadedGrafFiles{"RAD_PLAST.bmp", "RAD_REB.bmp", "RAD_IS.bmp"};
+
 using enum BitmapDepth;
 
 // Start page, footer, units, the practice-12 networks, then the formula and figure bitmaps;
@@ -68,14 +71,20 @@ std::span<const char* const> QtPictureCatalogue::GrafFileNames()
     return kGrafFiles;
 }
 
+std::span<const char* const> QtPictureCatalogue::ReloadedFileNames()
+{
+    return kReloadedGrafFiles;
+}
+
 std::span<const BitmapEntry> QtPictureCatalogue::ResourceBitmaps()
 {
     return kBitmaps;
 }
 
-QtPictureCatalogue::QtPictureCatalogue(const QString& startDir, const QString& grafDir) : startDir_(startDir)
+QtPictureCatalogue::QtPictureCatalogue(const QString& startDir, const QString& grafDir)
+    : startDir_(startDir), grafDir_(grafDir.isEmpty() ? startDir_ + "/Graf" : grafDir)
 {
-    const QDir graf(grafDir.isEmpty() ? startDir_ + "/Graf" : grafDir);
+    const QDir graf(grafDir_);
     for (const char* name : kGrafFiles)
         files_.emplace(name, std::make_unique<QtPicture>(name, QImage(graf.filePath(QString::fromUtf8(name)))));
     for (const BitmapEntry& bitmap : kBitmaps) {
@@ -88,6 +97,14 @@ const Picture& QtPictureCatalogue::FormulaImage(std::string_view fileName) const
 {
     const auto found = files_.find(fileName);
     return found == files_.end() ? unknown_ : *found->second;
+}
+
+const Picture& QtPictureCatalogue::ReloadFormulaImage(std::string_view fileName) const
+{
+    reloaded_.reset();
+    const QString name = QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size()));
+    reloaded_ = std::make_unique<QtPicture>(std::string(fileName), QImage(QDir(grafDir_).filePath(name)));
+    return *reloaded_;
 }
 
 const Picture& QtPictureCatalogue::ResourceBitmap(int number) const

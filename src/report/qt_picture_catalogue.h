@@ -27,13 +27,17 @@ public:
 
     const Picture& FormulaImage(std::string_view fileName) const override;
     const Picture& ResourceBitmap(int number) const override;
+    const Picture& ReloadFormulaImage(std::string_view fileName) const override;
 
     const QString& StartDir() const { return startDir_; }
     static std::span<const char* const> GrafFileNames();
+    static std::span<const char* const> ReloadedFileNames();
     static std::span<const BitmapEntry> ResourceBitmaps();
 
 private:
     QString startDir_;
+    QString grafDir_;
+    mutable std::unique_ptr<QtPicture> reloaded_; // the one picture read afresh last
     std::map<std::string, std::unique_ptr<QtPicture>, std::less<>> files_;
     std::map<int, std::unique_ptr<QtPicture>> bitmaps_;
     QtPicture unknown_{"", QImage()};

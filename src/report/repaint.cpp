@@ -18,7 +18,7 @@ void RunPendingCompute(ReportView& view)
     if (view.Doc.RecomputeNeeded == 0)
         return;
     view.Doc.RecomputeNeeded = 0;
-    if (const PracticeEntry* practice = FindPractice(view.Doc.PracticeType); practice && practice->compute)
+    if (const PracticeEntry* practice = FindPractice(view.Doc.PracticeType); practice)
         practice->compute(view);
 }
 

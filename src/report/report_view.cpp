@@ -19,8 +19,7 @@ void ReportView::DrawPage(ReportSurface& surface, int lineStep, int hardCopy)
         DrawStartPage(*this, surface);
         return;
     }
-    const PracticeEntry* practice = FindPractice(Doc.PracticeType);
-    if (practice && practice->report)
+    if (const PracticeEntry* practice = FindPractice(Doc.PracticeType))
         practice->report(*this, ReportCursor{surface, lineStep, 0, hardCopy});
     DrawFooter(surface);
 }

@@ -1,7 +1,6 @@
 #include "ui/input_flow.h"
 
 #include "document/CQORDoc.h"
-#include "document/practice_registry.h"
 #include "practices/bolted_joint/pages.h"
 #include "practices/calorimetry/pages.h"
 #include "practices/capacitor_task/pages.h"
@@ -11,11 +10,11 @@
 #include "practices/perforated_case/pages.h"
 #include "practices/pipe_flow/pages.h"
 #include "practices/radiation/pages.h"
+#include "practices/radiator/pages.h"
 #include "practices/resistance_conversion/pages.h"
 #include "practices/sealed_case_approx/pages.h"
 #include "practices/sealed_case_char/pages.h"
 
-#include <QMessageBox>
 #include <algorithm>
 #include <array>
 
@@ -27,41 +26,25 @@ constexpr std::array kInputDialogs{
     InputDialogEntry{0, RunFlatSurfaceInput},
     InputDialogEntry{1, RunRadiationInput},
     InputDialogEntry{2, RunBoltedJointInput},
-    InputDialogEntry{9, RunCalorimetryInput},
-    InputDialogEntry{7, RunForcedVentilationInput},
-    InputDialogEntry{8, RunPerforatedCaseInput},
     InputDialogEntry{3, RunPipeFlowInput},
     InputDialogEntry{4, RunCoolingChoiceInput},
     InputDialogEntry{5, RunSealedCaseApproxInput},
     InputDialogEntry{6, RunSealedCaseCharInput},
+    InputDialogEntry{7, RunForcedVentilationInput},
+    InputDialogEntry{8, RunPerforatedCaseInput},
+    InputDialogEntry{9, RunCalorimetryInput},
+    InputDialogEntry{10, RunRadiatorInput},
     InputDialogEntry{11, RunResistanceConversionInput},
     InputDialogEntry{100, RunCapacitorTaskInput},
 };
 
 } // namespace
 
-std::span<const InputDialogEntry> InputDialogs()
-{
-    return kInputDialogs;
-}
-
-QString NotAvailableMessage(int code)
-{
-    const PracticeEntry* practice = FindPractice(code);
-    const QString name = practice ? QString::fromUtf8(practice->catalogueText) : QString::number(code);
-    return QString("Расчет «%1» в этой версии программы пока недоступен.\nВыберите другой расчет.").arg(name);
-}
-
 void RunInputFlow(InputContext& context)
 {
     CQORDoc& doc = context.doc;
     const auto entry = std::ranges::find(kInputDialogs, doc.PracticeType, &InputDialogEntry::code);
-    if (entry == kInputDialogs.end()) {
-        QMessageBox::information(context.parent, "QOR", NotAvailableMessage(doc.PracticeType));
-        doc.PracticeType = -1;
-        return;
-    }
-    if (!entry->run(context))
+    if (entry == kInputDialogs.end() || !entry->run(context))
         doc.PracticeType = -1;
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 // The input dialog of each calculation code. Adding a calculation adds one row here and its
 // pages.{h,cpp} beside its computation.
-#include <QString>
-#include <span>
 
 class QWidget;
 
@@ -24,12 +22,7 @@ struct InputDialogEntry {
     bool (*run)(InputContext&);
 };
 
-std::span<const InputDialogEntry> InputDialogs();
-
-QString NotAvailableMessage(int code);
-
-// Runs the input dialog of the document's PracticeType; Cancel, or a calculation that has no
-// pages yet, leaves no calculation selected.
+// Runs the input dialog of the document's PracticeType; Cancel leaves no calculation selected.
 void RunInputFlow(InputContext& context);
 
 } // namespace qor

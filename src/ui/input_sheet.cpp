@@ -76,8 +76,9 @@ NumberEdit* InputPage::AddNumber(const QString& number, const FieldInfo& field)
 
 NumberEdit* InputPage::FirstInvalid(bool checkDomain) const
 {
+    // A disabled edit's value takes no part in the calculation, whatever its domain.
     for (NumberEdit* edit : numbers_)
-        if (!edit->Problem(checkDomain).isEmpty())
+        if (!edit->Problem(checkDomain && edit->isEnabled()).isEmpty())
             return edit;
     return nullptr;
 }

@@ -42,7 +42,8 @@ public:
     const QString& Caption() const { return caption_; }
     // Registers an edit so that the sheet checks it; the page places it itself.
     NumberEdit* AddNumber(const QString& number, const FieldInfo& field);
-    // The first edit that holds no number, or, with checkDomain, a number outside its field.
+    // The first edit that holds no number, or, with checkDomain, an enabled edit whose number
+    // lies outside its field.
     NumberEdit* FirstInvalid(bool checkDomain = false) const;
     // What the user still has to choose before OK (a material, say); empty when nothing.
     virtual QString MissingChoice() const { return {}; }

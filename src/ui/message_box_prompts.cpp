@@ -1,6 +1,7 @@
 #include "ui/message_box_prompts.h"
 
 #include "practices/pipe_flow/pages.h"
+#include "practices/radiator/dialogs.h"
 #include "reference/prompt_dialogs.h"
 
 #include <QMessageBox>
@@ -47,6 +48,42 @@ std::optional<double> MessageBoxPrompts::AskPressureFactor(double pressure, doub
 std::optional<BendAnswer> MessageBoxPrompts::AskBend(double radius)
 {
     return AskBendDialog(parent_, radius);
+}
+
+// The stage dialogs give what they hold however they are closed.
+Prompts::RadiatorBase MessageBoxPrompts::SelectRadiatorBase(double contactArea)
+{
+    CSelectL1L2 dialog(contactArea, parent_);
+    dialog.exec();
+    return dialog.Base();
+}
+
+int MessageBoxPrompts::SelectRadiatorType(double overheat, double heatFlux)
+{
+    CTypeRadiator dialog(overheat, heatFlux, parent_);
+    dialog.exec();
+    return dialog.Type();
+}
+
+int MessageBoxPrompts::SelectRadiatorProfile(double overheat, double alpha)
+{
+    CAfsv dialog(overheat, alpha, parent_);
+    dialog.exec();
+    return dialog.Profile();
+}
+
+int MessageBoxPrompts::SelectRadiatorMaterial(const std::vector<MaterialRecord>& records)
+{
+    CMaterRad dialog(records, parent_);
+    dialog.exec();
+    return dialog.Index();
+}
+
+double MessageBoxPrompts::AskRadiatorBeta(double B, double areaRatio, double proposed)
+{
+    CGrafB dialog(B, areaRatio, proposed, parent_);
+    dialog.exec();
+    return dialog.Beta();
 }
 
 } // namespace qor

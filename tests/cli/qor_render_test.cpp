@@ -1,5 +1,6 @@
 // qor-render as a user runs it: output files, messages and exit codes.
 #include "document/CQORDoc.h"
+#include "document/practice_registry.h"
 #include "document/calculation_file.h"
 #include "document/file_io.h"
 #include "support/temp_dir.h"
@@ -126,6 +127,17 @@ TEST(QorRender, DrawsPagesOfThePageSize)
     EXPECT_TRUE(Read(dir / "p.pdf").startsWith("%PDF"));
 }
 
+TEST(QorRender, RendersTheExampleOfEveryCatalogueEntry)
+{
+    test::TempDir dir;
+    for (const PracticeEntry& practice : PracticeRegistry()) {
+        const std::string code = std::to_string(practice.code);
+        const ToolRun run = RenderTool({"--example", QString::fromStdString(code), "-o", "p.png"}, dir.Path());
+        ASSERT_EQ(run.exitCode, 0) << code << ": " << run.stderrText.toStdString();
+        EXPECT_EQ(QImage(QString::fromStdString((dir / "p.png").string())).size(), QSize(800, 1200)) << code;
+    }
+}
+
 TEST(QorRender, RendersASavedCalculation)
 {
     test::TempDir dir;
@@ -202,6 +214,47 @@ TEST(QorRender, ListsTheQuestionsOfACalculation)
     const ToolRun unknown = RenderTool({"--questions", "50"}, dir.Path());
     EXPECT_NE(unknown.exitCode, 0);
     EXPECT_TRUE(unknown.stderrText.contains("50"));
+}
+
+TEST(QorRender, WalksTheStagesOfTheRadiatorSelection)
+{
+    test::TempDir dir;
+    const QStringList pin{"--example", "10", "--answer", "L1=80", "--answer", "L2=50", "--answer", "type=2",
+                          "--answer", "profile=1"};
+    const char* const firstLines[] = {"2) Температура tи в месте крепления элемента",
+                                      "1) В первом приближении площадь основания радиатора",
+                                      "1) Выбран радиатор игольчато-штыревой",
+                                      "1) В первом приближении выбран радиатор игольчато-штыревой",
+                                      "1) Материал радиатора",
+                                      "2) Уточняем перегрев",
+                                      "1) Выбран радиатор игольчато-штыревой",
+                                      "1) Во втором приближении выбран радиатор игольчато-штыревой",
+                                      "2) Температура tи в месте крепления элемента"};
+    for (int stage = 0; stage <= 8; ++stage) {
+        const ToolRun run = RenderTool(pin + QStringList{"--stage", QString::number(stage), "-o", "p.txt"}, dir.Path());
+        ASSERT_EQ(run.exitCode, 0) << stage << run.stderrText.toStdString();
+        const QString listing = Read(dir / "p.txt");
+        EXPECT_TRUE(listing.contains(QString::fromUtf8(firstLines[stage]))) << stage;
+        EXPECT_TRUE(listing.contains(QString("Страница: %1\n").arg(stage % 8 + 1))) << stage;
+    }
+
+    // A plate needs profile 12: the unanswered profile would be refused for ever.
+    std::filesystem::remove(dir / "p.txt");
+    const ToolRun plate = RenderTool({"--example", "10", "--answer", "L1=80", "--answer", "L2=50", "--stage", "3",
+                                      "-o", "p.txt"},
+                                     dir.Path());
+    EXPECT_NE(plate.exitCode, 0);
+    EXPECT_TRUE(plate.stderrText.contains("--answer profile=")) << plate.stderrText.toStdString();
+    EXPECT_TRUE(plate.stderrText.contains(QString::fromUtf8("равна 12"))) << plate.stderrText.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(dir / "p.txt"));
+
+    // The smallest base gives αэф 250: back to page 1 from the third continue on.
+    for (const auto& [stage, page] : {std::pair{2, 3}, std::pair{3, 1}, std::pair{5, 3}, std::pair{6, 1}}) {
+        const ToolRun run =
+            RenderTool({"--example", "10", "--stage", QString::number(stage), "-o", "p.txt"}, dir.Path());
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
+        EXPECT_TRUE(Read(dir / "p.txt").contains(QString("Страница: %1\n").arg(page))) << stage;
+    }
 }
 
 } // namespace

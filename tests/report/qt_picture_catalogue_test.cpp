@@ -37,6 +37,22 @@ TEST(QtPictureCatalogue, AnotherGrafFolderCanBeNamed)
     EXPECT_EQ(catalogue.FormulaImage("R1.bmp").Width(), 30);
 }
 
+TEST(QtPictureCatalogue, AReloadedPictureIsReadAfreshEachTime)
+{
+    test::TempDir dir;
+    const QString graf = QString::fromStdString(dir.Path().string());
+    const QtPictureCatalogue catalogue("/nonexistent", graf);
+    EXPECT_TRUE(catalogue.ReloadFormulaImage("RAD_REB.bmp").IsEmpty()); // missing: empty, no error
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    ASSERT_TRUE(picture.save(graf + "/RAD_REB.bmp"));
+    EXPECT_EQ(catalogue.ReloadFormulaImage("RAD_REB.bmp").Width(), 40);
+    ASSERT_TRUE(picture.scaled(60, 20).save(graf + "/RAD_REB.bmp"));
+    const Picture& again = catalogue.ReloadFormulaImage("RAD_REB.bmp");
+    EXPECT_EQ(again.Width(), 60);
+    EXPECT_EQ(again.Name(), "RAD_REB.bmp");
+}
+
 TEST(QtPictureCatalogue, KnowsSixtyNineFilesAndOneHundredTwentyFiveBitmaps)
 {
     const auto files = QtPictureCatalogue::GrafFileNames();
@@ -68,7 +84,9 @@ TEST(QtPictureCatalogue, BuiltInBitmapsHaveTheirListedSizeAndDepth)
 TEST(QtPictureCatalogue, EveryGrafPictureInTheProjectIsOneTheProgramLoads)
 {
     const auto files = QtPictureCatalogue::GrafFileNames();
-    const std::set<std::string> known(files.begin(), files.end());
+    std::set<std::string> known(files.begin(), files.end());
+    for (const char* reloaded : QtPictureCatalogue::ReloadedFileNames())
+        known.insert(reloaded);
     const QDir graf(QOR_SOURCE_DIR "/resources/Graf");
     for (const QString& name : graf.entryList(QDir::Files))
         EXPECT_TRUE(known.contains(name.toStdString())) << name.toStdString();

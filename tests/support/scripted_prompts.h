@@ -1,9 +1,11 @@
 #pragma once
 // Keeps every message the core shows, so tests can assert on texts and icons.
 #include "document/prompts.h"
+#include "materials/material_library.h"
 
 #include <deque>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,17 @@ class ScriptedPrompts : public Prompts {
 public:
     void Message(MessageIcon icon, const std::string& text) override { shown.push_back({icon, text}); }
     std::vector<ShownMessage> shown;
+
+    // Refused answers by question name; the message goes with the others. A script that keeps
+    // giving a refused answer stops the test instead of looping.
+    std::vector<std::string> refused;
+    void RefuseAnswer(std::string_view question, MessageIcon icon, const std::string& text) override
+    {
+        refused.emplace_back(question);
+        if (refused.size() > 20)
+            throw std::runtime_error("the script keeps giving a refused answer");
+        Message(icon, text);
+    }
 
     // The notice "Поиск температуры": what it showed, and the scripted endings (OK with the
     // check box state, or nothing for Esc); without a script it closes with Esc.
@@ -70,6 +83,40 @@ public:
     {
         bendAsked.push_back(radius);
         return Next(bendAnswers, std::optional<BendAnswer>(BendAnswer{false, radius}));
+    }
+
+    // The radiator selection's stage dialogs, kept in asked with the values they showed (and
+    // the opening value of β″); scripted answers are taken in turn, without a script a dialog
+    // closes as it opened.
+    std::deque<RadiatorBase> baseAnswers;
+    std::deque<int> typeAnswers, profileAnswers, materialAnswers;
+    std::deque<double> betaAnswers;
+    std::vector<MaterialRecord> offeredMaterials;
+    RadiatorBase SelectRadiatorBase(double contactArea) override
+    {
+        asked.push_back({"CSelectL1L2", {contactArea}, 0});
+        return Next(baseAnswers, RadiatorBase{});
+    }
+    int SelectRadiatorType(double overheat, double heatFlux) override
+    {
+        asked.push_back({"CTypeRadiator", {overheat, heatFlux}, 0});
+        return Next(typeAnswers, 0);
+    }
+    int SelectRadiatorProfile(double overheat, double alpha) override
+    {
+        asked.push_back({"CAfsv", {overheat, alpha}, 0});
+        return Next(profileAnswers, 1);
+    }
+    int SelectRadiatorMaterial(const std::vector<MaterialRecord>& records) override
+    {
+        asked.push_back({"CMaterRad", {}, 0});
+        offeredMaterials = records;
+        return Next(materialAnswers, 0);
+    }
+    double AskRadiatorBeta(double B, double areaRatio, double proposed) override
+    {
+        asked.push_back({"CGrafB", {B, areaRatio}, proposed});
+        return Next(betaAnswers, proposed);
     }
 
 private:

@@ -2,13 +2,18 @@
 #include "dialogs_test.h"
 
 #include "document/CQORDoc.h"
+#include "document/archive.h"
+#include "document/practice_registry.h"
+#include "materials/material_library.h"
 #include "practices/resistance_conversion/pages.h"
 #include "support/fake_pictures.h"
+#include "support/scripted_prompts.h"
 #include "ui/catalogue_dialog.h"
 #include "ui/input_flow.h"
 
 #include <QCheckBox>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace qor::test {
 
@@ -192,22 +197,33 @@ void DialogTests::entryHeightFollowsTheWrappedText()
     QVERIFY(height >= 36);
 }
 
-void DialogTests::aCalculationWithoutPagesSelectsNothing()
+// Every catalogue entry opens its pages; OK on the example data hands back the example as it
+// was, byte for byte in the calculation's file block.
+void DialogTests::everyCatalogueEntryOpensPagesThatKeepTheExample()
 {
-    CQORDoc doc;
-    FakePictures pictures;
-    doc.PracticeType = 10;
-    QString shown;
-    Watchdog().Expect([&](QWidget* box) {
-        shown = static_cast<QMessageBox*>(box)->text();
-        Press(box, QDialogButtonBox::Ok);
-    });
-    InputContext context{doc, pictures, nullptr};
-    RunInputFlow(context);
-    QCOMPARE(doc.PracticeType, -1);
-    QVERIFY2(shown.contains("11 - Подбор радиатора") && shown.contains("недоступен"),
-             qPrintable(shown));
-    VerifyModals();
+    ScriptedPrompts prompts;
+    EnsureMaterialLibraries(CQORDoc().WorkDir, prompts); // the pages list the libraries' materials
+    for (const PracticeEntry& practice : PracticeRegistry()) {
+        CQORDoc doc;
+        doc.PracticeType = practice.code;
+        doc.LoadExamples = 1;
+        FakePictures pictures;
+        // Pressed from the event loop, so that a message OK may bring is seen as unexpected.
+        Watchdog().Expect([](QWidget* sheet) {
+            QTimer::singleShot(0, sheet, [sheet] { Press(sheet, QDialogButtonBox::Ok); });
+        });
+        InputContext context{doc, pictures, nullptr};
+        RunInputFlow(context);
+        VerifyModals();
+        QCOMPARE(doc.PracticeType, practice.code);
+
+        CQORDoc example;
+        practice.loadExample(example);
+        ArchiveWriter taken, expected;
+        practice.storeBlock(doc, taken);
+        practice.storeBlock(example, expected);
+        QVERIFY2(taken.Data() == expected.Data(), practice.catalogueText);
+    }
 }
 
 } // namespace qor::test

@@ -18,7 +18,7 @@ private slots:
     void catalogueListsTheSectionsAndMarksTheCurrentPage();
     void entryHeightFollowsTheWrappedText_data();
     void entryHeightFollowsTheWrappedText();
-    void aCalculationWithoutPagesSelectsNothing();
+    void everyCatalogueEntryOpensPagesThatKeepTheExample();
 };
 
 } // namespace qor::test

@@ -280,18 +280,15 @@ void MainWindowTests::cancelLeavesOnlyTheFooter_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("cancelCatalogue");
-    QTest::addColumn<bool>("expectNotice");
     QTest::addColumn<int>("recompute");
-    QTest::newRow("catalogue cancelled") << 11 << true << false << 0;
-    QTest::newRow("input cancelled") << 11 << false << false << 1;
-    QTest::newRow("calculation not built yet") << 10 << false << true << 1;
+    QTest::newRow("catalogue cancelled") << 11 << true << 0;
+    QTest::newRow("input cancelled") << 11 << false << 1;
 }
 
 void MainWindowTests::cancelLeavesOnlyTheFooter()
 {
     QFETCH(int, row);
     QFETCH(bool, cancelCatalogue);
-    QFETCH(bool, expectNotice);
     StartApp();
     PressStartButton();
     Watchdog().Expect([=](QWidget* modal) {
@@ -301,10 +298,7 @@ void MainWindowTests::cancelLeavesOnlyTheFooter()
         Press(catalogue, cancelCatalogue ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok);
     });
     if (!cancelCatalogue)
-        Watchdog().Expect([=](QWidget* modal) {
-            QCOMPARE(qobject_cast<QMessageBox*>(modal) != nullptr, expectNotice);
-            Press(modal, expectNotice ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
-        });
+        Watchdog().Expect([](QWidget* modal) { Press(modal, QDialogButtonBox::Cancel); });
     // The flow itself, as the frame's command runs it, to see the request before the repaint.
     CQORDoc& doc = app_->Doc();
     FakePictures pictures;

@@ -25,6 +25,8 @@
 #include "practices/sealed_case_char/sealed_case_char.h"
 #include "support/scripted_prompts.h"
 
+#include "support/find_control.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,19 +34,6 @@
 #include <QRadioButton>
 
 namespace qor::test {
-
-namespace {
-
-template <typename T>
-T* Control(QWidget& page, const char* number)
-{
-    T* control = page.findChild<T*>(number);
-    if (!control)
-        qFatal("no control %s", number);
-    return control;
-}
-
-} // namespace
 
 void PracticePagesTests::initTestCase()
 {

@@ -1,0 +1,265 @@
+#include "document/CQORDoc.h"
+#include "practices/radiator/profiles.h"
+#include "practices/radiator/radiator.h"
+#include "report/number_format.h"
+#include "report/picture.h"
+#include "report/report_steps.h"
+#include "report/report_view.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace qor {
+
+namespace {
+
+constexpr int kCelsius = 236;
+constexpr int kSquareMetre = 232;
+
+// Texts at x, one per line; y ends below the last.
+void Lines(ReportView& view, ReportCursor& c, int x, std::initializer_list<const char*> lines)
+{
+    for (const char* line : lines) {
+        DrawTextAt(c, view.Colours.CommentColour, x, c.y, line);
+        c.y += c.lineStep;
+    }
+}
+
+void Comment(ReportView& view, ReportCursor& c, int x, int y, const std::string& text)
+{
+    DrawTextAt(c, view.Colours.CommentColour, x, y, text);
+}
+
+// One empty line, then the hint to continue.
+void ContinueHint(ReportView& view, ReportCursor& c)
+{
+    c.y += c.lineStep;
+    Comment(view, c, 10, c.y, "Нажмите 'Продолжить расчет'");
+}
+
+// A Graf picture at (FormulaX, y); returns its top, y stays.
+int Formula(ReportView& view, ReportCursor& c, const char* picture)
+{
+    DrawPictureAt(view, c, picture, view.FormulaX);
+    return c.y;
+}
+
+// The number of the picture just drawn, "%G", beside it.
+void Value(ReportView& view, ReportCursor& c, int top, double value, int below = 5)
+{
+    DrawTextAt(c, view.Colours.AnswerColour, view.FormulaX + view.LastImageWidth, top + below,
+               FormatNumber("%G", value));
+}
+
+void Unit(ReportView& view, ReportCursor& c, int top, int bitmap, int offset)
+{
+    DrawUnit(view, c, bitmap, view.FormulaX + view.LastImageWidth + offset, top);
+}
+
+// A picture with its value and unit bitmap; y ends one line below the picture.
+void FormulaWithValue(ReportView& view, ReportCursor& c, const char* picture, double value, int unit, int offset)
+{
+    const int top = Formula(view, c, picture);
+    Value(view, c, top, value);
+    Unit(view, c, top, unit, offset);
+    c.y += view.LastImageHeight + c.lineStep;
+}
+
+void Title(ReportView& view, ReportCursor& c)
+{
+    DrawTextAt(c, view.Colours.HeadingColour, 50, c.y,
+               "ПОДБОР РАДИАТОРА ДЛЯ ОХЛАЖДЕНИЯ ЭЛЕМЕНТА РЭА В УСЛОВИЯХ СВОБОДНОЙ КОНВЕКЦИИ");
+    DrawTextAt(c, view.Colours.HeadingColour, 220, c.y + c.lineStep, "(МЕТОД ПОСЛЕДОВАТЕЛЬНЫХ ПРИБЛИЖЕНИЙ)");
+    c.y += 3 * c.lineStep;
+}
+
+void DrawFirstOverheat(ReportView& view, ReportCursor& c, const RadiatorResults& r)
+{
+    Comment(view, c, 0, c.y, "1) Температурное поле радиатора и элемента");
+    c.y += c.lineStep;
+    Formula(view, c, "Radiator_11.bmp");
+    c.y += view.LastImageHeight;
+    Lines(view, c, 10,
+          {"tр - температура рабочей области элемента", "tк - температура корпуса элемента",
+           "tи - температура в месте крепления элемента к радиатору", "ts - средняя температура основания радиатора"});
+    c.y += c.lineStep;
+    Comment(view, c, 0, c.y, "2) Температура tи в месте крепления элемента");
+    c.y += c.lineStep;
+    FormulaWithValue(view, c, "titc_11.bmp", r.tiTc, kCelsius, 50);
+    Lines(view, c, 0,
+          {"3) Безразмерная величина -в, связывает среднюю",
+           "   температуру ts основания радиатора и температуру tи", "   в месте крепления элемента к радиатору."});
+    Formula(view, c, "beta_11.bmp");
+    c.y += view.LastImageHeight;
+    Comment(view, c, 0, c.y, "   В первом приближении -в' выбираестя 1,2.");
+    c.y += c.lineStep;
+    FormulaWithValue(view, c, "tstc_11.bmp", r.tsTc1, kCelsius, 70);
+    Lines(view, c, 0,
+          {"4) Необходимо выбрать площадь основания радиатора",
+           "   она не должна быть меньше площади контакта элемента с радиатором!",
+           "   Площадь выбирается на основании размеров L1 и L2.", "   L1 лежит в пределах 40 - 80 мм",
+           "   L2 лежит в пределах 40 - 125 мм", "   б лежит в пределах 1 - 50 мм"});
+    ContinueHint(view, c);
+}
+
+void DrawBaseArea(ReportView& view, ReportCursor& c, const RadiatorResults& r)
+{
+    Comment(view, c, 0, c.y, "1) В первом приближении площадь основания радиатора");
+    c.y += c.lineStep;
+    FormulaWithValue(view, c, "A_11.bmp", r.A, kSquareMetre, 70);
+    Comment(view, c, 0, c.y, "2) Плотность теплового потока");
+    c.y += c.lineStep;
+    const int top = Formula(view, c, "q_11.bmp");
+    Value(view, c, top, r.q);
+    DrawTextAt(c, view.Colours.DimensionColour, view.FormulaX + view.LastImageWidth + 70, top + 5, "Вт/");
+    Unit(view, c, top, kSquareMetre, 100);
+    c.y += view.LastImageHeight + c.lineStep;
+    Lines(view, c, 0,
+          {"3) На основании полученных результатов", "   А - площадь радиатора и q - плотность теплового потока",
+           "   определяем возможный тип радиатора"});
+    ContinueHint(view, c);
+}
+
+const char* RadiatorPictureFile(int type)
+{
+    return type == RibbedRadiator ? "RAD_REB.bmp" : type == PinRadiator ? "RAD_IS.bmp" : "RAD_PLAST.bmp";
+}
+
+// The type's caption, then the radiator picture read afresh for that type.
+void DrawChosenRadiator(ReportView& view, ReportCursor& c, int type, const char* const (&captions)[3])
+{
+    Comment(view, c, 0, c.y, captions[type == RibbedRadiator ? 1 : type == PinRadiator ? 2 : 0]);
+    const Picture& picture = view.Pictures.ReloadFormulaImage(RadiatorPictureFile(type));
+    c.y += c.lineStep;
+    const PictureSize size = view.DrawFormulaImage(picture, c.surface, view.FormulaX, c.y);
+    view.LastImageWidth = size.width;
+    view.LastImageHeight = size.height;
+    c.y += size.height;
+}
+
+void DrawEffectiveAlpha(ReportView& view, ReportCursor& c, const RadiatorResults& r, double alpha)
+{
+    static const char* const kCaptions[3] = {"1) Выбран радиатор пластинчатый", "1) Выбран радиатор ребристый",
+                                             "1) Выбран радиатор игольчато-штыревой"};
+    DrawChosenRadiator(view, c, r.Type, kCaptions);
+    Comment(view, c, 0, c.y, "2) Коэффициент эффективной теплоотдачи");
+    c.y += c.lineStep;
+    Formula(view, c, "F_11.bmp");
+    c.y += view.LastImageHeight;
+    Comment(view, c, 0, c.y, "   отсюда находим аэф");
+    c.y += c.lineStep;
+    const int top = Formula(view, c, "A_AF_11.bmp");
+    Value(view, c, top, alpha, 10);
+    c.y += view.LastImageHeight + c.lineStep;
+    Comment(view, c, 0, c.y, "3) Близкий профиль радиатора");
+    c.y += c.lineStep;
+    Lines(view, c, 10,
+          {"По рассчитанному коэффициенту эффективной теплоотдачи - аэф",
+           "определяют наиболее близкий профиль оребрения радиатора"});
+    ContinueHint(view, c);
+}
+
+void Dimension(ReportView& view, ReportCursor& c, const char* name, double metres)
+{
+    Comment(view, c, 10, c.y, name + FormatNumber("%G", metres) + " м");
+    c.y += c.lineStep;
+}
+
+void DrawDimensions(ReportView& view, ReportCursor& c, const RadiatorResults& r)
+{
+    Dimension(view, c, "L1 = ", r.L1);
+    Dimension(view, c, "L2 = ", r.L2);
+    Dimension(view, c, "б = ", r.delta);
+    if (r.Type != RibbedRadiator && r.Type != PinRadiator)
+        return;
+    const ProfileDimensions p = RadiatorProfile(r.ProfileNumber);
+    Dimension(view, c, "h1 = ", p.h1);
+    Dimension(view, c, "h2 = h1 - б => ", p.h1 - r.delta);
+    if (r.Type == RibbedRadiator) {
+        Dimension(view, c, "б1 = ", p.fin);
+        Dimension(view, c, "Sш = ", p.pitch1);
+        return;
+    }
+    Dimension(view, c, "Sш = ", r.ProfileNumber <= 4 ? p.pitch1 : p.pitch2);
+    Dimension(view, c, "d = ", p.d);
+}
+
+void DrawChosenProfile(ReportView& view, ReportCursor& c, const RadiatorResults& r, bool second)
+{
+    static const char* const kFirst[3] = {"1) В первом приближении выбран радиатор пластинчатый",
+                                          "1) В первом приближении выбран радиатор ребристый",
+                                          "1) В первом приближении выбран радиатор игольчато-штыревой"};
+    static const char* const kSecond[3] = {"1) Во втором приближении выбран радиатор пластинчатый",
+                                           "1) Во втором приближении выбран радиатор ребристый",
+                                           "1) Во втором приближении выбран радиатор игольчато-штыревой"};
+    DrawChosenRadiator(view, c, r.Type, second ? kSecond : kFirst);
+    c.y += c.lineStep;
+    Comment(view, c, 10, c.y, "Данный радиатор представляется следующими характеристиками");
+    c.y += c.lineStep;
+    if (r.ProfileNumber >= 1 && r.ProfileNumber <= kRadiatorProfileCount)
+        DrawDimensions(view, c, r);
+    c.y += c.lineStep;
+    if (second) {
+        Comment(view, c, 0, c.y, "2) Если неообходимо провести корректировку данных");
+        c.y += c.lineStep;
+        Comment(view, c, 10, c.y, "нажмите кнопку 'Продолжить расчет'");
+        return;
+    }
+    Comment(view, c, 0, c.y, "2) Если требуется более точный расчет");
+    c.y += c.lineStep;
+    Lines(view, c, 10, {"(учесть теплопроводность материала радиатора),", "нажмите кнопку 'Продолжить расчет'"});
+}
+
+void DrawSimilarity(ReportView& view, ReportCursor& c, const RadiatorResults& r)
+{
+    Comment(view, c, 0, c.y, "1) Материал радиатора");
+    Comment(view, c, 10, c.y + c.lineStep, "Выбран материал - " + r.MaterialName);
+    Comment(view, c, 10, c.y + 2 * c.lineStep, "Коэф-т теплопроводности - " + FormatNumber("%G", r.lambda));
+    Comment(view, c, 0, c.y + 4 * c.lineStep, "2) Учесть температурный коэф-т теплопроводности");
+    c.y += 5 * c.lineStep;
+    Value(view, c, Formula(view, c, "PB_11.bmp"), r.B);
+    c.y += view.LastImageHeight;
+    Value(view, c, Formula(view, c, "AI_11.bmp"), r.AreaRatio);
+    c.y += view.LastImageHeight + c.lineStep;
+    Comment(view, c, 0, c.y, "3) По рассчитанным коэффициентам подобия");
+    c.y += c.lineStep;
+    Comment(view, c, 10, c.y, "определить коэффициент -в'' во втором приближении");
+    c.y += c.lineStep;
+    ContinueHint(view, c);
+}
+
+void DrawSecondOverheat(ReportView& view, ReportCursor& c, const RadiatorResults& r)
+{
+    Comment(view, c, 0, c.y, "1) Во вотром приближении значение -в'' выбрано =>" + FormatNumber("%G", r.beta2));
+    Comment(view, c, 0, c.y + 2 * c.lineStep, "2) Уточняем перегрев");
+    c.y += 3 * c.lineStep;
+    FormulaWithValue(view, c, "tstc_11.bmp", r.tsTc2, kCelsius, 70);
+    Lines(view, c, 0,
+          {"3) На основании уточненной температуры (ts-tc)в''",
+           "   и ранее рассчитанного значения q - плотности теплового потока",
+           "   определяем возможный тип радиатора"});
+    ContinueHint(view, c);
+}
+
+} // namespace
+
+void ReportRadiator(ReportView& view, ReportCursor c)
+{
+    const RadiatorResults& r = view.Results.Radiator;
+    if (r.Abandoned)
+        return;
+    Title(view, c);
+    switch (view.Doc.Stage) {
+    case 0: DrawFirstOverheat(view, c, r); break;
+    case 1: DrawBaseArea(view, c, r); break;
+    case 2: DrawEffectiveAlpha(view, c, r, r.alpha1); break;
+    case 3: DrawChosenProfile(view, c, r, false); break;
+    case 4: DrawSimilarity(view, c, r); break;
+    case 5: DrawSecondOverheat(view, c, r); break;
+    case 6: DrawEffectiveAlpha(view, c, r, r.alpha2); break;
+    case 7: DrawChosenProfile(view, c, r, true); break;
+    default: break;
+    }
+}
+
+} // namespace qor

@@ -1,0 +1,33 @@
+#pragma once
+// What the stages of practice 11 have found so far; a value belongs to the stage that last set it.
+#include <string>
+
+namespace qor {
+
+enum RadiatorType { PlateRadiator = 0, RibbedRadiator = 1, PinRadiator = 2 };
+
+struct RadiatorResults {
+    double tiTc = 0;       // °C, tи − tс
+    double beta1 = 0;      // β′, always 1.2
+    double tsTc1 = 0;      // °C, (ts − tс)′
+    double L1 = 0;         // m
+    double L2 = 0;         // m
+    double delta = 0;      // m, base thickness
+    double A = 0;          // m², base area
+    double q = 0;          // W/m², Ф / A
+    int Type = PlateRadiator;
+    double alpha1 = 0;     // W/(m²·K), αэф′
+    int ProfileNumber = 1; // 1..12
+    int MaterialIndex = -1;
+    std::string MaterialName;
+    double lambda = 0;     // W/(m·K)
+    double B = 0;          // αэф′·A / (λ·δ)
+    double AreaRatio = 0;  // Аи / A
+    double beta2 = 0;      // β″
+    double tsTc2 = 0;      // °C, (ts − tс)″
+    double alpha2 = 0;     // W/(m²·K), αэф″
+    // The overheat check failed: nothing is shown and nothing continues until new input.
+    bool Abandoned = false;
+};
+
+} // namespace qor

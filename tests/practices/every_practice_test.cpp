@@ -1,0 +1,136 @@
+// Every calculation of the catalogue, the same way: its routines are all bound, and its
+// example, an empty calculation and the values at the edges of its fields' domains give pages
+// on which every number is a number.
+#include "document/CQORDoc.h"
+#include "document/answering_prompts.h"
+#include "document/document_fields.h"
+#include "document/practice_registry.h"
+#include "report/number_format.h"
+#include "report/recording_surface.h"
+#include "report/repaint.h"
+#include "report/report_view.h"
+#include "support/fake_pictures.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+class QuietPrompts : public AnsweringPrompts {
+public:
+    using AnsweringPrompts::AnsweringPrompts;
+    void Message(MessageIcon, const std::string&) override {}
+};
+
+// The example's results are all numbers. Elsewhere a page may say a result is not: values
+// each inside its field can still not fit together (walls thicker than the case).
+bool ReadsAsNumberOrWord(const std::string& text, bool allDefined)
+{
+    if (allDefined && text.find(kUndefinedValue) != std::string::npos)
+        return false;
+    for (const char* bad : {"nan", "inf", "NAN", "INF"})
+        if (text.find(bad) != std::string::npos)
+            return false;
+    return text.size() < 60 || text.find_first_not_of("0123456789.-") != std::string::npos;
+}
+
+// Computes, then draws the page of every stage the continue command reaches (and the
+// printed page), checking each text drawn.
+void ExpectReadablePages(CQORDoc doc, const std::string& what, bool allDefined)
+{
+    NamedAnswers answers;
+    QuietPrompts prompts(answers);
+    test::FakePictures pictures;
+    ReportView view(doc, pictures, prompts);
+    view.ViewMode = kReportMode;
+    const PracticeEntry* practice = FindPractice(doc.PracticeType);
+    const int continues = practice->advanceStage ? 9 : 0;
+    try {
+        doc.RecomputeNeeded = 1;
+        RunPendingCompute(view);
+        for (int stage = 0; stage <= continues; ++stage) {
+            if (stage > 0)
+                practice->advanceStage(view);
+            for (int hardCopy : {0, 1}) {
+                RecordingSurface surface(16);
+                view.DrawPage(surface, 16, hardCopy);
+                for (const DrawnItem& item : surface.Items())
+                    EXPECT_TRUE(ReadsAsNumberOrWord(item.text, allDefined))
+                        << what << ", code " << doc.PracticeType << ", stage " << doc.Stage << ": " << item.text;
+            }
+        }
+    } catch (const UnsettledQuestion&) {
+        // The default answer refused for good: the page reached so far was checked.
+    }
+}
+
+std::vector<int> CatalogueCodes()
+{
+    std::vector<int> codes;
+    for (const PracticeEntry& practice : PracticeRegistry())
+        codes.push_back(practice.code);
+    return codes;
+}
+
+class EveryPractice : public ::testing::TestWithParam<int> {
+protected:
+    const PracticeEntry& practice = *FindPractice(GetParam());
+};
+
+TEST_P(EveryPractice, BindsEveryRoutine)
+{
+    EXPECT_TRUE(practice.loadExample && practice.compute && practice.report && practice.storeBlock &&
+                practice.loadBlock)
+        << practice.code;
+}
+
+TEST_P(EveryPractice, ItsPagesShowNumbersOrAReason)
+{
+    CQORDoc example;
+    example.PracticeType = practice.code;
+    practice.loadExample(example);
+    ExpectReadablePages(example, "example", true);
+
+    CQORDoc empty;
+    empty.PracticeType = practice.code;
+    ExpectReadablePages(empty, "all zero", false);
+}
+
+// The smallest and a large value each domain allows.
+std::vector<double> Edges(Domain domain)
+{
+    switch (domain) {
+    case Domain::Finite:
+        return {-1e6, 1e6};
+    case Domain::Temperature:
+        return {-273, 1000};
+    case Domain::Positive:
+        return {1e-6, 1e6};
+    case Domain::NonNegative:
+        return {0, 1e6};
+    case Domain::Fraction:
+        return {1e-6, 1};
+    }
+    return {};
+}
+
+TEST_P(EveryPractice, EachFieldAtTheEdgesOfItsDomainGivesReadablePages)
+{
+    const std::vector<DocumentField> fields = DocumentFieldsOf(practice.code);
+    EXPECT_FALSE(fields.empty());
+    for (const DocumentField& field : fields) {
+        for (double edge : Edges(field.info.domain)) {
+            CQORDoc doc;
+            doc.PracticeType = practice.code;
+            practice.loadExample(doc);
+            field.value(doc) = edge;
+            ExpectReadablePages(doc, std::string(field.info.name) + " = " + std::to_string(edge), false);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryPractice, ::testing::ValuesIn(CatalogueCodes()),
+                         [](const ::testing::TestParamInfo<int>& info) { return "code" + std::to_string(info.param); });
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,445 @@
+#include "document/archive.h"
+#include "document/calculation_file.h"
+#include "document/practice_registry.h"
+#include "practices/radiator/chart_frames.h"
+#include "practices/radiator/profiles.h"
+#include "practices/radiator/radiator.h"
+#include "practices/radiator/spreading.h"
+#include "support/report_fixture.h"
+#include "support/temp_dir.h"
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace qor {
+namespace {
+
+class Radiator : public test::ReportFixture {
+protected:
+    Radiator()
+    {
+        doc.WorkDir = dir.Path().string();
+        doc.PracticeType = 10;
+        LoadRadiatorExample(doc);
+        pictures.Add("titc_11.bmp", 150, 40);
+        pictures.Add("tstc_11.bmp", 120, 40);
+    }
+
+    void Continue(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            FindPractice(10)->advanceStage(view);
+        DrawPage();
+    }
+
+    // Page 1 of the example, then on to the given stage with a pin radiator of 80 × 50 mm.
+    void GoTo(int stage)
+    {
+        prompts.baseAnswers = {{80, 50, 2}};
+        prompts.typeAnswers = {PinRadiator, PinRadiator};
+        ComputeAndDraw();
+        Continue(stage);
+        ASSERT_EQ(doc.Stage, stage % 8);
+    }
+
+    std::vector<std::string> Dialogs() const
+    {
+        std::vector<std::string> names;
+        for (const auto& a : prompts.asked)
+            names.push_back(a.dialog);
+        return names;
+    }
+
+    test::TempDir dir;
+    const RadiatorResults& r = view.Results.Radiator;
+};
+
+const char* const kAlphaMessage = "Значение (аэф) в условиях свободной конвекции\r"
+                                  "не может быть больше 100!\r"
+                                  "Необходимо выбрать новые значения L1 и L2!\r"
+                                  "Если не удается подобрать значения L1 и L2,\r"
+                                  "введите новые исходные данные!\r";
+
+TEST_F(Radiator, ExampleFirstPageShowsTheOverheats)
+{
+    ComputeAndDraw();
+    EXPECT_EQ(r.tiTc, 36);
+    EXPECT_EQ(r.beta1, 1.2);
+    EXPECT_EQ(r.tsTc1, 30);
+    const DrawnItem picture = Find("titc_11.bmp");
+    const DrawnItem value = Find("36");
+    EXPECT_EQ(value.colour, view.Colours.AnswerColour);
+    EXPECT_EQ(value.x, view.FormulaX + 150);
+    EXPECT_EQ(value.y, picture.y + 5);
+    EXPECT_EQ(Find("30").x, view.FormulaX + 120);
+    EXPECT_EQ(Find("ПОДБОР РАДИАТОРА ДЛЯ ОХЛАЖДЕНИЯ ЭЛЕМЕНТА РЭА В УСЛОВИЯХ СВОБОДНОЙ КОНВЕКЦИИ").colour,
+              view.Colours.HeadingColour);
+    for (const char* drawn : {"Radiator_11.bmp", "beta_11.bmp", "   L2 лежит в пределах 40 - 125 мм",
+                              "Нажмите 'Продолжить расчет'", "Страница: 1"})
+        EXPECT_TRUE(Drawn(drawn)) << drawn;
+}
+
+TEST_F(Radiator, SlidersLeftAtTheirMinimumGiveTooHighACoefficientAndPageOne)
+{
+    ComputeAndDraw();
+    Continue();
+    ASSERT_EQ(Dialogs(), std::vector<std::string>{"CSelectL1L2"});
+    EXPECT_EQ(prompts.asked[0].shown, std::vector<double>{0.000196});
+    EXPECT_DOUBLE_EQ(r.A, 0.0016);
+    EXPECT_DOUBLE_EQ(r.q, 7500);
+    EXPECT_EQ(r.delta, 0.001);
+    EXPECT_TRUE(Drawn("0.0016"));
+    EXPECT_TRUE(Drawn("7500"));
+    EXPECT_TRUE(Drawn("Страница: 2"));
+    Continue();
+    EXPECT_EQ(prompts.asked[1].shown, (std::vector<double>{30, r.q}));
+    EXPECT_DOUBLE_EQ(r.alpha1, 250);
+    EXPECT_TRUE(Drawn("250"));
+    Continue();
+    EXPECT_EQ(doc.Stage, 0);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, kAlphaMessage);
+    EXPECT_EQ(prompts.asked.size(), 2u); // no profile was asked
+    EXPECT_TRUE(Drawn("Страница: 1"));
+    EXPECT_TRUE(Drawn("36"));
+}
+
+TEST_F(Radiator, ExactlyOneHundredPasses)
+{
+    GoTo(3);
+    EXPECT_EQ(r.A, 0.004);
+    EXPECT_EQ(r.alpha1, 100);
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(Dialogs().back(), "CAfsv");
+    EXPECT_EQ(prompts.asked.back().shown, (std::vector<double>{30, 100}));
+}
+
+TEST_F(Radiator, AnOverheatOutsideTheChartAbandonsTheCalculationAndKeepsTheInputs)
+{
+    doc.Radiator.tc = 70;
+    ComputeAndDraw();
+    EXPECT_EQ(r.tsTc1, 5);
+    Continue();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, "Значение (ts-tc) в условиях свободной конвекции\r"
+                                     "не может быть меньше 10 или больше 50!\r"
+                                     "Необходимо ввести новые исходные значения!\r");
+    EXPECT_TRUE(prompts.asked.empty());
+    EXPECT_EQ(doc.PracticeType, 10);
+    EXPECT_FALSE(Drawn("(МЕТОД ПОСЛЕДОВАТЕЛЬНЫХ ПРИБЛИЖЕНИЙ)"));
+    Continue(3);
+    EXPECT_TRUE(prompts.asked.empty());
+    EXPECT_EQ(prompts.shown.size(), 1u);
+
+    // Save keeps the whole block; opening it starts the calculation afresh.
+    const Bytes saved = StoreCalculation(doc);
+    CQORDoc opened;
+    ASSERT_EQ(LoadCalculation(opened, saved, prompts, "r.qor"), LoadOutcome::Loaded);
+    EXPECT_EQ(opened.PracticeType, 10);
+    EXPECT_EQ(opened.Radiator.tc, 70);
+    EXPECT_EQ(opened.Radiator.Ai, 0.000196);
+    doc.Stage = 0;
+    ComputeAndDraw();
+    EXPECT_FALSE(r.Abandoned);
+    EXPECT_TRUE(Drawn("(МЕТОД ПОСЛЕДОВАТЕЛЬНЫХ ПРИБЛИЖЕНИЙ)"));
+}
+
+TEST_F(Radiator, AnUndefinedOverheatFailsItsCheck)
+{
+    doc.Radiator.Rk = std::nan("");
+    ComputeAndDraw();
+    Continue();
+    EXPECT_TRUE(r.Abandoned);
+    EXPECT_TRUE(prompts.asked.empty());
+}
+
+class RadiatorOverheatLimit : public Radiator, public ::testing::WithParamInterface<double> {};
+
+TEST_P(RadiatorOverheatLimit, PassesTheCheck)
+{
+    doc.Radiator.tc = GetParam(); // 100 − tс − 24 over 1.2
+    ComputeAndDraw();
+    Continue();
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{"CSelectL1L2"});
+}
+
+INSTANTIATE_TEST_SUITE_P(TenAndFifty, RadiatorOverheatLimit, ::testing::Values(64.0, 16.0));
+
+struct ProfileCase {
+    int type;
+    int refusedProfile;
+    int fittingProfile;
+    const char* firstLine;
+};
+
+class RadiatorProfileLoop : public Radiator, public ::testing::WithParamInterface<ProfileCase> {};
+
+TEST_P(RadiatorProfileLoop, AProfileOfAnotherTypeIsAskedAgain)
+{
+    prompts.baseAnswers = {{80, 50, 2}};
+    prompts.typeAnswers = {GetParam().type};
+    prompts.profileAnswers = {GetParam().refusedProfile, GetParam().fittingProfile};
+    ComputeAndDraw();
+    Continue(3);
+    EXPECT_EQ(prompts.refused, std::vector<std::string>{"profile"});
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.shown[0].text.starts_with(GetParam().firstLine)) << prompts.shown[0].text;
+    EXPECT_TRUE(prompts.shown[0].text.ends_with("Повторите выбор снова, если не возможно\r"
+                                                "уложиться в этот диапазон измените исходные данные!\r"));
+    EXPECT_EQ(r.ProfileNumber, GetParam().fittingProfile);
+    EXPECT_EQ(doc.Stage, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, RadiatorProfileLoop,
+    ::testing::Values(ProfileCase{PlateRadiator, 11, 12,
+                                  "Вы определили тип радиатора как пластинчатый!\rВыбранная зона должна быть равна 12!\r"},
+                      ProfileCase{RibbedRadiator, 8, 9,
+                                  "Вы определили тип радиатора как ребристый!\r"
+                                  "Выбранная зона должна лежать в диапазоне 9-11!\r"},
+                      ProfileCase{PinRadiator, 12, 8,
+                                  "Вы определили тип радиатора как игольчато-штыревой!\r"
+                                  "Выбранная зона должна лежать в диапазоне 1-8!\r"}));
+
+TEST_F(Radiator, ATypeNoRadioShowsCountsAsThePlate)
+{
+    prompts.baseAnswers = {{80, 50, 2}};
+    prompts.typeAnswers = {7};
+    ComputeAndDraw();
+    Continue(2);
+    EXPECT_EQ(r.Type, PlateRadiator);
+    EXPECT_TRUE(Drawn("1) Выбран радиатор пластинчатый"));
+}
+
+TEST_F(Radiator, EightContinuesLeadBackToPageOne)
+{
+    GoTo(8);
+    EXPECT_EQ(Dialogs(), (std::vector<std::string>{"CSelectL1L2", "CTypeRadiator", "CAfsv", "CMaterRad", "CGrafB",
+                                                   "CTypeRadiator", "CAfsv"}));
+    EXPECT_EQ(doc.Stage, 0);
+    EXPECT_EQ(r.tiTc, 36);
+    EXPECT_EQ(r.tsTc1, 30);
+    EXPECT_TRUE(Drawn("Страница: 1"));
+    EXPECT_TRUE(Drawn("36"));
+    EXPECT_TRUE(Drawn("30"));
+}
+
+TEST_F(Radiator, SecondApproximationWithTheModelsBeta)
+{
+    GoTo(4);
+    // No library in the working directory: the built-in list, said once.
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.shown[0].text.find("встроенного списка") != std::string::npos);
+    ASSERT_FALSE(prompts.offeredMaterials.empty());
+    EXPECT_EQ(r.MaterialIndex, 0);
+    EXPECT_EQ(r.MaterialName, prompts.offeredMaterials[0].name);
+    EXPECT_EQ(r.lambda, prompts.offeredMaterials[0].value);
+    EXPECT_DOUBLE_EQ(r.B, 100 * 0.004 / (r.lambda * 0.002));
+    EXPECT_DOUBLE_EQ(r.AreaRatio, 0.000196 / 0.004);
+    EXPECT_TRUE(Drawn("Выбран материал - " + r.MaterialName));
+
+    Continue();
+    const auto& beta = prompts.asked.back();
+    EXPECT_EQ(beta.dialog, "CGrafB");
+    EXPECT_EQ(beta.shown, (std::vector<double>{r.B, r.AreaRatio}));
+    EXPECT_NEAR(beta.proposed, SpreadingFactor(r.B, r.AreaRatio), 0.005);
+    EXPECT_DOUBLE_EQ(beta.proposed * 100, std::round(beta.proposed * 100));
+    EXPECT_DOUBLE_EQ(r.tsTc2, 36 / beta.proposed);
+    Continue();
+    EXPECT_DOUBLE_EQ(r.alpha2, 12 / (r.tsTc2 * 0.004));
+}
+
+TEST_F(Radiator, ABetaThatIsNotPositiveIsAskedAgain)
+{
+    prompts.betaAnswers = {0, -1, 1.5};
+    GoTo(5);
+    EXPECT_EQ(prompts.refused, (std::vector<std::string>{"beta", "beta"}));
+    EXPECT_EQ(r.beta2, 1.5);
+    EXPECT_EQ(r.tsTc2, 24);
+    EXPECT_TRUE(Drawn("1) Во вотром приближении значение -в'' выбрано =>1.5"));
+    EXPECT_TRUE(Drawn("24"));
+}
+
+TEST_F(Radiator, NoMaterialChosenIsAskedAgainFromTheLibraryFile)
+{
+    ASSERT_TRUE(!WriteMaterialLibrary(dir.Path() / "KoifTep.mat", "caption", {{"Медь", 390}, {"Сталь", 45}}));
+    prompts.materialAnswers = {-1, 1};
+    GoTo(4);
+    EXPECT_EQ(prompts.refused, std::vector<std::string>{"material"});
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, "Вы не выбрали материал радиатора!\rПожалуйста повторите!\r");
+    EXPECT_EQ(r.MaterialName, "Сталь");
+    EXPECT_EQ(r.lambda, 45);
+    EXPECT_TRUE(Drawn("Коэф-т теплопроводности - 45"));
+}
+
+TEST_F(Radiator, ADamagedLibraryOffersTheBuiltInList)
+{
+    std::ofstream(dir.Path() / "KoifTep.mat") << "QOR4 broken";
+    GoTo(4);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.offeredMaterials, BuiltinMaterialLibrary(MaterialLibraryKind::Conductivity).records);
+}
+
+struct DimensionCase {
+    int type;
+    int profile;
+    std::vector<std::string> lines;
+};
+
+class RadiatorDimensions : public Radiator, public ::testing::WithParamInterface<DimensionCase> {};
+
+TEST_P(RadiatorDimensions, PageFourListsTheProfile)
+{
+    prompts.typeAnswers = {GetParam().type};
+    prompts.profileAnswers = {GetParam().profile};
+    prompts.baseAnswers = {{80, 50, 2}};
+    ComputeAndDraw();
+    Continue(3);
+    std::vector<std::string> listed;
+    for (const DrawnItem& item : surface.Items())
+        if (item.text.ends_with(" м") && item.x == 10)
+            listed.push_back(item.text);
+    EXPECT_EQ(listed, GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, RadiatorDimensions,
+    ::testing::Values(
+        DimensionCase{PlateRadiator, 12, {"L1 = 0.08 м", "L2 = 0.05 м", "б = 0.002 м"}},
+        DimensionCase{RibbedRadiator, 10,
+                      {"L1 = 0.08 м", "L2 = 0.05 м", "б = 0.002 м", "h1 = 0.02 м", "h2 = h1 - б => 0.018 м",
+                       "б1 = 0.001 м", "Sш = 0.01 м"}},
+        DimensionCase{RibbedRadiator, 11,
+                      {"L1 = 0.08 м", "L2 = 0.05 м", "б = 0.002 м", "h1 = 0.012 м", "h2 = h1 - б => 0.01 м",
+                       "б1 = 0.001 м", "Sш = 0.01 м"}},
+        DimensionCase{PinRadiator, 4,
+                      {"L1 = 0.08 м", "L2 = 0.05 м", "б = 0.002 м", "h1 = 0.0125 м", "h2 = h1 - б => 0.0105 м",
+                       "Sш = 0.007 м", "d = 0.002 м"}},
+        DimensionCase{PinRadiator, 5,
+                      {"L1 = 0.08 м", "L2 = 0.05 м", "б = 0.002 м", "h1 = 0.032 м", "h2 = h1 - б => 0.03 м",
+                       "Sш = 0.007 м", "d = 0.0025 м"}},
+        DimensionCase{PinRadiator, 1,
+                      {"L1 = 0.08 м", "L2 = 0.05 м", "б = 0.002 м", "h1 = 0.032 м", "h2 = h1 - б => 0.03 м",
+                       "Sш = 0.007 м", "d = 0.0025 м"}}));
+
+TEST_F(Radiator, PagesThreeAndFourShowTheChosenTypesPicture)
+{
+    pictures.Add("RAD_IS.bmp", 200, 100);
+    GoTo(2);
+    EXPECT_TRUE(Drawn("1) Выбран радиатор игольчато-штыревой"));
+    EXPECT_EQ(Find("RAD_IS.bmp").y, Find("1) Выбран радиатор игольчато-штыревой").y + 16);
+    EXPECT_TRUE(Drawn("F_11.bmp"));
+    EXPECT_TRUE(Drawn("100"));
+    Continue();
+    EXPECT_TRUE(Drawn("1) В первом приближении выбран радиатор игольчато-штыревой"));
+    EXPECT_TRUE(Drawn("RAD_IS.bmp"));
+    Continue(4);
+    EXPECT_TRUE(Drawn("1) Во втором приближении выбран радиатор игольчато-штыревой"));
+    EXPECT_TRUE(Drawn("2) Если неообходимо провести корректировку данных"));
+}
+
+// β of the equivalent-disc model against the published table of the chart.
+TEST(SpreadingFactor, AgreesWithTheChartsTable)
+{
+    const double ratios[] = {0.01, 0.05, 0.1, 0.2, 0.3, 0.55};
+    const double Bs[] = {0.1, 1, 2, 5, 10};
+    const double table[6][5] = {{1.03, 1.28, 1.56, 2.36, 3.59}, {1.02, 1.16, 1.32, 1.75, 2.40},
+                                {1.01, 1.11, 1.22, 1.51, 1.94}, {1.01, 1.06, 1.12, 1.29, 1.53},
+                                {1.00, 1.04, 1.08, 1.18, 1.33}, {1.00, 1.01, 1.02, 1.05, 1.10}};
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 5; ++j)
+            EXPECT_NEAR(SpreadingFactor(Bs[j], ratios[i]), table[i][j], 0.01) << Bs[j] << " " << ratios[i];
+}
+
+TEST(SpreadingFactor, EdgesOfTheModel)
+{
+    EXPECT_EQ(SpreadingFactor(5, 1), 1);
+    EXPECT_EQ(SpreadingFactor(0, 0.2), 1);
+    EXPECT_TRUE(std::isinf(SpreadingFactor(5, 0)));
+}
+
+TEST(RadiatorFile, BlockIsTheSixInputsInOrder)
+{
+    CQORDoc doc;
+    doc.Radiator = {12, 0.000196, 0.8, 1.2, 100, 40};
+    ArchiveWriter out;
+    StoreRadiatorBlock(doc, out);
+    Bytes expected(48);
+    const double values[] = {12, 0.000196, 0.8, 1.2, 100, 40};
+    std::memcpy(expected.data(), values, sizeof values);
+    EXPECT_EQ(out.Data(), expected);
+
+    CQORDoc loaded;
+    loaded.Stage = 5;
+    ArchiveReader in(expected);
+    LoadRadiatorBlock(loaded, in, FileVersion::V4);
+    EXPECT_TRUE(in.AtEnd());
+    EXPECT_EQ(loaded.Radiator.tc, 40);
+    EXPECT_EQ(loaded.Radiator.Ai, 0.000196);
+}
+
+TEST(RadiatorFile, OlderVersionsHaveNoBlockAndOpeningStartsOnPageOne)
+{
+    for (FileVersion version : {FileVersion::V2, FileVersion::V3}) {
+        CQORDoc doc;
+        doc.Radiator.tc = 7;
+        const Bytes nothing;
+        ArchiveReader in(nothing);
+        LoadRadiatorBlock(doc, in, version);
+        EXPECT_EQ(doc.Radiator.tc, 7);
+    }
+    CQORDoc saved;
+    saved.PracticeType = 10;
+    saved.Radiator = RadiatorExample();
+    saved.Stage = 6;
+    CQORDoc opened;
+    opened.Stage = 4;
+    test::ScriptedPrompts prompts;
+    ASSERT_EQ(LoadCalculation(opened, StoreCalculation(saved), prompts, "r.qor"), LoadOutcome::Loaded);
+    EXPECT_EQ(opened.Stage, 0);
+    EXPECT_EQ(opened.RecomputeNeeded, 1);
+    EXPECT_EQ(opened.Radiator.Phi, 12);
+}
+
+// The dialogs mark their points in the plot frames that the chart sources were drawn with.
+TEST(RadiatorCharts, SourcesDeclareTheFramesTheDialogsUse)
+{
+    const std::pair<const char*, ChartFrame> charts[] = {
+        {"383-type-chart.svg", kTypeChart}, {"385-alpha-chart.svg", kAlphaChart}, {"387-beta-chart.svg", kBetaChart}};
+    for (const auto& [file, frame] : charts) {
+        std::ifstream source(std::string(QOR_SOURCE_DIR) + "/resources/artwork/practice11/" + file);
+        std::stringstream text;
+        text << source.rdbuf();
+        std::ostringstream expected;
+        expected << "frame: " << frame.left << ' ' << frame.top << ' ' << frame.right << ' ' << frame.bottom << "; x "
+                 << frame.x0 << " to " << frame.x1 << (frame.logX ? " (logarithmic)" : "") << "; y " << frame.y0
+                 << " to " << frame.y1 << '\n';
+        EXPECT_NE(text.str().find(expected.str()), std::string::npos) << file << ": " << expected.str();
+    }
+    const ChartPoint corner = PlotPoint(kTypeChart, 50000, 45);
+    EXPECT_DOUBLE_EQ(corner.x, kTypeChart.right);
+    EXPECT_DOUBLE_EQ(corner.y, kTypeChart.top);
+    EXPECT_DOUBLE_EQ(PlotPoint(kTypeChart, 1000, 0).x, 40 + 392 * std::log10(10) / std::log10(500));
+}
+
+TEST(RadiatorProfiles, TableAsTheListShowsIt)
+{
+    const auto& table = RadiatorProfileTable();
+    EXPECT_STREQ(table[0].d, "2,5");
+    EXPECT_STREQ(table[10].h, "12,5");
+    EXPECT_STREQ(table[11].h, "-");
+    EXPECT_EQ(RadiatorProfile(4).h1, 0.0125);
+    EXPECT_EQ(RadiatorProfile(12).h1, 0);
+    for (int number = 1; number <= 12; ++number)
+        EXPECT_EQ(ProfileFitsType(number, PlateRadiator) + ProfileFitsType(number, RibbedRadiator) +
+                      ProfileFitsType(number, PinRadiator),
+                  1)
+            << number;
+}
+
+} // namespace
+} // namespace qor
