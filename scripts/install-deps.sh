@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   xvfb xauth poppler-utils
+  dpkg-dev file desktop-file-utils appstream shared-mime-info
 )
 # The picture generator runs on Node.js; a machine may already have it from elsewhere.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
