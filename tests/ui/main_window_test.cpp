@@ -280,7 +280,9 @@ void MainWindowTests::practice12WithExamplesIsReported()
     QVERIFY(!app_->Frame().Action(kContinueCalculation)->isEnabled());
     SaveScreenshot(app_->Frame(), "practice12_report.png");
 
-    // A new calculation of practice 12 without examples shows the previous inputs.
+    // A new calculation of practice 12 without examples shows the previous inputs; the
+    // unsaved example is dropped first.
+    ExpectSaveQuestion("Untitled", QMessageBox::No);
     Watchdog().Expect([](QWidget* modal) {
         auto* catalogue = qobject_cast<CatalogueDialog*>(modal);
         QVERIFY(catalogue);
@@ -542,7 +544,7 @@ void MainWindowTests::anEnteredCalculationIsMarkedAndClosingAsksToSaveIt()
     VerifyModals();
     QTEST(!frame.isVisible(), "closed");
     QTEST(QFile::exists(path), "saved");
-    QCOMPARE(frame.Modified(), answer == QMessageBox::Cancel);
+    QCOMPARE(frame.Modified(), answer != QMessageBox::Yes);
 }
 
 void MainWindowTests::newAndOpenAskBeforeDroppingChanges()
@@ -602,7 +604,7 @@ void MainWindowTests::recentEntriesShowTheirPathAndTellSameNamesApart()
     QVERIFY(app_->Frame().OpenFile(second));
     QStringList entries;
     QStringList tips;
-    for (QAction* action : app_->Frame().findChildren<QAction*>())
+    for (QAction* action : app_->Frame().menuBar()->actions().first()->menu()->actions())
         if (action->property("recent").isValid()) {
             entries << action->text();
             tips << action->toolTip();
