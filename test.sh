@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in a normal build and once under
-# AddressSanitizer and UndefinedBehaviorSanitizer; then checks the pictures against their sources.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then builds the Debian package and checks it,
+# and checks the pictures against their sources.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -16,6 +17,26 @@ run_suite() {
 run_suite build/debug -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQOR_SANITIZE=ON
+
+# The Debian package of the normal build: unpacked into a temporary root, its desktop entry and
+# metainfo validated, and its qor-render drawing an example from an empty folder.
+check_package() {
+  local build=$1
+  root=$(mktemp -d)
+  trap 'rm -rf "$root"' EXIT
+  (cd "$build" && cpack -G DEB >/dev/null)
+  local deb
+  deb=$(ls -t "$build"/qor_*.deb | head -n 1)
+  dpkg-deb -f "$deb" Depends | grep -q 'libqt6gui6'
+  dpkg-deb -x "$deb" "$root/pkg"
+  desktop-file-validate "$root"/pkg/usr/share/applications/*.desktop
+  appstreamcli validate --no-net "$root"/pkg/usr/share/metainfo/*.metainfo.xml
+  mkdir "$root/empty" "$root/home"
+  (cd "$root/empty" && HOME="$root/home" "$root/pkg/usr/bin/qor-render" --example 11 -o page.png)
+  [ "$(ls "$root/empty")" = page.png ]
+  echo "package: $(basename "$deb") checked"
+}
+check_package build/debug
 
 if [ -x tools/artwork/check.sh ]; then
   tools/artwork/check.sh

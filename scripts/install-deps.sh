@@ -9,6 +9,7 @@ packages=(
   fonts-liberation2
   xvfb xauth poppler-utils
   clang libclang-rt-14-dev
+  dpkg-dev file desktop-file-utils appstream shared-mime-info
 )
 # The picture generator runs on Node.js; a machine may already have it from elsewhere.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)

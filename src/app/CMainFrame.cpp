@@ -16,8 +16,10 @@
 #include "ui/options_sheet.h"
 #include "ui/page_output.h"
 #include "ui/recent_files.h"
+#include "ui/save_question.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -30,6 +32,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -39,6 +42,8 @@ namespace {
 
 const char* const kFileFilter = "QOR Files (*.qor)";
 const char* const kUntitled = "Untitled";
+const char* const kGeometryKey = "Window/Geometry";
+const char* const kBarsKey = "Window/Bars";
 
 std::filesystem::path ToPath(const QString& path)
 {
@@ -50,7 +55,7 @@ std::filesystem::path ToPath(const QString& path)
 CMainFrame::CMainFrame(ReportView& view, const QtPictureCatalogue& pictures, MessageBoxPrompts& prompts,
                        QSettings& settings)
     : report_(view), doc_(view.Doc), pictures_(pictures), prompts_(prompts),
-      recent_(std::make_unique<RecentFiles>(settings)), view_(new CQORView(view, this)),
+      settings_(settings), recent_(std::make_unique<RecentFiles>(settings)), view_(new CQORView(view, this)),
       startDir_(pictures.StartDir())
 {
     prompts_.SetParent(this);
@@ -71,8 +76,9 @@ CMainFrame::CMainFrame(ReportView& view, const QtPictureCatalogue& pictures, Mes
         Activate();
         UpdateCommands();
     });
-    SetTitle();
+    MarkSaved();
     UpdateCommands();
+    RestoreWindow();
     view_->setFocus();
 }
 
@@ -131,6 +137,7 @@ void CMainFrame::CreateMenu()
     file->addActions({Action(kFilePrint), Action(kFilePrintPreview), Action(kFilePageSetup)});
     file->addSeparator();
     recentMenu_ = file;
+    file->setToolTipsVisible(true);
     recentAnchor_ = file->addSeparator();
     file->addAction(Action(kAppExit));
     FillRecentMenu();
@@ -168,11 +175,13 @@ void CMainFrame::FillRecentMenu()
         recentMenu_->insertAction(recentAnchor_, none);
         return;
     }
+    const QStringList names = RecentEntryNames(files);
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files[i];
-        auto* entry = new QAction(QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), recentMenu_);
+        auto* entry = new QAction(QString("&%1 %2").arg(i + 1).arg(names[i]), recentMenu_);
         entry->setProperty("recent", true);
         entry->setStatusTip(path);
+        entry->setToolTip(path);
         connect(entry, &QAction::triggered, this, [this, path] { OpenFile(path); });
         recentMenu_->insertAction(recentAnchor_, entry);
     }
@@ -212,9 +221,11 @@ void CMainFrame::Activate()
     if (started_) {
         menuBar()->show();
         toolbar_->show();
+        // Where the user left the toolbar, and whether they hid it.
+        restoreState(settings_.value(kBarsKey).toByteArray());
         statusBar()->show();
         Action(kViewStatusBar)->setChecked(true);
-        Action(kViewToolbar)->setChecked(true);
+        Action(kViewToolbar)->setChecked(toolbar_->isVisibleTo(this));
     }
     started_ = true;
     show();
@@ -227,23 +238,59 @@ void CMainFrame::UpdateCommands()
         action->setEnabled(IsCommandEnabled(command, report_.ViewMode, doc_.PracticeType));
 }
 
+QString CMainFrame::DocumentName() const
+{
+    return filePath_.isEmpty() ? QString(kUntitled) : QFileInfo(filePath_).fileName();
+}
+
 void CMainFrame::SetTitle()
 {
-    const QString name = filePath_.isEmpty() ? QString(kUntitled) : QFileInfo(filePath_).fileName();
-    setWindowTitle(name + " - QOR");
+    setWindowTitle(DocumentName() + (modified_ ? "*" : "") + " - QOR");
+}
+
+void CMainFrame::MarkSaved()
+{
+    saved_ = StoreCalculation(doc_);
+    CheckModified();
+}
+
+void CMainFrame::CheckModified()
+{
+    // Without a calculation there is nothing to save.
+    modified_ = FindPractice(doc_.PracticeType) && StoreCalculation(doc_) != saved_;
+    SetTitle();
+}
+
+bool CMainFrame::MayDropCalculation()
+{
+    if (!modified_)
+        return true;
+    switch (AskToSaveChanges(DocumentName(), this)) {
+    case SaveAnswer::Save: return Save();
+    case SaveAnswer::Discard: return true;
+    case SaveAnswer::Cancel: break;
+    }
+    return false;
 }
 
 void CMainFrame::NewCalculation()
 {
+    if (!MayDropCalculation())
+        return;
     filePath_.clear();
-    SetTitle();
+    // A new calculation is not saved anywhere yet: whatever the user enters is a change.
+    saved_.clear();
     qor::NewCalculation(doc_, pictures_, this);
+    CheckModified();
     view_->Refresh();
     UpdateCommands();
 }
 
 bool CMainFrame::OpenFile(const QString& path)
 {
+    // The one way in for the open command, the recent list, the command line and a drop.
+    if (!MayDropCalculation())
+        return false;
     if (OpenCalculationFile(ToPath(path), doc_, prompts_) == LoadOutcome::Damaged) {
         // A list entry that cannot be read any more leaves the list.
         if (recent_->Files().contains(path)) {
@@ -256,7 +303,7 @@ bool CMainFrame::OpenFile(const QString& path)
     filePath_ = QFileInfo(path).absoluteFilePath();
     recent_->Add(filePath_);
     FillRecentMenu();
-    SetTitle();
+    MarkSaved();
     view_->Refresh();
     UpdateCommands();
     return true;
@@ -269,7 +316,7 @@ bool CMainFrame::SaveFile(const QString& path)
     filePath_ = QFileInfo(path).absoluteFilePath();
     recent_->Add(filePath_);
     FillRecentMenu();
-    SetTitle();
+    MarkSaved();
     return true;
 }
 
@@ -280,23 +327,20 @@ void CMainFrame::Open()
         OpenFile(path);
 }
 
-void CMainFrame::Save()
+bool CMainFrame::Save()
 {
-    if (filePath_.isEmpty())
-        SaveAs();
-    else
-        SaveFile(filePath_);
+    return filePath_.isEmpty() ? SaveAs() : SaveFile(filePath_);
 }
 
-void CMainFrame::SaveAs()
+bool CMainFrame::SaveAs()
 {
     const QString proposed = filePath_.isEmpty() ? QString(kUntitled) + ".qor" : filePath_;
     QString path = QFileDialog::getSaveFileName(this, "Сохранить как", proposed, kFileFilter);
     if (path.isEmpty())
-        return;
+        return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += ".qor";
-    SaveFile(path);
+    return SaveFile(path);
 }
 
 void CMainFrame::ContinueCalculation()
@@ -305,6 +349,7 @@ void CMainFrame::ContinueCalculation()
         return;
     if (const PracticeEntry* practice = FindPractice(doc_.PracticeType); practice && practice->advanceStage)
         practice->advanceStage(report_);
+    CheckModified();
     view_->viewport()->update();
 }
 
@@ -318,7 +363,7 @@ void CMainFrame::ShowHelp(int command)
 
 void CMainFrame::About()
 {
-    AboutDialog(pictures_, this).exec();
+    AboutDialog(pictures_, startDir_, this).exec();
 }
 
 bool CMainFrame::Allowed(int command) const
@@ -391,6 +436,31 @@ void CMainFrame::ConnectLibraryEditor(QAction* action, int command)
                 RunLibraryEditor(kind, startDir_, this);
         });
     }
+}
+
+void CMainFrame::RestoreWindow()
+{
+    // Size and place of the last run; the bars follow when the start page is left.
+    restoreGeometry(settings_.value(kGeometryKey).toByteArray());
+}
+
+void CMainFrame::StoreWindow()
+{
+    settings_.setValue(kGeometryKey, saveGeometry());
+    // On the start page the bars are hidden for the page's sake, not by the user.
+    if (menuBar()->isVisibleTo(this))
+        settings_.setValue(kBarsKey, saveState());
+    settings_.sync();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (!MayDropCalculation()) {
+        event->ignore();
+        return;
+    }
+    StoreWindow();
+    event->accept();
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)

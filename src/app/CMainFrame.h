@@ -1,6 +1,8 @@
 #pragma once
 // The main window: the report view, the menu, the toolbar, the status bar and the commands.
 // Menu and bars appear when the user leaves the start page.
+#include "document/archive.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <map>
@@ -40,14 +42,16 @@ public:
     HelpWindow* Help() const { return help_; }
     const RecentFiles& Recent() const { return *recent_; }
     const QString& FilePath() const { return filePath_; }
+    // The calculation differs from what was last opened or saved.
+    bool Modified() const { return modified_; }
 
     // The commands, also for the command line and a file dropped on the window.
     void NewCalculation();
     bool OpenFile(const QString& path);
     bool SaveFile(const QString& path);
     void Open();
-    void Save();
-    void SaveAs();
+    bool Save();
+    bool SaveAs();
     void ContinueCalculation();
     void ShowHelp(int command);
     void About();
@@ -56,6 +60,7 @@ public:
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QAction* AddCommand(int command);
@@ -64,6 +69,14 @@ private:
     void CreateStatusBar();
     void FillRecentMenu();
     void SetTitle();
+    // Takes the document as it is now as the one saved.
+    void MarkSaved();
+    void CheckModified();
+    // Asks about unsaved changes; false when the user stays with them.
+    bool MayDropCalculation();
+    QString DocumentName() const;
+    void RestoreWindow();
+    void StoreWindow();
     bool Allowed(int command) const;
     QPrinter& Printer();
     void Print();
@@ -77,6 +90,7 @@ private:
     CQORDoc& doc_;
     const PictureCatalogue& pictures_;
     MessageBoxPrompts& prompts_;
+    QSettings& settings_;
     std::unique_ptr<RecentFiles> recent_;
     CQORView* view_;
     QToolBar* toolbar_ = nullptr;
@@ -86,6 +100,8 @@ private:
     HelpWindow* help_ = nullptr;
     std::map<int, QAction*> actions_;
     QString filePath_;
+    Bytes saved_;
+    bool modified_ = false;
     bool started_ = false;
     QString startDir_;
     std::unique_ptr<QPrinter> printer_;

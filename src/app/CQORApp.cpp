@@ -29,7 +29,10 @@ CQORApp::CQORApp(const AppOptions& options)
       view_(doc_, pictures_, prompts_), frame_(std::make_unique<CMainFrame>(view_, pictures_, prompts_, *settings_))
 {
     // As the view's window is made: the settings file first, then any missing library file.
+    // The folder of the libraries may not exist yet on an installed program's first start.
+    QDir().mkpath(pictures_.StartDir());
     const std::filesystem::path startDir = QFile::encodeName(pictures_.StartDir()).toStdString();
+    doc_.WorkDir = startDir.string();
     view_.Options = ReadDisplayOptions(startDir / "QOR.ini");
     view_.SaveSettings = [this, startDir] { WriteDisplayOptions(startDir / "QOR.ini", view_.Options, prompts_); };
     EnsureMaterialLibraries(startDir, prompts_);

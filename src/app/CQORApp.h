@@ -15,7 +15,7 @@ namespace qor {
 class CMainFrame;
 
 struct AppOptions {
-    QString startDir = {};     // where the Graf folder lies; the working directory when empty
+    QString startDir = {};     // libraries and QOR.ini (and Graf, unless grafDir); the working directory when empty
     QString grafDir = {};      // overrides StartDir/Graf
     QString settingsFile = {}; // an INI file instead of the user's settings
 };

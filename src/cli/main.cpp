@@ -1,6 +1,7 @@
 // qor-render: draws a calculation file or a practice's example data to PNG, PDF, SVG or a
 // text listing of the page, without a display. Questions are answered by name from the
 // command line, or as their dialogs open.
+#include "app/file_places.h"
 #include "cli/console_prompts.h"
 #include "cli/render_options.h"
 #include "document/CQORDoc.h"
@@ -12,7 +13,7 @@
 #include "report/repaint.h"
 #include "report/report_view.h"
 
-#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <iostream>
 
@@ -92,6 +93,15 @@ int main(int argc, char* argv[])
         return 2;
     }
     const qor::RenderOptions& options = std::get<qor::RenderOptions>(parsed);
+    qor::SetProgramIdentity();
+    if (options.help) {
+        std::cout << qor::RenderHelp();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "qor-render " << QCoreApplication::applicationVersion().toStdString() << '\n';
+        return 0;
+    }
     if (options.questionsOf)
         return ListQuestions(*options.questionsOf);
     qor::NamedAnswers answers;
@@ -104,15 +114,19 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
+    // The libraries are read where the desktop program keeps them, and never written.
+    const qor::FilePlaces places = qor::FindFilePlaces(QCoreApplication::applicationDirPath());
     qor::ConsolePrompts prompts(answers);
     qor::CQORDoc doc;
+    doc.WorkDir = QFile::encodeName(places.filesDir).toStdString();
     if (const auto reason = TakeCalculation(options, doc, prompts))
         return Fail(*reason);
     const qor::PracticeEntry* practice = qor::FindPractice(doc.PracticeType);
     if (options.stage && !(practice && practice->advanceStage))
         return Fail("this calculation has no stages to show");
 
-    qor::QtPictureCatalogue pictures(QDir::currentPath(), QString::fromStdString(options.grafDir));
+    const QString grafDir = options.grafDir.empty() ? places.grafDir : QString::fromStdString(options.grafDir);
+    qor::QtPictureCatalogue pictures(places.filesDir, grafDir);
     qor::ReportView view(doc, pictures, prompts);
     view.ViewMode = qor::kReportMode;
     view.LineStep = qor::MeasureLineStep();

@@ -1,17 +1,29 @@
 #include "cli/render_options.h"
 
+#include "document/practice_registry.h"
+#include "document/questions.h"
+
+#include <algorithm>
 #include <charconv>
+#include <string_view>
 
 namespace qor {
 
 const char* const kRenderUsage =
     "usage: qor-render (FILE.qor | --example CODE) -o OUT.(png|pdf|svg|txt)\n"
     "                  [--stage N] [--answer NAME=VALUE[,VALUE...]]... [--hard-copy] [--graf DIR]\n"
-    "       qor-render --questions CODE\n"
+    "       qor-render --questions CODE | --help | --version\n"
+    "  FILE.qor         a calculation file\n"
+    "  --example CODE   the example data of the calculation CODE (practice number - 1; 100 the task)\n"
+    "  -o OUT           the page as PNG, PDF, SVG, or TXT: a listing of what the page draws\n"
     "  --stage N        the page after the continue command was used N times\n"
     "  --answer         answers a question by name, one value per asking, the last repeating;\n"
     "                   an unanswered question is answered as its dialog opens\n"
-    "  --questions CODE lists the names of the questions the calculation CODE may ask\n";
+    "  --questions CODE lists the names of the questions the calculation CODE may ask\n"
+    "  --hard-copy      draws the page as it is printed\n"
+    "  --graf DIR       takes the formula pictures from DIR\n"
+    "  --help           this text, with the questions\n"
+    "  --version        the version\n";
 
 namespace {
 
@@ -25,6 +37,27 @@ std::optional<int> ParseInt(const std::string& text)
 }
 
 } // namespace
+
+std::string RenderHelp()
+{
+    std::string help = kRenderUsage;
+    // Each name once, with the codes of the calculations that ask it.
+    std::vector<std::pair<Question, std::string>> named;
+    for (const PracticeEntry& practice : PracticeRegistry())
+        for (const Question& question : QuestionsOf(practice.code)) {
+            const auto same = std::ranges::find_if(named, [&](const auto& n) {
+                return std::string_view(n.first.name) == question.name;
+            });
+            if (same == named.end())
+                named.push_back({question, std::to_string(practice.code)});
+            else
+                same->second += "," + std::to_string(practice.code);
+        }
+    help += "\nQuestions for --answer (the codes of the calculations that ask them):\n";
+    for (const auto& [question, codes] : named)
+        help += "  " + std::string(question.name) + " (" + codes + "): " + question.meaning + '\n';
+    return help;
+}
 
 std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<std::string>& args)
 {
@@ -53,6 +86,10 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
             target = value;
         } else if (arg == "--hard-copy") {
             options.hardCopy = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (!arg.empty() && arg[0] == '-') {
             return "unknown option " + arg;
         } else if (options.inputFile.empty()) {
@@ -61,7 +98,7 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
             return "only one calculation file can be rendered at a time";
         }
     }
-    if (options.questionsOf)
+    if (options.questionsOf || options.help || options.version)
         return options;
     if (options.inputFile.empty() == !options.exampleCode)
         return "give either a calculation file or --example CODE";

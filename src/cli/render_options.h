@@ -16,11 +16,16 @@ struct RenderOptions {
     std::string grafDir;            // --graf DIR; empty: the working directory's Graf
     std::vector<std::string> answers; // --answer NAME=VALUE[,VALUE...], in the order given
     std::optional<int> questionsOf;   // --questions CODE: list the questions, render nothing
+    bool help = false;                // --help: print RenderHelp(), render nothing
+    bool version = false;             // --version
 };
 
 // Options, or the reason they cannot be used.
 std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<std::string>& args);
 
 extern const char* const kRenderUsage;
+
+// The usage, every option and the names of the questions each calculation may ask.
+std::string RenderHelp();
 
 } // namespace qor

@@ -2,6 +2,7 @@
 
 #include "reference/number_field.h"
 #include "ui/message_box_prompts.h"
+#include "ui/save_question.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -140,7 +141,6 @@ CEditLib::CEditLib(MaterialLibraryKind kind, const QString& startDir, Prompts& p
     auto* close = new QPushButton(QStringLiteral("ЗАКРЫТЬ"), this);
     close->setObjectName(QStringLiteral("1"));
     close->setDefault(true);
-    // Closing never asks: unsaved changes are dropped.
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* right = new QVBoxLayout;
@@ -174,6 +174,30 @@ bool CEditLib::Confirm(const QString& question)
     return box.exec() == QMessageBox::Yes;
 }
 
+void CEditLib::Changes(bool made)
+{
+    if (made) {
+        changed_ = true;
+        Refill();
+    }
+}
+
+void CEditLib::done(int result)
+{
+    if (changed_) {
+        switch (AskToSaveChanges(FromUtf8(editor_->FileName()), this)) {
+        case SaveAnswer::Save:
+            if (!editor_->Save())
+                return; // the file stays as it was and so do the edits
+            changed_ = false;
+            break;
+        case SaveAnswer::Discard: break;
+        case SaveAnswer::Cancel: return;
+        }
+    }
+    QDialog::done(result);
+}
+
 void CEditLib::Refill()
 {
     const QSignalBlocker blocker(list_);
@@ -195,8 +219,7 @@ void CEditLib::EditMaterial()
     CAddRemove dialog(QStringLiteral("Редактировать текущий материал"), FromUtf8(record->name), record->value, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    editor_->EditSelected(dialog.Name().toStdString(), dialog.Value());
-    Refill();
+    Changes(editor_->EditSelected(dialog.Name().toStdString(), dialog.Value()));
 }
 
 void CEditLib::AddMaterial()
@@ -206,7 +229,7 @@ void CEditLib::AddMaterial()
     if (dialog.exec() != QDialog::Accepted)
         return;
     editor_->Add(dialog.Name().toStdString(), dialog.Value());
-    Refill();
+    Changes(true);
 }
 
 void CEditLib::DeleteMaterial()
@@ -214,8 +237,7 @@ void CEditLib::DeleteMaterial()
     // Without a record there is nothing to delete and nothing to ask about.
     if (!editor_->Selected() || !Confirm(QStringLiteral("Удалить текущий материал ?")))
         return;
-    editor_->DeleteSelected();
-    Refill();
+    Changes(editor_->DeleteSelected());
 }
 
 void CEditLib::MergeLibrary()
@@ -225,8 +247,7 @@ void CEditLib::MergeLibrary()
     const QString file = chooseFile_(this);
     if (file.isEmpty())
         return;
-    if (editor_->Merge(ToPath(file)))
-        Refill();
+    Changes(editor_->Merge(ToPath(file)));
 }
 
 void CEditLib::ReplaceLibrary()
@@ -236,8 +257,7 @@ void CEditLib::ReplaceLibrary()
     const QString file = chooseFile_(this);
     if (file.isEmpty())
         return;
-    if (editor_->Replace(ToPath(file)))
-        Refill();
+    Changes(editor_->Replace(ToPath(file)));
 }
 
 void CEditLib::SaveLibrary()
@@ -250,7 +270,8 @@ void CEditLib::SaveLibrary()
             : QStringLiteral("Сохранить текущую библиотеку ?");
     if (!Confirm(question))
         return;
-    editor_->Save();
+    if (editor_->Save())
+        changed_ = false;
 }
 
 void RunLibraryEditor(MaterialLibraryKind kind, const QString& startDir, QWidget* parent)

@@ -50,10 +50,17 @@ public:
     void MergeLibrary();
     void ReplaceLibrary();
     void SaveLibrary();
+    // Edits not yet saved to the file.
+    bool Changed() const { return changed_; }
+
+protected:
+    // Closing with unsaved edits asks first, whichever way the editor is closed.
+    void done(int result) override;
 
 private:
     bool Confirm(const QString& question);
     void Refill();
+    void Changes(bool made);
 
     std::unique_ptr<LibraryEditor> editor_;
     FileChooser chooseFile_;
@@ -62,6 +69,7 @@ private:
     QLabel* caption_;
     QLabel* count_;
     QLabel* fileName_;
+    bool changed_ = false;
 };
 
 // The four menu commands 135, 136, 306 and 354: the editor on one library, run modally; its

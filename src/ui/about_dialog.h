@@ -1,5 +1,5 @@
 #pragma once
-// Dialog 100: the program's title, version and subject.
+// Dialog 100: the program's title, version and subject, and where the user's libraries are.
 #include <QDialog>
 
 namespace qor {
@@ -9,7 +9,7 @@ class PictureCatalogue;
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    AboutDialog(const PictureCatalogue& pictures, QWidget* parent = nullptr);
+    AboutDialog(const PictureCatalogue& pictures, const QString& filesDir, QWidget* parent = nullptr);
 };
 
 } // namespace qor

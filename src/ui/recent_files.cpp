@@ -45,3 +45,38 @@ void RecentFiles::Store()
 }
 
 } // namespace qor
+
+namespace qor {
+
+namespace {
+
+// The last `count` parts of a path, joined again.
+QString Tail(const QStringList& parts, qsizetype count)
+{
+    return parts.mid(parts.size() - count).join('/');
+}
+
+} // namespace
+
+QStringList RecentEntryNames(const QStringList& paths)
+{
+    QList<QStringList> parts;
+    for (const QString& path : paths)
+        parts.append(path.split('/', Qt::SkipEmptyParts));
+    QStringList names;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        qsizetype count = 1;
+        const auto sharedByAnother = [&](qsizetype n) {
+            for (qsizetype j = 0; j < parts.size(); ++j)
+                if (j != i && parts[j].size() >= n && Tail(parts[j], n) == Tail(parts[i], n))
+                    return true;
+            return false;
+        };
+        while (count < parts[i].size() && sharedByAnother(count))
+            ++count;
+        names.append(Tail(parts[i], count));
+    }
+    return names;
+}
+
+} // namespace qor

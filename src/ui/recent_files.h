@@ -20,4 +20,8 @@ private:
     QStringList files_;
 };
 
+// The names the menu shows: the file name, with as many of its folders before it as it takes
+// to tell it from another entry of the same name.
+QStringList RecentEntryNames(const QStringList& paths);
+
 } // namespace qor

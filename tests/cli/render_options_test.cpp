@@ -1,4 +1,6 @@
 #include "cli/render_options.h"
+#include "document/practice_registry.h"
+#include "document/questions.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,34 @@ TEST(RenderOptions, RefusesWhatCannotBeRendered)
     };
     for (const auto& args : bad)
         EXPECT_TRUE(std::holds_alternative<std::string>(ParseRenderOptions(args))) << args.front();
+}
+
+} // namespace
+} // namespace qor
+
+namespace qor {
+namespace {
+
+TEST(RenderOptions, HelpListsEveryOptionAndTheQuestionNames)
+{
+    for (const char* option : {"--help", "-h", "--version"}) {
+        const auto parsed = ParseRenderOptions({option});
+        ASSERT_TRUE(std::holds_alternative<RenderOptions>(parsed)) << option;
+        EXPECT_NE(std::get<RenderOptions>(parsed).help, std::string(option) == "--version") << option;
+    }
+    const std::string help = RenderHelp();
+    for (const char* option : {"FILE.qor", "--example", "-o", "--stage", "--answer", "--questions", "--hard-copy",
+                               "--graf", "--help", "--version"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    for (const PracticeEntry& practice : PracticeRegistry())
+        for (const Question& question : QuestionsOf(practice.code)) {
+            const std::size_t line = help.find("  " + std::string(question.name) + " (");
+            ASSERT_NE(line, std::string::npos) << question.name;
+            const std::string codes = help.substr(line, help.find(')', line) - line);
+            EXPECT_NE(("," + codes.substr(codes.find('(') + 1) + ",").find("," + std::to_string(practice.code) + ","),
+                      std::string::npos)
+                << question.name << " " << practice.code;
+        }
 }
 
 } // namespace

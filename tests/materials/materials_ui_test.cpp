@@ -153,8 +153,19 @@ private slots:
         QCOMPARE(Text(editor, "1066"), QStringLiteral("0.57"));
     }
 
-    void mergingStepCherAndClosingLeavesTheFileUnchanged()
+    void closingAfterAMergeAsksToSave_data()
     {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("stillOpen");
+        QTest::addColumn<bool>("fileChanged");
+        QTest::newRow("Да") << int(QMessageBox::Yes) << false << true;
+        QTest::newRow("Нет") << int(QMessageBox::No) << false << false;
+        QTest::newRow("Отмена") << int(QMessageBox::Cancel) << true << false;
+    }
+
+    void closingAfterAMergeAsksToSave()
+    {
+        QFETCH(int, answer);
         const Bytes before = ReadFileBytes(LibraryFile(MaterialLibraryKind::Conductivity)).value();
         {
             CEditLib editor(MaterialLibraryKind::Conductivity, dir_->path(), prompts_);
@@ -167,11 +178,35 @@ private slots:
             QCOMPARE(Text(editor, "1190"), QStringLiteral("Коэффициент тпелопроводности"));
             QCOMPARE(editor.findChild<QListWidget*>(QStringLiteral("1189"))->currentRow(), 42);
             QCOMPARE(Text(editor, "1066"), QStringLiteral("0.05"));
+            QVERIFY(editor.Changed());
             Screenshot(editor);
+            QStringList asked;
+            OnNextModal([answer, &asked](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box);
+                for (QAbstractButton* button : box->buttons())
+                    asked << button->text();
+                asked.sort();
+                asked.prepend(box->text());
+                box->button(static_cast<QMessageBox::StandardButton>(answer))->click();
+            });
             editor.findChild<QPushButton*>(QStringLiteral("1"))->click();
-            QVERIFY(!editor.isVisible());
+            QCOMPARE(asked, (QStringList{"Сохранить изменения в KoifTep.mat?", "Да", "Нет", "Отмена"}));
+            QTEST(editor.isVisible(), "stillOpen");
         }
-        QCOMPARE(ReadFileBytes(LibraryFile(MaterialLibraryKind::Conductivity)).value(), before);
+        const Bytes after = ReadFileBytes(LibraryFile(MaterialLibraryKind::Conductivity)).value();
+        QTEST(after != before, "fileChanged");
+        QVERIFY(prompts_.shown.empty());
+    }
+
+    void closingWithoutEditsAsksNothing()
+    {
+        CEditLib editor(MaterialLibraryKind::Emissivity, dir_->path(), prompts_);
+        editor.show();
+        editor.findChild<QListWidget*>(QStringLiteral("1189"))->setCurrentRow(3);
+        editor.findChild<QPushButton*>(QStringLiteral("1"))->click();
+        QVERIFY(!editor.isVisible());
+        QVERIFY(!editor.Changed());
     }
 
     void aDamagedMergeSourceIsReportedAndChangesNothing()

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -67,6 +69,18 @@ private:
     QStringList unexpected_;
     bool busy_ = false;
 };
+
+// Types a name into a file dialog and accepts it, as a user would. (selectFile leaves the name
+// alone while its edit has the focus, which depends on when the window became active.)
+inline void AcceptFileName(QWidget* modal, const QString& path)
+{
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    QVERIFY(dialog);
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(name);
+    name->setText(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+}
 
 // Presses a standard button of a dialog's button box.
 inline void Press(QWidget* dialog, QDialogButtonBox::StandardButton which)

@@ -82,6 +82,12 @@ void MainWindowTests::cleanupTestCase()
 void MainWindowTests::init()
 {
     QFile::remove(SettingsFile());
+    MakeApp();
+}
+
+void MainWindowTests::MakeApp()
+{
+    app_.reset();
     app_ = std::make_unique<CQORApp>(
         AppOptions{QDir::currentPath(), QStringLiteral(QOR_SOURCE_DIR "/resources/Graf"), SettingsFile()});
 }
@@ -137,13 +143,29 @@ void MainWindowTests::ChoosePractice12WithExamples()
     VerifyModals();
 }
 
-QString MainWindowTests::WriteTriangleFile()
+void MainWindowTests::ExpectSaveQuestion(const QString& name, QMessageBox::StandardButton answer)
+{
+    Watchdog().Expect([=](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->text(), "Сохранить изменения в " + name + "?");
+        QStringList buttons;
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->text();
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"Да", "Нет", "Отмена"}));
+        box->button(answer)->click();
+    });
+}
+
+QString MainWindowTests::WriteTriangleFile(const QString& name)
 {
     CQORDoc saved;
     saved.PracticeType = 11;
     saved.ResistanceConversion = {175, 350, 700, 0, 0, 0, 1};
     ScriptedPrompts prompts;
-    const QString path = TempPath("triangle.qor");
+    const QString path = TempPath(name);
+    QDir().mkpath(QFileInfo(path).path());
     [&] { QVERIFY(SaveCalculationFile(path.toStdString(), saved, prompts)); }();
     return path;
 }
@@ -258,7 +280,9 @@ void MainWindowTests::practice12WithExamplesIsReported()
     QVERIFY(!app_->Frame().Action(kContinueCalculation)->isEnabled());
     SaveScreenshot(app_->Frame(), "practice12_report.png");
 
-    // A new calculation of practice 12 without examples shows the previous inputs.
+    // A new calculation of practice 12 without examples shows the previous inputs; the
+    // unsaved example is dropped first.
+    ExpectSaveQuestion("Untitled", QMessageBox::No);
     Watchdog().Expect([](QWidget* modal) {
         auto* catalogue = qobject_cast<CatalogueDialog*>(modal);
         QVERIFY(catalogue);
@@ -428,8 +452,7 @@ void MainWindowTests::savingWithoutANameAsksForOneAndRemembersTheFile()
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         QVERIFY(dialog);
         QCOMPARE(dialog->nameFilters(), QStringList{"QOR Files (*.qor)"});
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
+        AcceptFileName(dialog, path);
     });
     Activate();
     QTest::keySequence(&app_->Frame(), QKeySequence("Ctrl+S"));
@@ -473,6 +496,145 @@ void MainWindowTests::helpShowsThePageOfTheCalculation()
     QVERIFY(help->Browser()->toPlainText().contains("Звезда"));
     app_->Frame().Action(kHelpContents)->trigger();
     QCOMPARE(help->Browser()->source(), QUrl("qrc:/help/index.html"));
+}
+
+} // namespace qor::test
+
+namespace qor::test {
+
+void MainWindowTests::anEnteredCalculationIsMarkedAndClosingAsksToSaveIt_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Да") << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("Нет") << int(QMessageBox::No) << true << false;
+    QTest::newRow("Отмена") << int(QMessageBox::Cancel) << false << false;
+}
+
+void MainWindowTests::anEnteredCalculationIsMarkedAndClosingAsksToSaveIt()
+{
+    QFETCH(int, answer);
+    StartApp();
+    CMainFrame& frame = app_->Frame();
+    QVERIFY(!frame.Modified());
+    PressStartButton();
+    ChoosePractice12WithExamples();
+    QVERIFY(frame.Modified());
+    QCOMPARE(frame.windowTitle(), QString("Untitled* - QOR"));
+
+    const QString path = TempPath("closing.qor");
+    QFile::remove(path);
+    ExpectSaveQuestion("Untitled", static_cast<QMessageBox::StandardButton>(answer));
+    if (answer == QMessageBox::Yes)
+        Watchdog().Expect([&](QWidget* modal) { AcceptFileName(modal, path); });
+    QCOMPARE(frame.close(), bool(answer != QMessageBox::Cancel));
+    VerifyModals();
+    QTEST(!frame.isVisible(), "closed");
+    QTEST(QFile::exists(path), "saved");
+    QCOMPARE(frame.Modified(), answer != QMessageBox::Yes);
+}
+
+void MainWindowTests::newAndOpenAskBeforeDroppingChanges()
+{
+    const QString path = WriteTriangleFile();
+    StartApp({path});
+    CMainFrame& frame = app_->Frame();
+    PressStartButton();
+    QVERIFY(!frame.Modified());
+    QCOMPARE(frame.windowTitle(), QString("triangle.qor - QOR"));
+
+    // New inputs on the pages of the opened calculation mark it.
+    Watchdog().Expect([](QWidget* modal) {
+        auto* catalogue = qobject_cast<CatalogueDialog*>(modal);
+        QVERIFY(catalogue);
+        catalogue->General()->List()->setCurrentRow(11);
+        Press(catalogue, QDialogButtonBox::Ok);
+    });
+    Watchdog().Expect([](QWidget* modal) {
+        modal->findChild<QLineEdit*>("1227")->setText("60");
+        Press(modal, QDialogButtonBox::Ok);
+    });
+    frame.Action(kFileNew)->trigger();
+    VerifyModals();
+    QVERIFY(frame.Modified());
+    QCOMPARE(frame.windowTitle(), QString("Untitled* - QOR"));
+
+    // Отмена keeps the calculation: no catalogue, no file read.
+    ExpectSaveQuestion("Untitled", QMessageBox::Cancel);
+    frame.Action(kFileNew)->trigger();
+    VerifyModals();
+    ExpectSaveQuestion("Untitled", QMessageBox::Cancel);
+    QVERIFY(!frame.OpenFile(path));
+    VerifyModals();
+    QVERIFY(frame.Modified());
+    QCOMPARE(app_->Doc().ResistanceConversion.R2, 60.0);
+
+    // Нет drops it; the opened file is the saved state again.
+    ExpectSaveQuestion("Untitled", QMessageBox::No);
+    QVERIFY(frame.OpenFile(path));
+    VerifyModals();
+    QVERIFY(!frame.Modified());
+    QCOMPARE(app_->Doc().ResistanceConversion.R2, 0.0);
+    QCOMPARE(frame.windowTitle(), QString("triangle.qor - QOR"));
+}
+
+void MainWindowTests::recentEntriesShowTheirPathAndTellSameNamesApart()
+{
+    QCOMPARE(RecentEntryNames({"/home/a/x/t.qor", "/home/b/x/t.qor", "/home/c.qor", "/x/t.qor"}),
+             (QStringList{"a/x/t.qor", "b/x/t.qor", "c.qor", "x/t.qor"}));
+    QCOMPARE(RecentEntryNames({"/one/t.qor", "/two/t.qor", "/two/u.qor"}),
+             (QStringList{"one/t.qor", "two/t.qor", "u.qor"}));
+
+    const QString first = WriteTriangleFile("one/triangle.qor");
+    const QString second = WriteTriangleFile("two/triangle.qor");
+    StartApp({first});
+    QVERIFY(app_->Frame().OpenFile(second));
+    QStringList entries;
+    QStringList tips;
+    for (QAction* action : app_->Frame().menuBar()->actions().first()->menu()->actions())
+        if (action->property("recent").isValid()) {
+            entries << action->text();
+            tips << action->toolTip();
+        }
+    QCOMPARE(entries, (QStringList{"&1 two/triangle.qor", "&2 one/triangle.qor"}));
+    QCOMPARE(tips, (QStringList{QFileInfo(second).absoluteFilePath(), QFileInfo(first).absoluteFilePath()}));
+}
+
+void MainWindowTests::theWindowComesBackAsItWasLeft()
+{
+    StartApp();
+    PressStartButton();
+    CMainFrame& frame = app_->Frame();
+    frame.resize(900, 700);
+    frame.move(40, 30);
+    frame.addToolBar(Qt::LeftToolBarArea, frame.Toolbar());
+    const QPoint place = frame.pos();
+    QVERIFY(frame.close());
+
+    MakeApp(); // the next run, with the same settings
+    StartApp();
+    CMainFrame& again = app_->Frame();
+    QCOMPARE(again.size(), QSize(900, 700));
+    QCOMPARE(again.pos(), place);
+    QVERIFY(!again.Toolbar()->isVisible()); // the start page still has no bars
+    PressStartButton();
+    QCOMPARE(again.toolBarArea(again.Toolbar()), Qt::LeftToolBarArea);
+    QVERIFY(again.Toolbar()->isVisible());
+}
+
+void MainWindowTests::theAboutBoxTellsWhereTheLibrariesAre()
+{
+    StartApp();
+    PressStartButton();
+    Watchdog().Expect([](QWidget* modal) {
+        QCOMPARE(modal->objectName(), QString("100"));
+        const QString text = modal->findChild<QLabel*>("libraries")->text();
+        QVERIFY2(text.contains(QDir::toNativeSeparators(QDir::currentPath())), qPrintable(text));
+        Press(modal, QDialogButtonBox::Ok);
+    });
+    app_->Frame().Action(kAppAbout)->trigger();
+    VerifyModals();
 }
 
 } // namespace qor::test

@@ -34,13 +34,21 @@ private slots:
     void savingWithoutANameAsksForOneAndRemembersTheFile();
     void aDroppedFileIsOpened();
     void helpShowsThePageOfTheCalculation();
+    void anEnteredCalculationIsMarkedAndClosingAsksToSaveIt_data();
+    void anEnteredCalculationIsMarkedAndClosingAsksToSaveIt();
+    void newAndOpenAskBeforeDroppingChanges();
+    void recentEntriesShowTheirPathAndTellSameNamesApart();
+    void theWindowComesBackAsItWasLeft();
+    void theAboutBoxTellsWhereTheLibrariesAre();
 
 private:
+    void MakeApp();
     void StartApp(const QStringList& arguments = {});
     void Activate();
     void PressStartButton();
     void ChoosePractice12WithExamples();
-    QString WriteTriangleFile();
+    QString WriteTriangleFile(const QString& name = "triangle.qor");
+    void ExpectSaveQuestion(const QString& name, QMessageBox::StandardButton answer);
 
     std::unique_ptr<CQORApp> app_;
 };

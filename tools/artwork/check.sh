@@ -15,10 +15,10 @@ if ! "$here/generate.sh" "$tmp/out" >"$tmp/log" 2>&1; then
 fi
 
 bad=0
-for dir in Graf bitmaps; do
-    for made in "$tmp/out/$dir"/*.bmp; do
-        [ -e "$made" ] || continue
-        name=$(basename "$made")
+for dir in Graf bitmaps icons; do
+    for made in $(cd "$tmp/out/$dir" && find . -type f | sort); do
+        name=${made#./}
+        made="$tmp/out/$dir/$name"
         if [ ! -f "$resources/$dir/$name" ]; then
             echo "resources/$dir/$name: missing (its source is in resources/artwork)" >&2
             bad=1
@@ -27,9 +27,8 @@ for dir in Graf bitmaps; do
             bad=1
         fi
     done
-    for kept in "$resources/$dir"/*; do
-        [ -e "$kept" ] || continue
-        name=$(basename "$kept")
+    for kept in $(cd "$resources/$dir" && find . -type f | sort); do
+        name=${kept#./}
         if [ ! -f "$tmp/out/$dir/$name" ]; then
             echo "resources/$dir/$name: no source in resources/artwork declares it" >&2
             bad=1
@@ -41,4 +40,4 @@ if [ "$bad" -ne 0 ]; then
     echo "artwork check failed: run tools/artwork/generate.sh and commit the pictures" >&2
     exit 1
 fi
-echo "artwork check: $(ls "$tmp/out/Graf" "$tmp/out/bitmaps" 2>/dev/null | grep -c '\.bmp$') pictures match their sources"
+echo "artwork check: $(find "$tmp/out" -type f | grep -c .) pictures match their sources"

@@ -11,6 +11,7 @@ const { rasterise, inkBox, place, isPaper } = require('./lib/raster');
 const { hintText } = require('./lib/text');
 const { tableSvg } = require('./lib/table');
 const { encode24, encodeIndexed, encodeMono } = require('./lib/bmp');
+const { iconFiles } = require('./lib/icon');
 
 const ARTWORK = path.resolve(__dirname, '../../resources/artwork');
 const PAD = 16; // room around a drawing to catch ink that spills over its box
@@ -123,6 +124,15 @@ function main() {
   }
   for (const src of sources) {
     if (only.length && !only.includes(path.resolve(src.file))) continue;
+    if (src.kind === 'icon') {
+      for (const { output, data } of iconFiles(src, svgSize(src))) {
+        const target = path.join(outDir, output);
+        fs.mkdirSync(path.dirname(target), { recursive: true });
+        fs.writeFileSync(target, data);
+        console.log(`${output.padEnd(20)} <- ${path.relative(ARTWORK, src.file)}`);
+      }
+      continue;
+    }
     const img = src.type === 'tex' ? renderTex(src) : src.type === 'table' ? renderTable(src) : renderSvg(src);
     const target = path.join(outDir, src.output);
     fs.mkdirSync(path.dirname(target), { recursive: true });

@@ -15,6 +15,7 @@ const KINDS = {
   colour: { dir: 'bitmaps', bits: 24 },  // colour resource bitmap
   colour16: { dir: 'bitmaps', bits: 4 },
   colour256: { dir: 'bitmaps', bits: 8 },
+  icon: { dir: 'icons/hicolor', bits: 32 }, // desktop icon: PNG at every size and the SVG itself
 };
 
 const KEYS = new Set(['picture', 'kind', 'size', 'ex', 'margin', 'align', 'threshold', 'antialias', 'hinting']);
@@ -82,6 +83,11 @@ function readSource(file) {
       throw new Error(`${name}: a graf picture is a file name like D_12.bmp`);
     }
     output = `${kind.dir}/${decl.picture}`;
+  } else if (decl.kind === 'icon') {
+    if (!/^(apps|mimetypes)\/[A-Za-z0-9.-]+$/.test(decl.picture)) {
+      throw new Error(`${name}: an icon picture is its context and name, like apps/ru.qor.QOR`);
+    }
+    output = `${kind.dir}/scalable/${decl.picture}.svg`;
   } else {
     if (!/^[1-9][0-9]*$/.test(decl.picture)) {
       throw new Error(`${name}: a resource bitmap picture is its number, like 396`);
