@@ -16,6 +16,7 @@ struct RenderOptions {
     std::string grafDir;            // --graf DIR; empty: the working directory's Graf
     std::vector<std::string> answers; // --answer NAME=VALUE[,VALUE...], in the order given
     std::optional<int> questionsOf;   // --questions CODE: list the questions, render nothing
+    double scale = 1;                 // --scale S: a PNG S times larger
 };
 
 // Options, or the reason they cannot be used.

@@ -1,6 +1,8 @@
 #include "ui/input_sheet.h"
 
 #include <QDialogButtonBox>
+#include "ui/message_box.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -119,7 +121,7 @@ bool InputSheet::CheckPage(int index, bool checkDomain)
         return true;
     bad->setFocus();
     bad->selectAll();
-    QMessageBox::warning(this, windowTitle(), bad->Problem(checkDomain));
+    ShowMessage(this, QMessageBox::Warning, windowTitle(), bad->Problem(checkDomain));
     return false;
 }
 
@@ -165,7 +167,7 @@ void InputSheet::accept()
     for (int i = 0; i < tabs_->count(); ++i) {
         if (const QString missing = Page(i)->MissingChoice(); !missing.isEmpty()) {
             tabs_->setCurrentIndex(i);
-            QMessageBox::warning(this, windowTitle(), missing);
+            ShowMessage(this, QMessageBox::Warning, windowTitle(), missing);
             return;
         }
     }

@@ -1,6 +1,7 @@
 #include "ui/message_box_prompts.h"
 
 #include "reference/prompt_dialogs.h"
+#include "ui/message_box.h"
 
 #include <QMessageBox>
 
@@ -11,10 +12,8 @@ void MessageBoxPrompts::Message(MessageIcon icon, const std::string& text)
     QString shown = QString::fromStdString(text);
     shown.replace('\r', '\n');
     const QString title = QStringLiteral("QOR");
-    if (icon == MessageIcon::Error)
-        QMessageBox::critical(parent_, title, shown.trimmed());
-    else
-        QMessageBox::information(parent_, title, shown.trimmed());
+    ShowMessage(parent_, icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information, title,
+                shown.trimmed());
 }
 
 std::optional<bool> MessageBoxPrompts::TemperatureSearchNotice(double sought, double selected, int medium, bool hide)

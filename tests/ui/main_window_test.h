@@ -5,6 +5,7 @@
 
 namespace qor {
 class CQORApp;
+class CQORView;
 }
 
 namespace qor::test {
@@ -32,13 +33,19 @@ private slots:
     void thumbsMoveThePageAsTheirAxisWants();
     void aFileOnTheCommandLineIsShownAfterTheStartButton();
     void savingWithoutANameAsksForOneAndRemembersTheFile();
+    void zoomKeepsTheLineOnTopAndTheBarsMatch();
+    void pageKeysScrollByAScreenAndToTheEnds();
+    void theBarsMatchThePageAfterAnOpen();
     void aDroppedFileIsOpened();
     void helpShowsThePageOfTheCalculation();
 
 private:
     void StartApp(const QStringList& arguments = {});
     void Activate();
+    QPoint OnWindow(QPoint pagePoint);
     void PressStartButton();
+    void CheckBarsMatchThePage();
+    CQORView* ShowPractice12Report();
     void ChoosePractice12WithExamples();
     QString WriteTriangleFile();
 
