@@ -86,9 +86,9 @@ void QtReportSurface::TextOut(int x, int y, const std::string& text)
     if (painter_.backgroundMode() == Qt::OpaqueMode) // the character cells take the paper colour
         painter_.fillRect(QRectF(QPointF(x, y), QSizeF(laid.size().width(), lineHeight_)), painter_.background());
     painter_.setPen(textColour_);
-    // Laid-out text keeps the advances of the scale it was laid out for: a scaled page lays
-    // its text out at the scale it is drawn.
-    if (painter_.worldTransform().type() <= QTransform::TxTranslate)
+    // Laid-out text keeps the advances of the scale it was laid out for: a page scaled by a
+    // zoom or a device pixel ratio lays its text out at the scale it is drawn.
+    if (painter_.deviceTransform().type() <= QTransform::TxTranslate)
         painter_.drawStaticText(QPointF(x, y), laid);
     else
         painter_.drawText(QPointF(x, y + QFontMetricsF(painter_.font()).ascent()), laid.text());

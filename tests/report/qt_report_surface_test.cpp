@@ -120,6 +120,36 @@ INSTANTIATE_TEST_SUITE_P(QtReportSurface, ScaledPicture,
                          ::testing::Values(ScaledCase{"100 %", 1, 1}, ScaledCase{"zoom 200 %", 2, 1},
                                            ScaledCase{"zoom 150 %", 1.5, 1}, ScaledCase{"pixel ratio 2", 1, 2}));
 
+// The rightmost inked column of a line of text drawn at (0, 0) on a page of that scale.
+int TextRightEdge(qreal zoom, qreal pixelRatio)
+{
+    const qreal factor = zoom * pixelRatio;
+    QImage page(qRound(400 * factor), qRound(20 * factor), QImage::Format_RGB32);
+    page.setDevicePixelRatio(pixelRatio);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        painter.scale(zoom, zoom);
+        QtReportSurface surface(painter);
+        surface.TextOut(0, 0, "ПРЕОБРАЗОВАНИЕ ТЕПЛОВЫХ СОПРОТИВЛЕНИЙ");
+    }
+    int right = -1;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 128)
+                right = std::max(right, x);
+    return right;
+}
+
+// Text keeps its width in page units at every scale: twice the pixels at 200 % or a ratio of 2.
+TEST(QtReportSurface, ScaledTextKeepsItsWidthOnThePage)
+{
+    const int plain = TextRightEdge(1, 1);
+    ASSERT_GT(plain, 200);
+    EXPECT_NEAR(TextRightEdge(2, 1), 2 * plain, 4);
+    EXPECT_NEAR(TextRightEdge(1, 2), 2 * plain, 4);
+}
+
 TEST(QtReportSurface, PdfKeepsPicturesAsVectors)
 {
     const QtPicture mono = TwoFormPicture(QImage::Format_Mono);
