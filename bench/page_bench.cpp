@@ -22,6 +22,13 @@
 
 namespace {
 
+// Answers every question as its dialog stands and shows no message.
+class SilentPrompts : public qor::AnsweringPrompts {
+public:
+    using AnsweringPrompts::AnsweringPrompts;
+    void Message(qor::MessageIcon, const std::string&) override {}
+};
+
 constexpr int kMostContinues = 12; // more than any staged calculation has
 
 // The window the page is copied to and the page image, both at the zoom.
@@ -74,7 +81,7 @@ struct ExamplePage {
     qor::CQORDoc doc;
     qor::NamedAnswers answers;
     const qor::QtPictureCatalogue pictures;
-    qor::AnsweringPrompts prompts;
+    SilentPrompts prompts;
     qor::ReportView view;
 };
 

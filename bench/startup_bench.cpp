@@ -11,6 +11,7 @@
 #include "ui/qt_translation.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -145,5 +146,9 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && QByteArray(argv[1]) == "--child")
         return QByteArray(argv[2]) == "qor" ? RunProgram(argc, argv) : RunBare(argc, argv);
+    // The rounds run on the screen at hand, or without one.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication app(argc, argv);
     return RunRounds(argc > 1 ? std::max(1, std::atoi(argv[1])) : 7);
 }
