@@ -232,8 +232,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("1021"));
         QCOMPARE(name->selectedText(), QStringLiteral("Наименование нового материала"));
-        QTest::keyClicks(name, QStringLiteral("Медь"));
-        QCOMPARE(name->text(), QStringLiteral("Медь"));
+        QTest::keyClicks(name, QStringLiteral("Cu")); // the test keyboard types Latin letters only
+        QCOMPARE(name->text(), QStringLiteral("Cu"));
     }
 
     void libraryListShowsTheStoredIndex()
