@@ -1,8 +1,10 @@
-// How a whole repaint of the practice-12 page compares with the least any repaint costs:
-// filling an 800 x 1200 page and copying it. Prints the ratio; the aim is at most 3.
+// How a whole repaint of each calculation's example page compares with the least any repaint
+// costs: filling the page and copying it to the window, at 100 % and at 200 % zoom. Prints
+// every ratio and the worst; the aim is at most 3.
 #include "document/CQORDoc.h"
-#include "document/prompts.h"
-#include "practices/resistance_conversion/resistance_conversion.h"
+#include "document/answering_prompts.h"
+#include "document/named_answers.h"
+#include "document/practice_registry.h"
 #include "report/page_render.h"
 #include "report/qt_picture_catalogue.h"
 #include "report/repaint.h"
@@ -11,63 +13,112 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QtMath>
 #include <benchmark/benchmark.h>
+#include <iomanip>
 #include <iostream>
 #include <map>
+#include <memory>
 
 namespace {
 
-class SilentPrompts : public qor::Prompts {
+// Answers every question as its dialog stands and shows no message.
+class SilentPrompts : public qor::AnsweringPrompts {
 public:
+    using AnsweringPrompts::AnsweringPrompts;
     void Message(qor::MessageIcon, const std::string&) override {}
 };
 
-struct Page {
-    QImage target{800, 1200, QImage::Format_RGB32};
+constexpr int kMostContinues = 12; // more than any staged calculation has
+
+// The window the page is copied to and the page image, both at the zoom.
+struct Window {
+    explicit Window(double zoom)
+        : target(qCeil(800 * zoom), qCeil(1200 * zoom), QImage::Format_RGB32), offscreen(target.size(), target.format())
+    {
+    }
+    void CopyToWindow()
+    {
+        QPainter window(&target);
+        window.drawImage(0, 0, offscreen);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    QImage target;
+    QImage offscreen;
 };
 
-void Baseline(benchmark::State& state)
+void Baseline(benchmark::State& state, double zoom)
 {
-    Page page;
-    QImage offscreen(800, 1200, QImage::Format_RGB32);
+    Window window(zoom);
     for (auto _ : state) {
-        offscreen.fill(Qt::white);
-        QPainter window(&page.target);
-        window.drawImage(0, 0, offscreen);
-        benchmark::DoNotOptimize(page.target.constBits());
+        window.offscreen.fill(Qt::white);
+        window.CopyToWindow();
     }
 }
 
-void PracticeTwelveRepaint(benchmark::State& state)
-{
+// A calculation with its example taken through every stage: its fullest page.
+struct ExamplePage {
+    explicit ExamplePage(const qor::PracticeEntry& practice)
+        : pictures(QDir::currentPath()), prompts(answers), view(doc, pictures, prompts)
+    {
+        view.ViewMode = qor::kReportMode;
+        view.LineStep = qor::MeasureLineStep();
+        doc.PracticeType = practice.code;
+        practice.loadExample(doc);
+        doc.RecomputeNeeded = 1;
+        qor::RunPendingCompute(view);
+        for (int i = 0; practice.advanceStage && i < kMostContinues; ++i) {
+            const int stage = doc.Stage;
+            try {
+                practice.advanceStage(view);
+            } catch (const qor::UnsettledQuestion&) {
+                break;
+            }
+            if (doc.Stage == stage)
+                break;
+        }
+    }
     qor::CQORDoc doc;
+    qor::NamedAnswers answers;
+    const qor::QtPictureCatalogue pictures;
     SilentPrompts prompts;
-    const qor::QtPictureCatalogue pictures(QDir::currentPath());
-    qor::ReportView view(doc, pictures, prompts);
-    view.ViewMode = qor::kReportMode;
-    view.LineStep = qor::MeasureLineStep();
-    doc.PracticeType = 11;
-    qor::LoadResistanceConversionExample(doc);
-    doc.RecomputeNeeded = 1;
-    qor::RunPendingCompute(view);
+    qor::ReportView view;
+};
 
-    Page page;
-    QImage offscreen(800, 1200, QImage::Format_RGB32);
+void Repaint(benchmark::State& state, const qor::PracticeEntry* practice, double zoom)
+{
+    const auto page = std::make_unique<ExamplePage>(*practice);
+    Window window(zoom);
     for (auto _ : state) {
         {
-            QPainter onPage(&offscreen);
-            qor::PaintPage(view, onPage, 0);
+            QPainter onPage(&window.offscreen);
+            onPage.scale(zoom, zoom);
+            qor::PaintPage(page->view, onPage, 0);
         }
-        QPainter window(&page.target);
-        window.drawImage(0, 0, offscreen);
-        benchmark::DoNotOptimize(page.target.constBits());
+        window.CopyToWindow();
     }
 }
 
-BENCHMARK(Baseline)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PracticeTwelveRepaint)->Unit(benchmark::kMicrosecond);
+std::string ZoomName(double zoom)
+{
+    return std::to_string(static_cast<int>(zoom * 100)) + "%";
+}
 
-// Keeps the time per iteration of each benchmark to print their ratio at the end.
+void RegisterBenchmarks()
+{
+    for (const double zoom : {1.0, 2.0}) {
+        benchmark::RegisterBenchmark(("Baseline/" + ZoomName(zoom)).c_str(), Baseline, zoom)
+            ->Unit(benchmark::kMicrosecond);
+        for (const qor::PracticeEntry& practice : qor::PracticeRegistry())
+            if (practice.loadExample && practice.report)
+                benchmark::RegisterBenchmark(
+                    ("Repaint/" + std::to_string(practice.code) + "/" + ZoomName(zoom)).c_str(), Repaint,
+                    &practice, zoom)
+                    ->Unit(benchmark::kMicrosecond);
+    }
+}
+
+// Keeps the time per iteration of each benchmark to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -77,14 +128,25 @@ public:
                 times_[run.benchmark_name()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
-    void PrintRatio() const
+    void PrintRatios() const
     {
-        const auto base = times_.find("Baseline");
-        const auto page = times_.find("PracticeTwelveRepaint");
-        if (base == times_.end() || page == times_.end() || base->second <= 0)
-            return;
-        std::cout << "practice-12 repaint / bare page fill and copy: " << page->second / base->second
-                  << " (aim: at most 3)\n";
+        double worst = 0;
+        std::string worstName;
+        for (const auto& [name, time] : times_) {
+            if (name.rfind("Repaint/", 0) != 0)
+                continue;
+            const auto base = times_.find("Baseline/" + name.substr(name.rfind('/') + 1));
+            if (base == times_.end() || base->second <= 0)
+                continue;
+            const double ratio = time / base->second;
+            std::cout << std::left << std::setw(20) << name << " repaint / bare page fill and copy: " << ratio << '\n';
+            if (ratio > worst) {
+                worst = ratio;
+                worstName = name;
+            }
+        }
+        if (!worstName.empty())
+            std::cout << "worst: " << worstName << ' ' << worst << " (aim: at most 3)\n";
     }
 
 private:
@@ -98,9 +160,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    RegisterBenchmarks();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
+    reporter.PrintRatios();
     benchmark::Shutdown();
     return 0;
 }

@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-tools-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
+  qt6-translations-l10n
   xvfb xauth poppler-utils
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream shared-mime-info

@@ -145,6 +145,8 @@ void CMainFrame::CreateMenu()
     bar->addMenu("Правка")->addAction(Action(kEditCopy));
     QMenu* viewMenu = bar->addMenu("Вид");
     viewMenu->addActions({Action(kViewToolbar), Action(kViewStatusBar)});
+    viewMenu->addSeparator();
+    viewMenu->addActions(view_->ZoomActions());
 
     QMenu* service = bar->addMenu("Сервис");
     service->addAction(Action(kOptions));

@@ -1,6 +1,7 @@
 #include "app/CQORApp.h"
 #include "app/command_line.h"
 #include "app/file_places.h"
+#include "ui/qt_translation.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     const qor::FilePlaces places = qor::FindFilePlaces(QCoreApplication::applicationDirPath());
+    qor::InstallQtTranslation(app);
     qor::CQORApp qor(qor::AppOptions{places.filesDir, places.grafDir, {}});
     qor.Start(app.arguments().mid(1));
     return app.exec();

@@ -134,7 +134,8 @@ int main(int argc, char* argv[])
         return Fail(*reason);
     for (const std::string& name : answers.Unasked())
         std::cerr << "qor-render: the question \"" << name << "\" was not asked\n";
-    if (const auto error = qor::WritePage(view, QString::fromStdString(options.output), options.hardCopy ? 1 : 0))
+    if (const auto error = qor::WritePage(view, QString::fromStdString(options.output), options.hardCopy ? 1 : 0,
+                                             options.scale))
         return Fail(error->toStdString());
     return 0;
 }

@@ -12,11 +12,13 @@ namespace qor {
 const char* const kRenderUsage =
     "usage: qor-render (FILE.qor | --example CODE) -o OUT.(png|pdf|svg|txt)\n"
     "                  [--stage N] [--answer NAME=VALUE[,VALUE...]]... [--hard-copy] [--graf DIR]\n"
+    "                  [--scale S]\n"
     "       qor-render --questions CODE | --help | --version\n"
     "  FILE.qor         a calculation file\n"
     "  --example CODE   the example data of the calculation CODE (practice number - 1; 100 the task)\n"
     "  -o OUT           the page as PNG, PDF, SVG, or TXT: a listing of what the page draws\n"
     "  --stage N        the page after the continue command was used N times\n"
+    "  --scale S        a PNG S times larger (up to 8), pictures drawn from their vector form\n"
     "  --answer         answers a question by name, one value per asking, the last repeating;\n"
     "                   an unanswered question is answered as its dialog opens\n"
     "  --questions CODE lists the names of the questions the calculation CODE may ask\n"
@@ -32,6 +34,17 @@ std::optional<int> ParseInt(const std::string& text)
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+constexpr double kLargestScale = 8;
+
+std::optional<double> ParseScale(const std::string& text)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value > 0 && value <= kLargestScale))
         return std::nullopt;
     return value;
 }
@@ -65,7 +78,7 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool takesValue = arg == "-o" || arg == "--example" || arg == "--stage" || arg == "--graf" ||
-                                arg == "--answer" || arg == "--questions";
+                                arg == "--answer" || arg == "--questions" || arg == "--scale";
         if (takesValue && i + 1 == args.size())
             return "option " + arg + " needs a value";
         if (arg == "-o") {
@@ -74,6 +87,11 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
             options.grafDir = args[++i];
         } else if (arg == "--answer") {
             options.answers.push_back(args[++i]);
+        } else if (arg == "--scale") {
+            const std::optional<double> scale = ParseScale(args[++i]);
+            if (!scale)
+                return "option --scale needs a number above 0 and up to 8, not \"" + args[i] + "\"";
+            options.scale = *scale;
         } else if (arg == "--example" || arg == "--stage" || arg == "--questions") {
             const std::optional<int> value = ParseInt(args[++i]);
             if (!value)

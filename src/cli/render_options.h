@@ -18,6 +18,7 @@ struct RenderOptions {
     std::optional<int> questionsOf;   // --questions CODE: list the questions, render nothing
     bool help = false;                // --help: print RenderHelp(), render nothing
     bool version = false;             // --version
+    double scale = 1;                 // --scale S: a PNG S times larger
 };
 
 // Options, or the reason they cannot be used.

@@ -40,6 +40,7 @@ CAddRemove::CAddRemove(const QString& caption, const QString& name, double value
     layout->addWidget(new QLabel(QStringLiteral("Наименование материала"), this));
     name_ = new QLineEdit(name, this);
     name_->setObjectName(QStringLiteral("1021"));
+    name_->selectAll(); // typing replaces the proposed name
     layout->addWidget(name_);
     layout->addWidget(new QLabel(QStringLiteral("Значение"), this));
     valueField_ = new QLineEdit(NumberFieldText(value), this);
@@ -75,7 +76,7 @@ CEditLib::CEditLib(MaterialLibraryKind kind, const QString& startDir, Prompts& p
     : QDialog(parent),
       editor_(std::make_unique<LibraryEditor>(kind, ToPath(startDir), prompts)),
       chooseFile_([](QWidget* owner) {
-          return QFileDialog::getOpenFileName(owner, QString(), QString(),
+          return QFileDialog::getOpenFileName(owner, QStringLiteral("Открыть"), QString(),
                                               QStringLiteral("Кворан (*.mat);;Все файлы (*.*)"));
       })
 {

@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QBuffer>
 #include <QSvgGenerator>
+#include <QtMath>
 
 namespace qor {
 
@@ -70,15 +71,16 @@ void PaintPage(ReportView& view, QPainter& painter, int hardCopy)
     view.DrawPage(surface, view.LineStep, hardCopy);
 }
 
-QImage RenderPageImage(ReportView& view, int hardCopy)
+QImage RenderPageImage(ReportView& view, int hardCopy, double scale)
 {
-    QImage page(view.PageWidth, view.PageHeight, QImage::Format_RGB32);
+    QImage page(qCeil(view.PageWidth * scale), qCeil(view.PageHeight * scale), QImage::Format_RGB32);
     QPainter painter(&page);
+    painter.scale(scale, scale);
     PaintPage(view, painter, hardCopy);
     return page;
 }
 
-std::optional<QString> WritePage(ReportView& view, const QString& path, int hardCopy)
+std::optional<QString> WritePage(ReportView& view, const QString& path, int hardCopy, double scale)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != "png" && suffix != "pdf" && suffix != "svg" && suffix != "txt")
@@ -87,7 +89,7 @@ std::optional<QString> WritePage(ReportView& view, const QString& path, int hard
     page.open(QIODevice::WriteOnly);
     bool drawn = false;
     if (suffix == "png")
-        drawn = RenderPageImage(view, hardCopy).save(&page, "PNG");
+        drawn = RenderPageImage(view, hardCopy, scale).save(&page, "PNG");
     else if (suffix == "pdf")
         drawn = WritePdf(view, page, hardCopy);
     else if (suffix == "svg")

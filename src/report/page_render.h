@@ -15,10 +15,11 @@ int MeasureLineStep();
 
 // Fills the page (blue under the start page, white under a report) and draws it.
 void PaintPage(ReportView& view, QPainter& painter, int hardCopy);
-QImage RenderPageImage(ReportView& view, int hardCopy);
+// `scale` enlarges the image: the page keeps its layout, text and pictures are drawn larger.
+QImage RenderPageImage(ReportView& view, int hardCopy, double scale = 1);
 
 // The extension of the path picks PNG, PDF, SVG or TXT. The file is replaced only when the
-// whole page was written; returns the reason on failure.
-std::optional<QString> WritePage(ReportView& view, const QString& path, int hardCopy);
+// whole page was written; returns the reason on failure. `scale` applies to PNG.
+std::optional<QString> WritePage(ReportView& view, const QString& path, int hardCopy, double scale = 1);
 
 } // namespace qor

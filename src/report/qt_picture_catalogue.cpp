@@ -1,6 +1,7 @@
 #include "report/qt_picture_catalogue.h"
 
 #include <QDir>
+#include <QFile>
 #include <array>
 
 namespace qor {
@@ -64,6 +65,14 @@ constexpr std::array<BitmapEntry, 125> kBitmaps{{
     {300, 325, 122, Mono}, {301, 325, 72, Mono}, {303, 94, 20, Mono}, {349, 454, 170, Mono},
     {356, 125, 22, Mono}}};
 
+// The picture at `path` (a .bmp) with the vector form beside it, when there is one.
+std::unique_ptr<QtPicture> LoadPicture(std::string name, const QString& path)
+{
+    QFile svg(path.chopped(4) + ".svg");
+    VectorForm vector = svg.open(QIODevice::ReadOnly) ? VectorForm(svg.readAll()) : VectorForm();
+    return std::make_unique<QtPicture>(std::move(name), QImage(path), std::move(vector));
+}
+
 } // namespace
 
 std::span<const char* const> QtPictureCatalogue::GrafFileNames()
@@ -86,10 +95,10 @@ QtPictureCatalogue::QtPictureCatalogue(const QString& startDir, const QString& g
 {
     const QDir graf(grafDir_);
     for (const char* name : kGrafFiles)
-        files_.emplace(name, std::make_unique<QtPicture>(name, QImage(graf.filePath(QString::fromUtf8(name)))));
+        files_.emplace(name, LoadPicture(name, graf.filePath(QString::fromUtf8(name))));
     for (const BitmapEntry& bitmap : kBitmaps) {
         const QString resource = QStringLiteral(":/bitmaps/%1.bmp").arg(bitmap.number);
-        bitmaps_.emplace(bitmap.number, std::make_unique<QtPicture>(std::to_string(bitmap.number), QImage(resource)));
+        bitmaps_.emplace(bitmap.number, LoadPicture(std::to_string(bitmap.number), resource));
     }
 }
 
@@ -103,7 +112,7 @@ const Picture& QtPictureCatalogue::ReloadFormulaImage(std::string_view fileName)
 {
     reloaded_.reset();
     const QString name = QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size()));
-    reloaded_ = std::make_unique<QtPicture>(std::string(fileName), QImage(QDir(grafDir_).filePath(name)));
+    reloaded_ = LoadPicture(std::string(fileName), QDir(grafDir_).filePath(name));
     return *reloaded_;
 }
 

@@ -12,10 +12,10 @@ namespace qor {
 
 namespace {
 
-const QImage* PixelsOf(const Picture& picture)
+const QtPicture* LoadedOf(const Picture& picture)
 {
     const auto* qt = dynamic_cast<const QtPicture*>(&picture);
-    return qt && !qt->Image().isNull() ? &qt->Image() : nullptr;
+    return qt && !qt->Image().isNull() ? qt : nullptr;
 }
 
 // Every repaint draws the same few texts and bitmaps again; laying out text and inking bitmaps
@@ -87,21 +87,34 @@ void QtReportSurface::TextOut(int x, int y, const std::string& text)
     if (painter_.backgroundMode() == Qt::OpaqueMode) // the character cells take the paper colour
         painter_.fillRect(QRectF(QPointF(x, y), QSizeF(laid.size().width(), lineHeight_)), painter_.background());
     painter_.setPen(textColour_);
-    painter_.drawStaticText(QPointF(x, y), laid);
+    // Laid-out text keeps the advances of the scale it was laid out for: a page scaled by a
+    // zoom or a device pixel ratio lays its text out at the scale it is drawn.
+    if (painter_.deviceTransform().type() <= QTransform::TxTranslate)
+        painter_.drawStaticText(QPointF(x, y), laid);
+    else
+        painter_.drawText(QPointF(x, y + QFontMetricsF(painter_.font()).ascent()), laid.text());
     painter_.setPen(Qt::black);
+}
+
+// Pixels at 100 % on a plain display; the vector form on a scaled page, a printer, PDF or SVG.
+bool QtReportSurface::DrawVector(const QtPicture& picture, int x, int y, std::optional<QColor> ink)
+{
+    if (picture.Vector().IsEmpty() || DrawsPixelForPixel(painter_))
+        return false;
+    return picture.Vector().Draw(painter_, QRectF(x, y, picture.Width(), picture.Height()), ink);
 }
 
 PictureSize QtReportSurface::DrawMonochromeBitmap(const Picture& bitmap, int x, int y)
 {
-    if (const QImage* pixels = PixelsOf(bitmap))
-        painter_.drawImage(x, y, Inked(*pixels, textColour_));
+    if (const QtPicture* loaded = LoadedOf(bitmap); loaded && !DrawVector(*loaded, x, y, textColour_))
+        painter_.drawImage(x, y, Inked(loaded->Image(), textColour_));
     return {bitmap.Width(), bitmap.Height()};
 }
 
 PictureSize QtReportSurface::DrawAsIs(const Picture& picture, int x, int y)
 {
-    if (const QImage* pixels = PixelsOf(picture))
-        painter_.drawImage(x, y, *pixels);
+    if (const QtPicture* loaded = LoadedOf(picture); loaded && !DrawVector(*loaded, x, y, std::nullopt))
+        painter_.drawImage(x, y, loaded->Image());
     return {picture.Width(), picture.Height()};
 }
 

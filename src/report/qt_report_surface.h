@@ -4,8 +4,11 @@
 
 #include <QFont>
 #include <QPainter>
+#include <optional>
 
 namespace qor {
+
+class QtPicture;
 
 class QtReportSurface : public ReportSurface {
 public:
@@ -28,6 +31,7 @@ public:
 
 private:
     PictureSize DrawAsIs(const Picture& picture, int x, int y);
+    bool DrawVector(const QtPicture& picture, int x, int y, std::optional<QColor> ink);
     QPainter& painter_;
     QColor textColour_{Qt::black};
     QPoint pen_;

@@ -5,7 +5,7 @@
 #include "report/report_view.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 
 namespace qor {
 
@@ -22,13 +22,45 @@ void RunPendingCompute(ReportView& view)
         practice->compute(view);
 }
 
-VisiblePart PlaceVisiblePart(ReportView& view, int clientWidth, int clientHeight)
+namespace {
+
+struct AxisPlace {
+    int page;   // page extent on the window
+    int offset; // window coordinate of the page's edge
+    int range;  // steps beyond the first screen
+    int screen; // steps one screen shows
+};
+
+// One axis: the page and its two margins scroll through the client extent; a page narrower
+// than the client is centred instead.
+AxisPlace PlaceAxis(int pageUnits, int client, double zoom, int& position, bool centre)
+{
+    const double step = kScrollStep * zoom;
+    const int page = static_cast<int>(std::lround(pageUnits * zoom));
+    const int desk = page + 2 * kDeskMargin;
+    const int excess = std::max(0, desk - client);
+    const int range = static_cast<int>(std::ceil(excess / step));
+    position = std::clamp(position, 0, range);
+    const int shift = std::min(static_cast<int>(std::lround(position * step)), excess);
+    const int offset = centre && excess == 0 ? (client - page) / 2 : kDeskMargin - shift;
+    return {page, offset, range, std::max(1, static_cast<int>(client / step))};
+}
+
+} // namespace
+
+VisiblePart PlaceVisiblePart(ReportView& view, int clientWidth, int clientHeight, double zoom)
 {
     CQORDoc& doc = view.Doc;
-    doc.ScrollRangeY = std::abs(clientHeight - view.PageHeight) / kScrollStep;
-    doc.ScrollRangeX = std::abs(clientWidth - view.PageWidth) / kScrollStep;
-    return {std::min(clientWidth, view.PageWidth), std::min(clientHeight, view.PageHeight),
-            doc.ScrollPosX * kScrollStep, doc.ScrollPosY * kScrollStep};
+    const AxisPlace x = PlaceAxis(view.PageWidth, clientWidth, zoom, doc.ScrollPosX, true);
+    const AxisPlace y = PlaceAxis(view.PageHeight, clientHeight, zoom, doc.ScrollPosY, false);
+    doc.ScrollRangeX = x.range;
+    doc.ScrollRangeY = y.range;
+    return {zoom, x.offset, y.offset, x.page, y.page, x.screen, y.screen};
+}
+
+double ZoomToWidth(const ReportView& view, int clientWidth)
+{
+    return std::max(1, clientWidth - 2 * kDeskMargin) / static_cast<double>(view.PageWidth);
 }
 
 void FinishRepaint(ReportView& view)

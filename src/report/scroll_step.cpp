@@ -7,11 +7,8 @@
 
 namespace qor {
 
-namespace {
-constexpr int kPageStep = 4; // one page step is four line steps
-}
-
-int NextScrollPosition(ScrollAxis axis, int position, int minimum, int range, ScrollRequest request, int thumb)
+int NextScrollPosition(ScrollAxis axis, int position, int minimum, int range, ScrollRequest request, int thumb,
+                       int screen)
 {
     switch (request) {
     case ScrollRequest::LineForward:
@@ -19,9 +16,13 @@ int NextScrollPosition(ScrollAxis axis, int position, int minimum, int range, Sc
     case ScrollRequest::LineBack:
         return position - 1 < minimum ? position : position - 1;
     case ScrollRequest::PageForward:
-        return std::min(position + kPageStep, range);
+        return std::min(position + screen, range);
     case ScrollRequest::PageBack:
-        return std::max(position - kPageStep, minimum);
+        return std::max(position - screen, minimum);
+    case ScrollRequest::ToStart:
+        return minimum;
+    case ScrollRequest::ToEnd:
+        return range;
     // Vertically the page waits for the thumb to be let go; horizontally it follows the drag.
     case ScrollRequest::ThumbTrack:
         return axis == ScrollAxis::Horizontal ? thumb : position;
@@ -33,12 +34,14 @@ int NextScrollPosition(ScrollAxis axis, int position, int minimum, int range, Sc
     return position;
 }
 
-void ApplyScrollStep(CQORDoc& doc, ScrollAxis axis, ScrollRequest request, int thumb)
+void ApplyScrollStep(CQORDoc& doc, ScrollAxis axis, ScrollRequest request, int thumb, int screen)
 {
     if (axis == ScrollAxis::Vertical)
-        doc.ScrollPosY = NextScrollPosition(axis, doc.ScrollPosY, doc.ScrollMinY, doc.ScrollRangeY, request, thumb);
+        doc.ScrollPosY =
+            NextScrollPosition(axis, doc.ScrollPosY, doc.ScrollMinY, doc.ScrollRangeY, request, thumb, screen);
     else
-        doc.ScrollPosX = NextScrollPosition(axis, doc.ScrollPosX, doc.ScrollMinX, doc.ScrollRangeX, request, thumb);
+        doc.ScrollPosX =
+            NextScrollPosition(axis, doc.ScrollPosX, doc.ScrollMinX, doc.ScrollRangeX, request, thumb, screen);
 }
 
 std::optional<ScrollRequest> WheelRequest(int viewMode, int delta)

@@ -2,15 +2,25 @@
 
 #include "document/CQORDoc.h"
 #include "report/page_render.h"
-#include "report/repaint.h"
 #include "report/start_page.h"
+#include "report/zoom.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QtMath>
 
 namespace qor {
+
+namespace {
+
+const QColor kDesk(128, 128, 128);
+const QColor kShadow(72, 72, 72);
+constexpr int kShadowOffset = 3;
+
+} // namespace
 
 CQORView::CQORView(ReportView& view, QWidget* parent)
     : QAbstractScrollArea(parent), view_(view), page_(view.PageWidth, view.PageHeight, QImage::Format_RGB32)
@@ -21,20 +31,34 @@ CQORView::CQORView(ReportView& view, QWidget* parent)
     viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::NoFrame);
-    // The bars appear the first time a range is set.
+    // The start page shows no bars; the report shows them where the page runs beyond the window.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (ScrollAxis axis : {ScrollAxis::Vertical, ScrollAxis::Horizontal}) {
         QScrollBar* bar = Bar(axis);
         bar->setRange(0, 0);
         bar->setSingleStep(1);
-        bar->setPageStep(4);
         bar->installEventFilter(this);
         connect(bar, &QAbstractSlider::actionTriggered, this, [this, axis](int action) { BarAction(axis, action); });
     }
     // The vertical thumb moves the page when it is let go, the horizontal one while dragged.
     verticalScrollBar()->setTracking(false);
     horizontalScrollBar()->setTracking(true);
+
+    AddZoomAction("Увеличить", QKeySequence::ZoomIn, [](CQORView& v) { v.SetZoom(NextZoom(v.Zoom(), 1)); });
+    AddZoomAction("Уменьшить", QKeySequence::ZoomOut, [](CQORView& v) { v.SetZoom(NextZoom(v.Zoom(), -1)); });
+    AddZoomAction("Обычный размер", QKeySequence(Qt::CTRL | Qt::Key_0), [](CQORView& v) { v.SetZoom(1); });
+    AddZoomAction("По ширине окна", QKeySequence(), [](CQORView& v) { v.ZoomToWindowWidth(); });
+}
+
+void CQORView::AddZoomAction(const QString& text, const QKeySequence& key, void (*run)(CQORView&))
+{
+    auto* action = new QAction(text, this);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, run] { run(*this); });
+    addAction(action);
+    zoomActions_.append(action);
 }
 
 QScrollBar* CQORView::Bar(ScrollAxis axis) const
@@ -46,31 +70,56 @@ void CQORView::Refresh()
 {
     // Computations may ask questions, so they run here, never inside a paint event.
     RunPendingCompute(view_);
+    Place();
     viewport()->update();
 }
 
-void CQORView::SetBar(ScrollAxis axis, int range, int position)
+void CQORView::SetZoom(double zoom)
+{
+    zoom_ = BoundedZoom(zoom);
+    Place();
+    viewport()->update();
+}
+
+void CQORView::ZoomToWindowWidth()
+{
+    // The vertical bar stays where a fitted page is taller than the window.
+    const int room = viewport()->width() + (verticalScrollBar()->isVisible() ? 0 : -verticalScrollBar()->sizeHint().width());
+    SetZoom(ZoomToWidth(view_, room));
+}
+
+VisiblePart CQORView::Place()
+{
+    const Qt::ScrollBarPolicy policy = view_.ViewMode == kStartPageMode ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    setVerticalScrollBarPolicy(policy);
+    setHorizontalScrollBarPolicy(policy);
+    placed_ = PlaceVisiblePart(view_, viewport()->width(), viewport()->height(), zoom_);
+    const CQORDoc& doc = view_.Doc;
+    SetBar(ScrollAxis::Vertical, doc.ScrollRangeY, doc.ScrollPosY, placed_.screenY);
+    SetBar(ScrollAxis::Horizontal, doc.ScrollRangeX, doc.ScrollPosX, placed_.screenX);
+    return placed_;
+}
+
+void CQORView::SetBar(ScrollAxis axis, int range, int position, int screen)
 {
     QScrollBar* bar = Bar(axis);
-    if (axis == ScrollAxis::Vertical)
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    else
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // While the thumb is held the bar keeps showing where the user drags it.
+    if (bar->isSliderDown())
+        return;
     bar->setRange(0, range);
+    bar->setPageStep(screen); // the thumb is as long as the part of the page shown
     bar->setValue(position);
 }
 
 void CQORView::Scroll(ScrollAxis axis, ScrollRequest request, int thumb)
 {
-    ApplyScrollStep(view_.Doc, axis, request, thumb);
+    const int screen = axis == ScrollAxis::Vertical ? placed_.screenY : placed_.screenX;
+    ApplyScrollStep(view_.Doc, axis, request, thumb, screen);
     const CQORDoc& doc = view_.Doc;
-    // While the thumb is held the bar keeps showing where the user drags it.
-    if (!Bar(axis)->isSliderDown()) {
-        if (axis == ScrollAxis::Vertical)
-            SetBar(axis, doc.ScrollRangeY, doc.ScrollPosY);
-        else
-            SetBar(axis, doc.ScrollRangeX, doc.ScrollPosX);
-    }
+    if (axis == ScrollAxis::Vertical)
+        SetBar(axis, doc.ScrollRangeY, doc.ScrollPosY, placed_.screenY);
+    else
+        SetBar(axis, doc.ScrollRangeX, doc.ScrollPosX, placed_.screenX);
     viewport()->update();
 }
 
@@ -83,6 +132,8 @@ void CQORView::BarAction(ScrollAxis axis, int action)
     case QAbstractSlider::SliderSingleStepSub: request = ScrollRequest::LineBack; break;
     case QAbstractSlider::SliderPageStepAdd: request = ScrollRequest::PageForward; break;
     case QAbstractSlider::SliderPageStepSub: request = ScrollRequest::PageBack; break;
+    case QAbstractSlider::SliderToMinimum: request = ScrollRequest::ToStart; break;
+    case QAbstractSlider::SliderToMaximum: request = ScrollRequest::ToEnd; break;
     case QAbstractSlider::SliderMove:
         request = bar->isSliderDown() ? ScrollRequest::ThumbTrack : ScrollRequest::ThumbRelease;
         break;
@@ -91,27 +142,43 @@ void CQORView::BarAction(ScrollAxis axis, int action)
     Scroll(axis, request, bar->sliderPosition());
 }
 
+void CQORView::PaintPageImage(const VisiblePart& part)
+{
+    // The page is drawn at the window's own resolution, so text and formulas are sharp at any zoom.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(qCeil(view_.PageWidth * part.zoom * ratio), qCeil(view_.PageHeight * part.zoom * ratio));
+    if (page_.size() != pixels)
+        page_ = QImage(pixels, QImage::Format_RGB32);
+    page_.setDevicePixelRatio(ratio);
+    QPainter onPage(&page_);
+    onPage.scale(part.zoom, part.zoom);
+    PaintPage(view_, onPage, 0);
+}
+
 void CQORView::paintEvent(QPaintEvent*)
 {
-    {
-        QPainter onPage(&page_);
-        PaintPage(view_, onPage, 0);
-    }
-    QWidget* window = viewport();
-    const VisiblePart part = PlaceVisiblePart(view_, window->width(), window->height());
-    QPainter onWindow(window);
-    onWindow.fillRect(window->rect(), palette().window());
-    onWindow.drawImage(QPoint(0, 0), page_, QRect(part.sourceX, part.sourceY, part.width, part.height));
+    const VisiblePart part = Place();
+    PaintPageImage(part);
+    QPainter onWindow(viewport());
+    onWindow.fillRect(viewport()->rect(), kDesk);
+    const QRect page(part.pageX, part.pageY, part.pageWidth, part.pageHeight);
+    onWindow.fillRect(page.translated(kShadowOffset, kShadowOffset), kShadow);
+    onWindow.drawImage(page.topLeft(), page_);
     FinishRepaint(view_);
 }
 
 void CQORView::keyPressEvent(QKeyEvent* event)
 {
+    using enum ScrollAxis;
     switch (event->key()) {
-    case Qt::Key_Left: Scroll(ScrollAxis::Horizontal, ScrollRequest::LineBack); break;
-    case Qt::Key_Right: Scroll(ScrollAxis::Horizontal, ScrollRequest::LineForward); break;
-    case Qt::Key_Up: Scroll(ScrollAxis::Vertical, ScrollRequest::LineBack); break;
-    case Qt::Key_Down: Scroll(ScrollAxis::Vertical, ScrollRequest::LineForward); break;
+    case Qt::Key_Left: Scroll(Horizontal, ScrollRequest::LineBack); break;
+    case Qt::Key_Right: Scroll(Horizontal, ScrollRequest::LineForward); break;
+    case Qt::Key_Up: Scroll(Vertical, ScrollRequest::LineBack); break;
+    case Qt::Key_Down: Scroll(Vertical, ScrollRequest::LineForward); break;
+    case Qt::Key_PageUp: Scroll(Vertical, ScrollRequest::PageBack); break;
+    case Qt::Key_PageDown: Scroll(Vertical, ScrollRequest::PageForward); break;
+    case Qt::Key_Home: Scroll(Vertical, ScrollRequest::ToStart); break;
+    case Qt::Key_End: Scroll(Vertical, ScrollRequest::ToEnd); break;
     default: event->ignore(); return;
     }
     event->accept();
@@ -125,7 +192,9 @@ void CQORView::wheelEvent(QWheelEvent* event)
         event->ignore();
         return;
     }
-    if (const auto request = WheelRequest(view_.ViewMode, delta))
+    if (event->modifiers() & Qt::ControlModifier)
+        SetZoom(NextZoom(zoom_, delta > 0 ? 1 : -1));
+    else if (const auto request = WheelRequest(view_.ViewMode, delta))
         Scroll(ScrollAxis::Vertical, *request);
     event->accept();
 }
@@ -140,12 +209,24 @@ bool CQORView::eventFilter(QObject* watched, QEvent* event)
     return QAbstractScrollArea::eventFilter(watched, event);
 }
 
+QPoint CQORView::PagePoint(const QPointF& windowPoint) const
+{
+    return QPoint(qFloor((windowPoint.x() - placed_.pageX) / placed_.zoom),
+                  qFloor((windowPoint.y() - placed_.pageY) / placed_.zoom));
+}
+
+QPoint CQORView::WindowPoint(QPoint pagePoint) const
+{
+    return QPoint(placed_.pageX + qFloor(pagePoint.x() * placed_.zoom),
+                  placed_.pageY + qFloor(pagePoint.y() * placed_.zoom));
+}
+
 void CQORView::mouseMoveEvent(QMouseEvent* event)
 {
     if (view_.ViewMode != kStartPageMode)
         return;
     if (view_.StartButtonState != kButtonPressed) {
-        const QPoint at = event->position().toPoint();
+        const QPoint at = PagePoint(event->position());
         view_.StartButtonState = IsOnStartButton(view_, at.x(), at.y()) ? kButtonHover : kButtonNormal;
         viewport()->update();
     }
@@ -155,7 +236,7 @@ void CQORView::mousePressEvent(QMouseEvent* event)
 {
     if (view_.ViewMode != kStartPageMode || event->button() != Qt::LeftButton)
         return;
-    const QPoint at = event->position().toPoint();
+    const QPoint at = PagePoint(event->position());
     if (IsOnStartButton(view_, at.x(), at.y())) {
         view_.StartButtonState = kButtonPressed;
         viewport()->update();
@@ -167,12 +248,11 @@ void CQORView::mouseReleaseEvent(QMouseEvent* event)
     if (view_.ViewMode != kStartPageMode || event->button() != Qt::LeftButton)
         return;
     view_.StartButtonState = kButtonNormal;
-    const QPoint at = event->position().toPoint();
+    const QPoint at = PagePoint(event->position());
     if (IsOnStartButton(view_, at.x(), at.y())) {
         view_.ViewMode = kReportMode;
         emit StartPageLeft();
-        SetBar(ScrollAxis::Vertical, 1, 0);
-        SetBar(ScrollAxis::Horizontal, 1, 0);
+        Place();
     }
     viewport()->update();
 }

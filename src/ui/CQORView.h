@@ -1,12 +1,15 @@
 #pragma once
-// The report view window: the visible part of the off-screen page, scrolled by the scroll
-// bars, the arrow keys and the wheel; on the start page it also runs the start button.
+// The report view window: the page on a grey desk at the chosen zoom, scrolled by the scroll
+// bars, the keys and the wheel; on the start page it also runs the start button.
+#include "report/repaint.h"
 #include "report/report_view.h"
 #include "report/scroll_step.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QList>
 
+class QAction;
 class QScrollBar;
 
 namespace qor {
@@ -21,6 +24,16 @@ public:
     void Refresh();
     // One scroll request, then the bar shows the document's range and position.
     void Scroll(ScrollAxis axis, ScrollRequest request, int thumb = 0);
+
+    double Zoom() const { return zoom_; }
+    // The same line of the page stays on top: positions are kept in page units.
+    void SetZoom(double zoom);
+    void ZoomToWindowWidth();
+    // Larger, smaller, 100 % and "По ширине окна", with their keys, for the menu.
+    const QList<QAction*>& ZoomActions() const { return zoomActions_; }
+    // Where the page was placed by the last repaint, and where a page point shows on the window.
+    const VisiblePart& Placed() const { return placed_; }
+    QPoint WindowPoint(QPoint pagePoint) const;
 
 signals:
     // The start button was released on the button: the report is shown from now on.
@@ -38,11 +51,19 @@ protected:
 
 private:
     void BarAction(ScrollAxis axis, int action);
-    void SetBar(ScrollAxis axis, int range, int position);
+    void SetBar(ScrollAxis axis, int range, int position, int screen);
     QScrollBar* Bar(ScrollAxis axis) const;
+    // Places the page for this window and makes both bars match the part shown.
+    VisiblePart Place();
+    void PaintPageImage(const VisiblePart& part);
+    QPoint PagePoint(const QPointF& windowPoint) const;
+    void AddZoomAction(const QString& text, const QKeySequence& key, void (*run)(CQORView&));
 
     ReportView& view_;
     QImage page_;
+    double zoom_ = 1;
+    VisiblePart placed_;
+    QList<QAction*> zoomActions_;
 };
 
 } // namespace qor

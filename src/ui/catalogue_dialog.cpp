@@ -46,9 +46,21 @@ void CVListBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     QStyle* style = list_->style();
     style->drawControl(QStyle::CE_PushButtonBevel, &button, painter, list_);
     painter->save();
-    painter->setPen(option.palette.color(QPalette::ButtonText));
+    // The chosen entry stands out in the highlight colours, with the focus frame when the list has
+    // the keyboard.
+    const QRect inside = option.rect.adjusted(3, 3, -3, -3);
+    if (selected)
+        painter->fillRect(inside, option.palette.color(QPalette::Highlight));
+    painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::ButtonText));
     painter->drawText(TextRect(option.rect), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter,
                       index.data(Qt::DisplayRole).toString());
+    if (selected && (option.state & QStyle::State_HasFocus)) {
+        QStyleOptionFocusRect focus;
+        focus.rect = inside;
+        focus.palette = option.palette;
+        focus.backgroundColor = option.palette.color(QPalette::Highlight);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, list_);
+    }
     painter->restore();
 }
 
@@ -113,6 +125,7 @@ CataloguePage::CataloguePage(const QString& number, const QString& listCaption, 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
 
+    setFocusProxy(list_); // the arrow keys move through the list, as the hint says
     connect(list_, &QListWidget::currentRowChanged, this, &CataloguePage::ShowPictureOf);
     list_->setCurrentRow(std::clamp(selected, 0, std::max(0, list_->count() - 1)));
     ShowPictureOf(list_->currentRow());
@@ -176,6 +189,7 @@ CatalogueDialog::CatalogueDialog(int selected, bool loadExamples,
     layout->addWidget(tabs_);
     layout->addWidget(buttons);
     resize(680, 480);
+    tabs_->currentWidget()->setFocus();
 }
 
 void CatalogueDialog::accept()

@@ -1,5 +1,7 @@
 #include "ui/input_sheet.h"
 
+#include "ui/message_box.h"
+
 #include <QDialogButtonBox>
 #include <QIntValidator>
 #include <QMessageBox>
@@ -138,7 +140,7 @@ bool InputSheet::CheckPage(int index, bool checkDomain)
         return true;
     bad->setFocus();
     bad->selectAll();
-    QMessageBox::warning(this, windowTitle(), bad->Problem(checkDomain));
+    ShowMessage(this, QMessageBox::Warning, windowTitle(), bad->Problem(checkDomain));
     return false;
 }
 
@@ -184,7 +186,7 @@ void InputSheet::accept()
     for (int i = 0; i < tabs_->count(); ++i) {
         if (const QString missing = Page(i)->MissingChoice(); !missing.isEmpty()) {
             tabs_->setCurrentIndex(i);
-            QMessageBox::warning(this, windowTitle(), missing);
+            ShowMessage(this, QMessageBox::Warning, windowTitle(), missing);
             return;
         }
     }

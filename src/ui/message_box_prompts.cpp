@@ -3,6 +3,7 @@
 #include "practices/pipe_flow/pages.h"
 #include "practices/radiator/dialogs.h"
 #include "reference/prompt_dialogs.h"
+#include "ui/message_box.h"
 
 #include <QMessageBox>
 
@@ -13,10 +14,8 @@ void MessageBoxPrompts::Message(MessageIcon icon, const std::string& text)
     QString shown = QString::fromStdString(text);
     shown.replace('\r', '\n');
     const QString title = QStringLiteral("QOR");
-    if (icon == MessageIcon::Error)
-        QMessageBox::critical(parent_, title, shown.trimmed());
-    else
-        QMessageBox::information(parent_, title, shown.trimmed());
+    ShowMessage(parent_, icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information, title,
+                shown.trimmed());
 }
 
 std::optional<bool> MessageBoxPrompts::TemperatureSearchNotice(double sought, double selected, int medium, bool hide)

@@ -138,6 +138,22 @@ TEST(QorRender, RendersTheExampleOfEveryCatalogueEntry)
     }
 }
 
+TEST(QorRender, ScaledPngIsLargerAndPdfKeepsTextAndFormulasAsVectors)
+{
+    test::TempDir dir;
+    const QString graf = QStringLiteral(QOR_SOURCE_DIR "/resources/Graf");
+    for (const QStringList& args : {QStringList{"--scale", "2", "-o", "p.png"}, QStringList{"-o", "p.pdf"}}) {
+        const ToolRun run = RenderTool(QStringList{"--example", "11", "--graf", graf} + args, dir.Path());
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
+    }
+    EXPECT_EQ(QImage(QString::fromStdString((dir / "p.png").string())).size(), QSize(1600, 2400));
+    const auto pdf = ReadFileBytes(dir / "p.pdf");
+    ASSERT_TRUE(pdf.has_value());
+    const QByteArray bytes(reinterpret_cast<const char*>(pdf->data()), static_cast<qsizetype>(pdf->size()));
+    EXPECT_TRUE(bytes.contains("/FontFile2")); // the text is text, with its font
+    EXPECT_FALSE(bytes.contains("/Subtype /Image")); // no picture went in as pixels
+}
+
 TEST(QorRender, RendersASavedCalculation)
 {
     test::TempDir dir;

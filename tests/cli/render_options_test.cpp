@@ -16,6 +16,11 @@ TEST(RenderOptions, ReadsAFileOrAnExample)
     EXPECT_EQ(f.output, "out.png");
     EXPECT_TRUE(f.hardCopy);
     EXPECT_EQ(f.grafDir, "g");
+    EXPECT_EQ(f.scale, 1);
+
+    const auto scaled = ParseRenderOptions({"--example", "12", "-o", "p.png", "--scale", "2.5"});
+    ASSERT_TRUE(std::holds_alternative<RenderOptions>(scaled));
+    EXPECT_EQ(std::get<RenderOptions>(scaled).scale, 2.5);
 
     const auto example = ParseRenderOptions({"--example", "11", "-o", "p.txt", "--stage", "2"});
     ASSERT_TRUE(std::holds_alternative<RenderOptions>(example));
@@ -44,6 +49,11 @@ TEST(RenderOptions, RefusesWhatCannotBeRendered)
         {"a.qor", "-o", "x.png", "--stage", "-1"},
         {"a.qor", "-o", "x.png", "--answer"},
         {"--questions", "ten"},
+        {"a.qor", "-o", "x.png", "--scale", "0"},
+        {"a.qor", "-o", "x.png", "--scale", "-2"},
+        {"a.qor", "-o", "x.png", "--scale", "9"},
+        {"a.qor", "-o", "x.png", "--scale", "2x"},
+        {"a.qor", "-o", "x.png", "--scale", "nan"},
     };
     for (const auto& args : bad)
         EXPECT_TRUE(std::holds_alternative<std::string>(ParseRenderOptions(args))) << args.front();

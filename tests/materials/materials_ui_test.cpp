@@ -260,6 +260,17 @@ private slots:
         QVERIFY(dialog.isVisible());
     }
 
+    void typingReplacesTheProposedName()
+    {
+        CAddRemove dialog(QStringLiteral("Добавить новый материал"), QStringLiteral("Наименование нового материала"), 0);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("1021"));
+        QCOMPARE(name->selectedText(), QStringLiteral("Наименование нового материала"));
+        QTest::keyClicks(name, QStringLiteral("Cu")); // the test keyboard types Latin letters only
+        QCOMPARE(name->text(), QStringLiteral("Cu"));
+    }
+
     void libraryListShowsTheStoredIndex()
     {
         MaterialLibraryList page(QStringLiteral("1183"), QStringLiteral("Удельная теплоемкость"), QStringLiteral("1182"),

@@ -1,7 +1,11 @@
 #include "report/qt_picture_catalogue.h"
 #include "support/temp_dir.h"
 
+#include "report/qt_report_surface.h"
+
 #include <QDir>
+#include <QFile>
+#include <QPainter>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -88,10 +92,39 @@ TEST(QtPictureCatalogue, EveryGrafPictureInTheProjectIsOneTheProgramLoads)
     for (const char* reloaded : QtPictureCatalogue::ReloadedFileNames())
         known.insert(reloaded);
     const QDir graf(QOR_SOURCE_DIR "/resources/Graf");
-    for (const QString& name : graf.entryList(QDir::Files))
+    for (const QString& name : graf.entryList({"*.bmp"}, QDir::Files))
         EXPECT_TRUE(known.contains(name.toStdString())) << name.toStdString();
+    // Beside each bitmap lies its vector form, and nothing else lies there.
+    for (const QString& name : graf.entryList({"*.svg"}, QDir::Files))
+        EXPECT_TRUE(known.contains(name.chopped(4).toStdString() + ".bmp")) << name.toStdString();
+    EXPECT_EQ(graf.entryList({"*.svg"}, QDir::Files).size(), graf.entryList({"*.bmp"}, QDir::Files).size());
+    EXPECT_EQ(graf.entryList(QDir::Files).size(), 2 * graf.entryList({"*.bmp"}, QDir::Files).size());
     for (const char* name : {"D_12.bmp", "R12.bmp", "R23.bmp", "R31.bmp", "A_12.bmp", "R1.bmp", "R2.bmp", "R3.bmp"})
         EXPECT_FALSE(QImage(graf.filePath(name)).isNull()) << name;
+}
+
+// A vector form that does not parse leaves the picture to its pixels, even on a scaled page.
+TEST(QtPictureCatalogue, AVectorFormThatDoesNotParseLeavesThePixels)
+{
+    test::TempDir dir;
+    const QString graf = QString::fromStdString(dir.Path().string());
+    QImage formula(4, 2, QImage::Format_RGB32);
+    formula.fill(QColor(10, 200, 30));
+    ASSERT_TRUE(formula.save(graf + "/R1.bmp"));
+    QFile broken(graf + "/R1.svg");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("<svg broken");
+    broken.close();
+    const QtPictureCatalogue catalogue("/nonexistent", graf);
+    QImage page(20, 10, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        painter.scale(2, 2);
+        QtReportSurface surface(painter);
+        surface.DrawImage(catalogue.FormulaImage("R1.bmp"), 1, 1);
+    }
+    EXPECT_EQ(page.pixelColor(4, 4), QColor(10, 200, 30));
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 #include "report/qt_picture.h"
 #include "report/qt_report_surface.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -119,6 +121,111 @@ TEST(QtReportSurface, ColourPicturesAreCopiedOneToOne)
     EXPECT_EQ(page.pixelColor(7, 7), QColor(10, 200, 30));
     EXPECT_EQ(page.pixelColor(8, 8), QColor(0, 0, 190));
     EXPECT_EQ(page.pixelColor(50, 50), QColor(0, 0, 190));
+}
+
+// A 4 x 2 picture: its pixels mark the left half, its vector form the right half, so a test
+// sees which of the two was drawn.
+QtPicture TwoFormPicture(QImage::Format format)
+{
+    QImage pixels(4, 2, QImage::Format_RGB32);
+    pixels.fill(Qt::white);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            pixels.setPixelColor(x, y, Qt::black);
+    if (format == QImage::Format_Mono)
+        pixels = pixels.convertToFormat(QImage::Format_Mono);
+    const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="2" viewBox="0 0 4 2">)"
+                           R"(<path fill="#000000" stroke="none" d="M 2 0 L 4 0 L 4 2 L 2 2 Z"/></svg>)";
+    return QtPicture("v", pixels, VectorForm(svg));
+}
+
+struct ScaledCase {
+    const char* what;
+    qreal zoom;       // painter scale
+    qreal pixelRatio; // of the page image
+};
+
+class ScaledPicture : public ::testing::TestWithParam<ScaledCase> {};
+
+// At 100 % on a plain image the pixels are drawn; scaled, the vector form, inked like the bitmap.
+TEST_P(ScaledPicture, IsDrawnFromTheVectorFormInTheInkOfTheBitmap)
+{
+    const ScaledCase c = GetParam();
+    const QtPicture mono = TwoFormPicture(QImage::Format_Mono);
+    const QtPicture colour = TwoFormPicture(QImage::Format_RGB32);
+    const qreal factor = c.zoom * c.pixelRatio;
+    QImage page(qRound(40 * factor), qRound(20 * factor), QImage::Format_RGB32);
+    page.setDevicePixelRatio(c.pixelRatio);
+    page.fill(QColor(0, 0, 190));
+    {
+        QPainter painter(&page);
+        painter.scale(c.zoom, c.zoom);
+        QtReportSurface surface(painter);
+        surface.SetTextColour(Rgb(200, 0, 0));
+        surface.DrawMonochromeBitmap(mono, 10, 10);
+        surface.DrawImage(colour, 20, 10);
+    }
+    const bool vector = factor != 1;
+    const auto at = [&](qreal x, qreal y) { return page.pixelColor(qFloor(x * factor), qFloor(y * factor)); };
+    const QColor paper(Qt::white);
+    EXPECT_EQ(at(10.5, 10.5), vector ? paper : QColor(200, 0, 0)) << c.what;
+    EXPECT_EQ(at(12.5, 10.5), vector ? QColor(200, 0, 0) : paper) << c.what;
+    EXPECT_EQ(at(20.5, 11.5), vector ? paper : QColor(Qt::black)) << c.what;
+    EXPECT_EQ(at(23.5, 11.5), vector ? QColor(Qt::black) : paper) << c.what;
+    EXPECT_EQ(at(30.5, 10.5), QColor(0, 0, 190)) << c.what; // nothing beyond the picture
+}
+
+INSTANTIATE_TEST_SUITE_P(QtReportSurface, ScaledPicture,
+                         ::testing::Values(ScaledCase{"100 %", 1, 1}, ScaledCase{"zoom 200 %", 2, 1},
+                                           ScaledCase{"zoom 150 %", 1.5, 1}, ScaledCase{"pixel ratio 2", 1, 2}));
+
+// The rightmost inked column of a line of text drawn at (0, 0) on a page of that scale.
+int TextRightEdge(qreal zoom, qreal pixelRatio)
+{
+    const qreal factor = zoom * pixelRatio;
+    QImage page(qRound(400 * factor), qRound(20 * factor), QImage::Format_RGB32);
+    page.setDevicePixelRatio(pixelRatio);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        painter.scale(zoom, zoom);
+        QtReportSurface surface(painter);
+        surface.TextOut(0, 0, "ПРЕОБРАЗОВАНИЕ ТЕПЛОВЫХ СОПРОТИВЛЕНИЙ");
+    }
+    int right = -1;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 128)
+                right = std::max(right, x);
+    return right;
+}
+
+// Text keeps its width in page units at every scale: twice the pixels at 200 % or a ratio of 2.
+TEST(QtReportSurface, ScaledTextKeepsItsWidthOnThePage)
+{
+    const int plain = TextRightEdge(1, 1);
+    ASSERT_GT(plain, 200);
+    EXPECT_NEAR(TextRightEdge(2, 1), 2 * plain, 4);
+    EXPECT_NEAR(TextRightEdge(1, 2), 2 * plain, 4);
+}
+
+TEST(QtReportSurface, PdfKeepsPicturesAsVectors)
+{
+    const QtPicture mono = TwoFormPicture(QImage::Format_Mono);
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&file);
+        pdf.setResolution(72);
+        pdf.setPageSize(QPageSize(QSizeF(40, 20), QPageSize::Point));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setPdfVersion(QPagedPaintDevice::PdfVersion_1_4);
+        QPainter painter(&pdf);
+        QtReportSurface surface(painter);
+        surface.DrawMonochromeBitmap(mono, 10, 10);
+    }
+    // The pixels would be an embedded image; the vector form is a path and no image at all.
+    EXPECT_FALSE(file.data().contains("/Subtype /Image"));
 }
 
 TEST(QtReportSurface, TextIsOpaqueOnWhiteAndLinesAreBlack)

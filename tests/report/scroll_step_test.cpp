@@ -24,7 +24,7 @@ class ScrollStepOf : public ::testing::TestWithParam<Step> {};
 TEST_P(ScrollStepOf, MovesWithinTheBoundsOnlyWhereItShould)
 {
     const Step& s = GetParam();
-    EXPECT_EQ(NextScrollPosition(s.axis, s.position, 0, s.range, s.request, s.thumb), s.expected);
+    EXPECT_EQ(NextScrollPosition(s.axis, s.position, 0, s.range, s.request, s.thumb, 4), s.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         Step{Horizontal, 3, 3, LineForward, 0, 3}, Step{Horizontal, 0, 3, LineForward, 0, 1},
         Step{Horizontal, 1, 3, PageForward, 0, 3}, Step{Horizontal, 3, 3, PageBack, 0, 0},
         Step{Vertical, 5, 64, Other, 40, 5},
+        Step{Vertical, 30, 64, ToStart, 0, 0}, Step{Vertical, 30, 64, ToEnd, 0, 64}, // Home, End
         // A range that shrank leaves the position until the user scrolls.
         Step{Vertical, 50, 20, Other, 0, 50}, Step{Vertical, 50, 20, LineForward, 0, 50},
         Step{Vertical, 50, 20, LineBack, 0, 49}, Step{Vertical, 50, 20, PageForward, 0, 20}));
@@ -51,9 +52,9 @@ TEST(ScrollStep, AppliesToTheAxisOfTheDocument)
     CQORDoc doc;
     doc.ScrollRangeY = 64;
     doc.ScrollRangeX = 3;
-    ApplyScrollStep(doc, Vertical, PageForward);
-    ApplyScrollStep(doc, Horizontal, LineForward);
-    EXPECT_EQ(doc.ScrollPosY, 4);
+    ApplyScrollStep(doc, Vertical, PageForward, 0, 7);
+    ApplyScrollStep(doc, Horizontal, LineForward, 0, 7);
+    EXPECT_EQ(doc.ScrollPosY, 7); // one screen of seven steps
     EXPECT_EQ(doc.ScrollPosX, 1);
 }
 

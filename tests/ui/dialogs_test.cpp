@@ -10,6 +10,7 @@
 #include "support/scripted_prompts.h"
 #include "ui/catalogue_dialog.h"
 #include "ui/input_flow.h"
+#include "ui/message_box.h"
 
 #include <QCheckBox>
 #include <QTabWidget>
@@ -108,6 +109,9 @@ void DialogTests::aTextThatIsNotANumberKeepsTheUserOnThePage()
     QString shown;
     Watchdog().Expect([&](QWidget* box) {
         shown = static_cast<QMessageBox*>(box)->text();
+        // The short message leaves the whole title of the sheet readable.
+        QCOMPARE(box->windowTitle(), sheet.windowTitle());
+        QVERIFY(box->width() >= box->fontMetrics().horizontalAdvance(box->windowTitle()) + kTitleBarRoom);
         Press(box, QDialogButtonBox::Ok);
     });
     Press(&sheet, QDialogButtonBox::Ok);

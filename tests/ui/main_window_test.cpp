@@ -15,10 +15,12 @@
 #include "ui/new_calculation.h"
 #include "ui/recent_files.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScrollBar>
@@ -113,13 +115,21 @@ void MainWindowTests::Activate()
     QVERIFY(QTest::qWaitForWindowActive(&app_->Frame()));
 }
 
+QPoint MainWindowTests::OnWindow(QPoint pagePoint)
+{
+    CQORView* view = app_->Frame().View();
+    view->repaint(); // places the page on this window
+    return view->WindowPoint(pagePoint);
+}
+
 void MainWindowTests::PressStartButton()
 {
     QWidget* page = app_->Frame().View()->viewport();
-    QTest::mouseMove(page, QPoint(10, 10));
-    QTest::mouseMove(page, kOnStartButton);
-    QTest::mousePress(page, Qt::LeftButton, {}, kOnStartButton);
-    QTest::mouseRelease(page, Qt::LeftButton, {}, kOnStartButton);
+    const QPoint onButton = OnWindow(kOnStartButton);
+    QTest::mouseMove(page, OnWindow(QPoint(10, 10)));
+    QTest::mouseMove(page, onButton);
+    QTest::mousePress(page, Qt::LeftButton, {}, onButton);
+    QTest::mouseRelease(page, Qt::LeftButton, {}, onButton);
 }
 
 void MainWindowTests::ChoosePractice12WithExamples()
@@ -127,7 +137,12 @@ void MainWindowTests::ChoosePractice12WithExamples()
     Watchdog().Expect([](QWidget* modal) {
         auto* catalogue = qobject_cast<CatalogueDialog*>(modal);
         QVERIFY(catalogue);
-        catalogue->General()->List()->setCurrentRow(11);
+        // The list has the keys, so the arrows move through it as the hint says.
+        QListWidget* list = catalogue->General()->List();
+        QCOMPARE(catalogue->focusWidget(), static_cast<QWidget*>(list));
+        list->setCurrentRow(10);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 11);
         catalogue->General()->findChild<QCheckBox*>("1076")->setChecked(true);
         SaveScreenshot(*catalogue, "catalogue.png");
         Press(catalogue, QDialogButtonBox::Ok);
@@ -216,13 +231,13 @@ void MainWindowTests::theStartButtonCountsOnlyStrictlyInside()
     StartApp();
     ReportView& view = app_->View();
     QWidget* page = app_->Frame().View()->viewport();
-    QTest::mouseMove(page, QPoint(10, 10));
+    QTest::mouseMove(page, OnWindow(QPoint(10, 10)));
     QCOMPARE(view.StartButtonState, 1);
-    QTest::mouseMove(page, kOnStartButton);
+    QTest::mouseMove(page, OnWindow(kOnStartButton));
     QCOMPARE(view.StartButtonState, 3);
-    QTest::mousePress(page, Qt::LeftButton, {}, press);
-    QTest::mouseMove(page, release);
-    QTest::mouseRelease(page, Qt::LeftButton, {}, release);
+    QTest::mousePress(page, Qt::LeftButton, {}, OnWindow(press));
+    QTest::mouseMove(page, OnWindow(release));
+    QTest::mouseRelease(page, Qt::LeftButton, {}, OnWindow(release));
     QTEST(view.ViewMode, "viewMode");
     QCOMPARE(view.StartButtonState, 1);
 }
@@ -254,9 +269,9 @@ void MainWindowTests::leavingTheStartPageBringsMenuBarsAndCommands()
     for (QAction* menu : frame.menuBar()->actions())
         menus << menu->text();
     QCOMPARE(menus.join(','), QString("Файл,Правка,Вид,Сервис,Помощь"));
-    // Both bars show the range 0 … 1 until the first scroll step.
-    QCOMPARE(frame.View()->verticalScrollBar()->maximum(), 1);
-    QCOMPARE(frame.View()->horizontalScrollBar()->maximum(), 1);
+    // The bars match the part of the page shown from the start.
+    CheckBarsMatchThePage();
+    SaveScreenshot(frame, "report_desk.png");
     QVERIFY(Drawn(app_->View(), "Страница: 1"));
 }
 
@@ -372,25 +387,29 @@ void MainWindowTests::scrollingStopsAtTheEdges()
     PressStartButton();
     view->repaint(); // the repaint stores the ranges of this window
     const int rangeY = doc.ScrollRangeY;
-    QCOMPARE(rangeY, (1200 - view->viewport()->height()) / 10);
+    // The page with a margin above and below: 1232 units, in steps of 10.
+    QCOMPARE(rangeY, (1232 - view->viewport()->height() + 9) / 10);
     for (int i = 0; i < rangeY + 3; ++i)
         QTest::keyClick(view, Qt::Key_Down);
     QCOMPARE(doc.ScrollPosY, rangeY);
     QCOMPARE(view->verticalScrollBar()->value(), rangeY);
 
+    // A page step of the bar is one screen.
+    const int screen = view->Placed().screenY;
     doc.ScrollPosY = rangeY - 2;
     view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
     QCOMPARE(doc.ScrollPosY, rangeY);
     view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
-    QCOMPARE(doc.ScrollPosY, rangeY - 4);
+    const int back = std::max(0, rangeY - screen);
+    QCOMPARE(doc.ScrollPosY, back);
 
     Wheel(view, -480);
-    QCOMPARE(doc.ScrollPosY, rangeY - 3);
+    QCOMPARE(doc.ScrollPosY, back + 1);
     Wheel(view, 120);
-    QCOMPARE(doc.ScrollPosY, rangeY - 4);
+    QCOMPARE(doc.ScrollPosY, back);
 
     const int rangeX = doc.ScrollRangeX;
-    QCOMPARE(rangeX, std::abs(view->viewport()->width() - 800) / 10);
+    QCOMPARE(rangeX, (std::max(0, 832 - view->viewport()->width()) + 9) / 10);
     for (int i = 0; i < rangeX + 2; ++i)
         QTest::keyClick(view, Qt::Key_Right);
     QCOMPARE(doc.ScrollPosX, rangeX);
@@ -464,6 +483,120 @@ void MainWindowTests::savingWithoutANameAsksForOneAndRemembersTheFile()
     app_.reset();
     QSettings settings(SettingsFile(), QSettings::IniFormat);
     QCOMPARE(RecentFiles(settings).Files(), QStringList{path + ".qor"});
+}
+
+CQORView* MainWindowTests::ShowPractice12Report()
+{
+    StartApp();
+    PressStartButton();
+    ChoosePractice12WithExamples();
+    Activate();
+    return app_->Frame().View();
+}
+
+void MainWindowTests::CheckBarsMatchThePage()
+{
+    CQORView* view = app_->Frame().View();
+    view->repaint();
+    const CQORDoc& doc = app_->Doc();
+    const VisiblePart& part = view->Placed();
+    QCOMPARE(view->verticalScrollBar()->maximum(), doc.ScrollRangeY);
+    QCOMPARE(view->verticalScrollBar()->pageStep(), part.screenY);
+    QCOMPARE(view->verticalScrollBar()->value(), doc.ScrollPosY);
+    QCOMPARE(view->horizontalScrollBar()->maximum(), doc.ScrollRangeX);
+    QCOMPARE(view->horizontalScrollBar()->pageStep(), part.screenX);
+    QCOMPARE(view->horizontalScrollBar()->value(), doc.ScrollPosX);
+    // The bars cover the page and its margins exactly: the last step shows the bottom margin.
+    const double step = 10 * part.zoom;
+    const int deskHeight = part.pageHeight + 2 * kDeskMargin;
+    QVERIFY(doc.ScrollRangeY * step >= deskHeight - view->viewport()->height());
+    QVERIFY((doc.ScrollRangeY - 1) * step < deskHeight - view->viewport()->height() || doc.ScrollRangeY == 0);
+}
+
+void MainWindowTests::zoomKeepsTheLineOnTopAndTheBarsMatch()
+{
+    CQORView* view = ShowPractice12Report();
+    CQORDoc& doc = app_->Doc();
+    view->repaint();
+    SaveScreenshot(app_->Frame(), "zoom_100.png");
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(doc.ScrollPosY, 10);
+
+    QTest::keyClick(view, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(view->Zoom(), 1.1);
+    QCOMPARE(doc.ScrollPosY, 10); // the same line of the page is on top
+    CheckBarsMatchThePage();
+    QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(view->Zoom(), 0.9);
+    QTest::keyClick(view, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(view->Zoom(), 1.0);
+
+    const QPointF at(100, 100);
+    QWheelEvent turn(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                     Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &turn);
+    QCOMPARE(view->Zoom(), 1.1);
+    QCOMPARE(doc.ScrollPosY, 10); // Ctrl + wheel zooms, it does not scroll
+
+    const auto fit = std::ranges::find_if(view->ZoomActions(), [](QAction* a) { return a->text() == "По ширине окна"; });
+    QVERIFY(fit != view->ZoomActions().end());
+    (*fit)->trigger();
+    view->repaint();
+    QCOMPARE(view->Placed().pageX, kDeskMargin); // the page and its margins fill the width
+    QCOMPARE(view->Placed().pageX + view->Placed().pageWidth + kDeskMargin, view->viewport()->width());
+    QCOMPARE(doc.ScrollRangeX, 0);
+    CheckBarsMatchThePage();
+
+    view->SetZoom(2);
+    doc.ScrollPosY = 0;
+    CheckBarsMatchThePage();
+    SaveScreenshot(app_->Frame(), "zoom_200.png");
+}
+
+void MainWindowTests::pageKeysScrollByAScreenAndToTheEnds()
+{
+    CQORView* view = ShowPractice12Report();
+    CQORDoc& doc = app_->Doc();
+    view->SetZoom(2);
+    view->repaint();
+    const int screen = view->Placed().screenY;
+    const int range = doc.ScrollRangeY;
+    QVERIFY(range > 2 * screen);
+    QTest::keyClick(view, Qt::Key_PageDown);
+    QCOMPARE(doc.ScrollPosY, screen);
+    QTest::keyClick(view, Qt::Key_End);
+    QCOMPARE(doc.ScrollPosY, range);
+    QCOMPARE(view->verticalScrollBar()->value(), range);
+    QTest::keyClick(view, Qt::Key_PageUp);
+    QCOMPARE(doc.ScrollPosY, range - screen);
+    QTest::keyClick(view, Qt::Key_Home);
+    QCOMPARE(doc.ScrollPosY, 0);
+    QCOMPARE(view->verticalScrollBar()->value(), 0);
+}
+
+void MainWindowTests::theBarsMatchThePageAfterAnOpen()
+{
+    const QString path = WriteTriangleFile();
+    CQORView* view = ShowPractice12Report();
+    view->SetZoom(1.5);
+    QTest::keyClick(view, Qt::Key_End);
+    QVERIFY(app_->Doc().ScrollPosY > 0);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(view->viewport(), &enter);
+    ExpectSaveQuestion("Untitled", QMessageBox::No); // the example entered before is not kept
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(view->viewport(), &drop);
+    VerifyModals();
+    QCOMPARE(app_->Frame().windowTitle(), QString("triangle.qor - QOR"));
+    // Before any repaint the bars already show the top of the opened page.
+    QCOMPARE(view->verticalScrollBar()->value(), 0);
+    QCOMPARE(view->verticalScrollBar()->maximum(), app_->Doc().ScrollRangeY);
+    QVERIFY(app_->Doc().ScrollRangeY > 0);
+    CheckBarsMatchThePage();
 }
 
 void MainWindowTests::aDroppedFileIsOpened()

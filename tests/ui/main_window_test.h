@@ -5,6 +5,7 @@
 
 namespace qor {
 class CQORApp;
+class CQORView;
 }
 
 namespace qor::test {
@@ -32,6 +33,9 @@ private slots:
     void thumbsMoveThePageAsTheirAxisWants();
     void aFileOnTheCommandLineIsShownAfterTheStartButton();
     void savingWithoutANameAsksForOneAndRemembersTheFile();
+    void zoomKeepsTheLineOnTopAndTheBarsMatch();
+    void pageKeysScrollByAScreenAndToTheEnds();
+    void theBarsMatchThePageAfterAnOpen();
     void aDroppedFileIsOpened();
     void helpShowsThePageOfTheCalculation();
     void anEnteredCalculationIsMarkedAndClosingAsksToSaveIt_data();
@@ -45,7 +49,10 @@ private:
     void MakeApp();
     void StartApp(const QStringList& arguments = {});
     void Activate();
+    QPoint OnWindow(QPoint pagePoint);
     void PressStartButton();
+    void CheckBarsMatchThePage();
+    CQORView* ShowPractice12Report();
     void ChoosePractice12WithExamples();
     QString WriteTriangleFile(const QString& name = "triangle.qor");
     void ExpectSaveQuestion(const QString& name, QMessageBox::StandardButton answer);

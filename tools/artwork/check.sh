@@ -1,7 +1,7 @@
 #!/bin/sh
 # Fails, naming the file, when a picture in resources/Graf or resources/bitmaps
-# is not exactly what its source in resources/artwork gives, is missing, or has
-# no source at all.
+# (its BMP or its vector form, the SVG beside it) is not exactly what its
+# source in resources/artwork gives, is missing, or has no source at all.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 resources=$(cd "$here/../../resources" && pwd)

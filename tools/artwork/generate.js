@@ -12,6 +12,7 @@ const { hintText } = require('./lib/text');
 const { tableSvg } = require('./lib/table');
 const { encode24, encodeIndexed, encodeMono } = require('./lib/bmp');
 const { iconFiles } = require('./lib/icon');
+const { vectorSvg } = require('./lib/vector');
 
 const ARTWORK = path.resolve(__dirname, '../../resources/artwork');
 const PAD = 16; // room around a drawing to catch ink that spills over its box
@@ -30,8 +31,17 @@ function fail(src, msg) {
   throw new Error(`${path.relative(ARTWORK, src.file)}: ${msg}`);
 }
 
+// The rectangle `box` of the drawing `svg` (rasterised as `img`) placed at
+// (dx, dy) of a width x height picture: its pixels and its vector form.
+function positioned(svg, img, box, width, height, dx, dy) {
+  return {
+    img: place(img, box, width, height, dx, dy),
+    vector: vectorSvg(svg, width, height, dx - box.x, dy - box.y),
+  };
+}
+
 // Centre (or left-align) the ink box on a canvas of the declared size.
-function onCanvas(src, img, box) {
+function onCanvas(src, svg, img, box) {
   const { width, height } = src.size;
   const left = src.align === 'left' ? src.margin[3] : Math.floor((width - box.width) / 2);
   if (left < 0 || left + box.width > width || box.height > height) {
@@ -39,7 +49,7 @@ function onCanvas(src, img, box) {
     fail(src, `drawing is ${box.width} x ${box.height} px, it does not fit the declared ` +
       `${width} x ${height}${margin}`);
   }
-  return place(img, box, width, height, left, Math.floor((height - box.height) / 2));
+  return positioned(svg, img, box, width, height, left, Math.floor((height - box.height) / 2));
 }
 
 function renderTex(src) {
@@ -52,9 +62,9 @@ function renderTex(src) {
   const img = rasterise(t.svg, { antialias: src.antialias });
   const box = inkBox(img);
   if (!box) fail(src, 'the formula draws nothing');
-  if (src.size) return onCanvas(src, img, box);
+  if (src.size) return onCanvas(src, t.svg, img, box);
   const [top, right, bottom, left] = src.margin;
-  return place(img, box, left + box.width + right, top + box.height + bottom, left, top);
+  return positioned(t.svg, img, box, left + box.width + right, top + box.height + bottom, left, top);
 }
 
 function svgSize(src) {
@@ -72,10 +82,11 @@ function renderSvg(src) {
   const { width, height } = svgSize(src);
   // Draw with a border of PAD pixels, so that anything drawn outside the
   // picture's own area shows up and can be refused instead of being cut off.
-  const body = src.hinting ? hintText(src.body, src.name) : src.body;
-  const nested = body.replace(/<svg\b/, `<svg x="${PAD}" y="${PAD}" overflow="visible"`);
-  const outer = `<svg xmlns="http://www.w3.org/2000/svg" width="${width + 2 * PAD}" height="${height + 2 * PAD}">${nested}</svg>`;
-  const img = rasterise(outer, { antialias: src.antialias });
+  // The vector form keeps the font's own outlines: hinting only serves the pixel grid.
+  const padded = (body) => `<svg xmlns="http://www.w3.org/2000/svg" width="${width + 2 * PAD}" ` +
+    `height="${height + 2 * PAD}">${body.replace(/<svg\b/, `<svg x="${PAD}" y="${PAD}" overflow="visible"`)}</svg>`;
+  const outer = padded(src.body);
+  const img = rasterise(src.hinting ? padded(hintText(src.body, src.name)) : outer, { antialias: src.antialias });
   for (let y = 0; y < img.height; y++) {
     for (let x = 0; x < img.width; x++) {
       const inside = x >= PAD && x < PAD + width && y >= PAD && y < PAD + height;
@@ -83,11 +94,11 @@ function renderSvg(src) {
     }
   }
   const box = { x: PAD, y: PAD, width, height };
-  if (!src.size) return place(img, box, width, height, 0, 0);
+  if (!src.size) return positioned(outer, img, box, width, height, 0, 0);
   if (width > src.size.width || height > src.size.height) {
     fail(src, `<svg> is ${width} x ${height}, larger than the declared ${src.size.width} x ${src.size.height}`);
   }
-  return onCanvas(src, img, box);
+  return onCanvas(src, outer, img, box);
 }
 
 // A table is drawn as an SVG of exactly its declared size.
@@ -133,10 +144,11 @@ function main() {
       }
       continue;
     }
-    const img = src.type === 'tex' ? renderTex(src) : src.type === 'table' ? renderTable(src) : renderSvg(src);
+    const { img, vector } = src.type === 'tex' ? renderTex(src) : src.type === 'table' ? renderTable(src) : renderSvg(src);
     const target = path.join(outDir, src.output);
     fs.mkdirSync(path.dirname(target), { recursive: true });
     fs.writeFileSync(target, encode(src, img));
+    fs.writeFileSync(target.replace(/\.bmp$/, '.svg'), vector);
     console.log(`${src.output.padEnd(20)} ${String(img.width).padStart(4)} x ${String(img.height).padEnd(4)} ` +
       `${String(src.bits).padStart(2)}-bit  <- ${path.relative(ARTWORK, src.file)}`);
   }

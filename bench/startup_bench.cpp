@@ -1,0 +1,154 @@
+// Start-up and leaving of the program against a bare Qt window, each in a process of its own:
+// from starting the process to the first painted page (the start page), and from closing the
+// window to the end of the process. Prints the medians and the ratios; the aims are at most
+// 1.5 times the bare window's start-up and at most 0.2 s to leave.
+//
+//   qor_startup_bench [ROUNDS]          run from the program's working directory (build/.../run)
+//   qor_startup_bench --child bare|qor  one process of a round (used by the benchmark itself)
+#include "app/CMainFrame.h"
+#include "app/CQORApp.h"
+#include "ui/CQORView.h"
+#include "ui/qt_translation.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock; // the system's monotonic clock, shared by all processes
+
+long long Now()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// Closes the window once its page was first painted, telling the parent when it painted and
+// when it closed.
+class CloseAfterFirstPaint : public QObject {
+public:
+    explicit CloseAfterFirstPaint(QWidget& window) : window_(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            QTimer::singleShot(0, this, [this] {
+                std::printf("painted %lld\n", Now());
+                std::printf("closed %lld\n", Now());
+                std::fflush(stdout);
+                window_.close();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& window_;
+    bool painted_ = false;
+};
+
+int RunBare(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(1024, 768);
+    CloseAfterFirstPaint closer(window);
+    window.installEventFilter(&closer);
+    window.show();
+    return app.exec();
+}
+
+// As the program's main does it, with its settings in a folder of their own.
+int RunProgram(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setApplicationName("QOR");
+    app.setOrganizationName("QOR");
+    qor::InstallQtTranslation(app);
+    QTemporaryDir settings;
+    qor::CQORApp qor(qor::AppOptions{QDir::currentPath(), {}, settings.filePath("qor.ini")});
+    CloseAfterFirstPaint closer(qor.Frame());
+    qor.Frame().View()->viewport()->installEventFilter(&closer);
+    qor.Start({});
+    return app.exec();
+}
+
+struct Round {
+    double startUp; // seconds from starting the process to the painted page
+    double leaving; // seconds from closing the window to the end of the process
+};
+
+std::optional<Round> RunChild(const QString& kind)
+{
+    QProcess child;
+    const long long started = Now();
+    child.start(QCoreApplication::applicationFilePath(), {"--child", kind});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        return std::nullopt;
+    const long long ended = Now();
+    long long painted = 0;
+    long long closed = 0;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("painted "))
+            painted = line.mid(8).toLongLong();
+        else if (line.startsWith("closed "))
+            closed = line.mid(7).toLongLong();
+    }
+    if (painted == 0 || closed == 0)
+        return std::nullopt;
+    return Round{(painted - started) / 1e6, (ended - closed) / 1e6};
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+int RunRounds(int rounds)
+{
+    std::vector<double> bareStart, bareLeave, qorStart, qorLeave;
+    for (int i = 0; i < rounds; ++i) {
+        const auto bare = RunChild("bare");
+        const auto program = RunChild("qor");
+        if (!bare || !program) {
+            std::cerr << "a round failed: run from the program's working directory (with its Graf folder)\n";
+            return 1;
+        }
+        bareStart.push_back(bare->startUp);
+        bareLeave.push_back(bare->leaving);
+        qorStart.push_back(program->startUp);
+        qorLeave.push_back(program->leaving);
+    }
+    const double bare = Median(bareStart);
+    const double program = Median(qorStart);
+    std::cout << "median of " << rounds << " rounds\n"
+              << "bare Qt window: start-up " << bare << " s, leaving " << Median(bareLeave) << " s\n"
+              << "QOR:            start-up " << program << " s, leaving " << Median(qorLeave) << " s\n"
+              << "start-up QOR / bare window: " << program / bare << " (aim: at most 1.5)\n"
+              << "leaving QOR: " << Median(qorLeave) << " s (aim: at most 0.2)\n";
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && QByteArray(argv[1]) == "--child")
+        return QByteArray(argv[2]) == "qor" ? RunProgram(argc, argv) : RunBare(argc, argv);
+    // The rounds run on the screen at hand, or without one.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication app(argc, argv);
+    return RunRounds(argc > 1 ? std::max(1, std::atoi(argv[1])) : 7);
+}
