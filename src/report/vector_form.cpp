@@ -79,8 +79,12 @@ bool VectorForm::Draw(QPainter& painter, const QRectF& target, std::optional<QCo
         painter.drawImage(target, Rasterised(ink, target.size(), DeviceScale(painter)));
         return true;
     }
+    // Qt's SVG renderer ignores clip paths: the picture's box is the clip, as for its bitmap.
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
     painter.fillRect(target, Qt::white);
     Renderer(ink).render(&painter, target);
+    painter.restore();
     return true;
 }
 
