@@ -20,9 +20,7 @@ void StorePipeFlowBlock(const CQORDoc& doc, ArchiveWriter& out)
 void LoadPipeFlowBlock(CQORDoc& doc, ArchiveReader& in, FileVersion)
 {
     PipeFlowInput& fields = doc.PipeFlow;
-    fields.FlowMode = in.ReadInt();
-    if (fields.FlowMode != kFlowGiven && fields.FlowMode != kVelocityGiven)
-        throw ArchiveError("unknown flow mode"); // the rest of the block cannot be read
+    fields.FlowMode = in.ReadChoice(2); // kFlowGiven or kVelocityGiven; else the rest cannot be read
     (fields.FlowMode == kFlowGiven ? fields.G : fields.w_in) = in.ReadDouble();
     for (double* value : {&fields.d, &fields.L, &fields.t, &fields.t_w})
         *value = in.ReadDouble();
