@@ -1,5 +1,5 @@
 // A calculation file of any code, as a user might open it: load, store and load again to the
-// same bytes, then compute and draw every stage the continue command reaches.
+// same fields, then compute and draw every stage the continue command reaches.
 #include "document/CQORDoc.h"
 #include "document/answering_prompts.h"
 #include "document/calculation_file.h"
@@ -52,8 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const qor::Bytes stored = qor::StoreCalculation(doc);
     qor::CQORDoc reloaded;
-    if (qor::LoadCalculation(reloaded, stored, prompts, "fuzz.qor") != qor::LoadOutcome::Loaded ||
-        qor::StoreCalculation(reloaded) != stored)
+    if (qor::LoadCalculation(reloaded, stored, prompts, "fuzz.qor") != qor::LoadOutcome::Loaded)
+        std::abort();
+    // A staged calculation opened from a saved file may start again at its first stage (an older
+    // file may not): every other field comes back as it was saved.
+    qor::CQORDoc saved = doc;
+    saved.Stage = reloaded.Stage;
+    if (qor::StoreCalculation(reloaded) != qor::StoreCalculation(saved))
         std::abort();
     DrawStages(doc, prompts);
     return 0;
