@@ -18,7 +18,12 @@ run_suite build/debug -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQOR_SANITIZE=ON
 
-# The Debian package of the normal build: unpacked into a temporary root, its desktop entry and
+# The optimised build that ./run.sh makes (an optimiser warns where a debug build does not);
+# the package is made from it.
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/release -j"$(nproc)"
+
+# The Debian package of the release build: unpacked into a temporary root, its desktop entry and
 # metainfo validated, and its qor-render drawing an example from an empty folder.
 check_package() {
   local build=$1
@@ -36,7 +41,7 @@ check_package() {
   [ "$(ls "$root/empty")" = page.png ]
   echo "package: $(basename "$deb") checked"
 }
-check_package build/debug
+check_package build/release
 
 if [ -x tools/artwork/check.sh ]; then
   tools/artwork/check.sh
