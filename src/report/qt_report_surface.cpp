@@ -49,6 +49,15 @@ const QImage& Inked(const QImage& bitmap, const QColor& ink)
     return Cached(cache, qMakePair(bitmap.cacheKey(), ink.rgb()), [&] { return MakeInked(bitmap, ink); });
 }
 
+// A palette picture (4 or 8 bits) would be converted on every draw: convert it once.
+const QImage& Displayable(const QImage& picture)
+{
+    if (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32_Premultiplied)
+        return picture;
+    static QHash<qint64, QImage> cache;
+    return Cached(cache, picture.cacheKey(), [&] { return picture.convertToFormat(QImage::Format_RGB32); });
+}
+
 const QStaticText& LaidOut(const QString& text, const QFont& font)
 {
     static QHash<QPair<QString, QString>, QStaticText> cache;
@@ -114,7 +123,7 @@ PictureSize QtReportSurface::DrawMonochromeBitmap(const Picture& bitmap, int x, 
 PictureSize QtReportSurface::DrawAsIs(const Picture& picture, int x, int y)
 {
     if (const QtPicture* loaded = LoadedOf(picture); loaded && !DrawVector(*loaded, x, y, std::nullopt))
-        painter_.drawImage(x, y, loaded->Image());
+        painter_.drawImage(x, y, Displayable(loaded->Image()));
     return {picture.Width(), picture.Height()};
 }
 
