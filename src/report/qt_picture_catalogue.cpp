@@ -93,19 +93,22 @@ std::span<const BitmapEntry> QtPictureCatalogue::ResourceBitmaps()
 QtPictureCatalogue::QtPictureCatalogue(const QString& startDir, const QString& grafDir)
     : startDir_(startDir), grafDir_(grafDir.isEmpty() ? startDir_ + "/Graf" : grafDir)
 {
-    const QDir graf(grafDir_);
     for (const char* name : kGrafFiles)
-        files_.emplace(name, LoadPicture(name, graf.filePath(QString::fromUtf8(name))));
-    for (const BitmapEntry& bitmap : kBitmaps) {
-        const QString resource = QStringLiteral(":/bitmaps/%1.bmp").arg(bitmap.number);
-        bitmaps_.emplace(bitmap.number, LoadPicture(std::to_string(bitmap.number), resource));
-    }
+        files_.emplace(name, nullptr);
+    for (const BitmapEntry& bitmap : kBitmaps)
+        bitmaps_.emplace(bitmap.number, nullptr);
 }
 
+// Each picture is read when a page first needs it, so that the program starts without reading
+// them all.
 const Picture& QtPictureCatalogue::FormulaImage(std::string_view fileName) const
 {
     const auto found = files_.find(fileName);
-    return found == files_.end() ? unknown_ : *found->second;
+    if (found == files_.end())
+        return unknown_;
+    if (!found->second)
+        found->second = LoadPicture(found->first, QDir(grafDir_).filePath(QString::fromStdString(found->first)));
+    return *found->second;
 }
 
 const Picture& QtPictureCatalogue::ReloadFormulaImage(std::string_view fileName) const
@@ -119,7 +122,11 @@ const Picture& QtPictureCatalogue::ReloadFormulaImage(std::string_view fileName)
 const Picture& QtPictureCatalogue::ResourceBitmap(int number) const
 {
     const auto found = bitmaps_.find(number);
-    return found == bitmaps_.end() ? unknown_ : *found->second;
+    if (found == bitmaps_.end())
+        return unknown_;
+    if (!found->second)
+        found->second = LoadPicture(std::to_string(number), QStringLiteral(":/bitmaps/%1.bmp").arg(number));
+    return *found->second;
 }
 
 } // namespace qor

@@ -21,8 +21,8 @@ struct BitmapEntry {
 
 class QtPictureCatalogue : public PictureCatalogue {
 public:
-    // Loads every picture once from grafDir (by default StartDir/Graf); a file that is
-    // missing or unreadable stays an empty picture.
+    // Reads each picture once, when it is first asked for, from grafDir (by default
+    // StartDir/Graf); a file that is missing or unreadable stays an empty picture.
     explicit QtPictureCatalogue(const QString& startDir, const QString& grafDir = {});
 
     const Picture& FormulaImage(std::string_view fileName) const override;
@@ -38,8 +38,8 @@ private:
     QString startDir_;
     QString grafDir_;
     mutable std::unique_ptr<QtPicture> reloaded_; // the one picture read afresh last
-    std::map<std::string, std::unique_ptr<QtPicture>, std::less<>> files_;
-    std::map<int, std::unique_ptr<QtPicture>> bitmaps_;
+    mutable std::map<std::string, std::unique_ptr<QtPicture>, std::less<>> files_;
+    mutable std::map<int, std::unique_ptr<QtPicture>> bitmaps_;
     QtPicture unknown_{"", QImage()};
 };
 
