@@ -29,4 +29,11 @@ void AddFieldRow(QGridLayout* grid, const QString& label, std::initializer_list<
         grid->addWidget(new QLabel(unit, page), row, 2);
 }
 
+QLabel* NumberedLabel(const QString& number, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(number);
+    return label;
+}
+
 } // namespace qor

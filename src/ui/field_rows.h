@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 class QGridLayout;
+class QLabel;
 class QWidget;
 
 namespace qor {
@@ -13,5 +14,8 @@ class NumberEdit;
 // Adds a row at the bottom of the grid; the label takes the first edit as its buddy.
 void AddFieldRow(QGridLayout* grid, const QString& label, std::initializer_list<NumberEdit*> edits,
                  const QString& unit = {});
+
+// A label with the number the tests and the help find it by, for labels whose text changes.
+QLabel* NumberedLabel(const QString& number, const QString& text, QWidget* parent);
 
 } // namespace qor

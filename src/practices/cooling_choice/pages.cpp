@@ -2,6 +2,7 @@
 
 #include "document/CQORDoc.h"
 #include "practices/cooling_choice/cooling_choice.h"
+#include "ui/field_rows.h"
 #include "ui/input_flow.h"
 
 #include <QCheckBox>
@@ -14,14 +15,6 @@ namespace qor {
 namespace {
 
 constexpr int kCaseBitmap = 329;
-
-void AddRow(QGridLayout* grid, int row, const QString& label, QWidget* edit, const QString& unit)
-{
-    QWidget* parent = grid->parentWidget();
-    grid->addWidget(new QLabel(label, parent), row, 0);
-    grid->addWidget(edit, row, 1);
-    grid->addWidget(new QLabel(unit, parent), row, 2);
-}
 
 const FieldInfo& Field(double CoolingChoiceInput::*member)
 {
@@ -43,17 +36,17 @@ CPrak_51::CPrak_51(QWidget* parent)
     Boards->RequireWhole();
     auto* sizes = new QGroupBox("Размеры", this);
     auto* sizeGrid = new QGridLayout(sizes);
-    AddRow(sizeGrid, 0, "L1 (мм)", L1, {});
-    AddRow(sizeGrid, 1, "L2 (мм)", L2, {});
-    AddRow(sizeGrid, 2, "L3 (мм)", L3, {});
+    AddFieldRow(sizeGrid, "L1 (мм)", {L1});
+    AddFieldRow(sizeGrid, "L2 (мм)", {L2});
+    AddFieldRow(sizeGrid, "L3 (мм)", {L3});
     auto* picture = new QLabel(this);
     picture->setObjectName(QString::number(kCaseBitmap));
     picture->setPixmap(QPixmap(QStringLiteral(":/bitmaps/%1.bmp").arg(kCaseBitmap)));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(sizes, 0, 0, 1, 3);
+    AddFieldRow(grid, "Число плат", {Boards}, "шт.");
     grid->addWidget(picture, 0, 3, 2, 1, Qt::AlignCenter);
-    AddRow(grid, 1, "Число плат", Boards, "шт.");
     grid->setRowStretch(2, 1);
 }
 
@@ -63,10 +56,10 @@ CPrak_52::CPrak_52(QWidget* parent)
       Tamb(AddNumber("1095", Field(&CoolingChoiceInput::t_amb))), H(AddNumber("1096", Field(&CoolingChoiceInput::H)))
 {
     auto* grid = new QGridLayout(this);
-    AddRow(grid, 0, "Температура корпуса элементов", Tel, "'C");
-    AddRow(grid, 1, "Температура среды", Tamb, "'C");
-    AddRow(grid, 2, "Давление среды", H, "x10<sup>5</sup> Па");
-    grid->setRowStretch(3, 1);
+    AddFieldRow(grid, "Температура корпуса элементов", {Tel}, "'C");
+    AddFieldRow(grid, "Температура среды", {Tamb}, "'C");
+    AddFieldRow(grid, "Давление среды", {H}, "x10<sup>5</sup> Па");
+    grid->setRowStretch(grid->rowCount(), 1);
 }
 
 CPrak_53::CPrak_53(QWidget* parent) : InputPage("328", "Радиоэлементы", parent)

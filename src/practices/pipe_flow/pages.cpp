@@ -2,6 +2,7 @@
 
 #include "document/CQORDoc.h"
 #include "practices/pipe_flow/pipe_flow.h"
+#include "ui/field_rows.h"
 #include "ui/input_flow.h"
 
 #include <QButtonGroup>
@@ -20,23 +21,9 @@ namespace qor {
 
 namespace {
 
-QLabel* Numbered(const QString& number, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(number);
-    return label;
-}
-
 const FieldInfo& Field(double PipeFlowInput::*member)
 {
     return FieldOf(kPipeFlowFields, member);
-}
-
-void AddRow(QGridLayout* grid, int row, QWidget* label, QWidget* edit, QWidget* unit)
-{
-    grid->addWidget(label, row, 0);
-    grid->addWidget(edit, row, 1);
-    grid->addWidget(unit, row, 2);
 }
 
 } // namespace
@@ -47,7 +34,7 @@ CPrak_4::CPrak_4(QWidget* parent)
       L(AddNumber("1083", Field(&PipeFlowInput::L))), T(AddNumber("1084", Field(&PipeFlowInput::t))),
       Tw(AddNumber("1085", Field(&PipeFlowInput::t_w))), R(AddNumber("1087", Field(&PipeFlowInput::R))),
       Medium(new QComboBox(this)), Mode(new QButtonGroup(this)),
-      quantity_(Numbered("1079", "Расход/скорость", this)), unit_(Numbered("1088", "л/ч", this))
+      quantity_(NumberedLabel("1079", "Расход/скорость", this)), unit_(NumberedLabel("1088", "л/ч", this))
 {
     auto* condition = new QGroupBox("Условие", this);
     auto* radios = new QVBoxLayout(condition);
@@ -69,19 +56,23 @@ CPrak_4::CPrak_4(QWidget* parent)
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(condition, 0, 0, 1, 3);
-    AddRow(grid, 1, quantity_, FlowOrVelocity, unit_);
-    AddRow(grid, 2, new QLabel("Диаметр трубы", this), D, new QLabel("мм", this));
-    AddRow(grid, 3, new QLabel("Длина трубы", this), L, new QLabel("мм", this));
-    AddRow(grid, 4, new QLabel("Температура", this), T, new QLabel("'C", this));
-    AddRow(grid, 5, new QLabel("Температура стенки", this), Tw, new QLabel("'C", this));
-    grid->addWidget(new QLabel("Среда :", this), 6, 0);
-    grid->addWidget(Medium, 6, 1, 1, 2);
-    AddRow(grid, 7, new QLabel("Радиус закругления трубы", this), R, new QLabel("мм", this));
+    // The first row's label and unit follow the mode.
+    grid->addWidget(quantity_, 1, 0);
+    grid->addWidget(FlowOrVelocity, 1, 1);
+    grid->addWidget(unit_, 1, 2);
+    AddFieldRow(grid, "Диаметр трубы", {D}, "мм");
+    AddFieldRow(grid, "Длина трубы", {L}, "мм");
+    AddFieldRow(grid, "Температура", {T}, "'C");
+    AddFieldRow(grid, "Температура стенки", {Tw}, "'C");
+    const int mediumRow = grid->rowCount();
+    grid->addWidget(new QLabel("Среда :", this), mediumRow, 0);
+    grid->addWidget(Medium, mediumRow, 1, 1, 2);
+    AddFieldRow(grid, "Радиус закругления трубы", {R}, "мм");
     grid->addWidget(new QLabel("(Рекомендуется по умолчанию = 0, если значение потребуется\n"
                                "программа уведомит Вас об этом, с возможностью ввода)",
                                this),
-                    8, 0, 1, 3);
-    grid->setRowStretch(9, 1);
+                    grid->rowCount(), 0, 1, 3);
+    grid->setRowStretch(grid->rowCount(), 1);
 }
 
 int CPrak_4::FlowMode() const

@@ -3,6 +3,7 @@
 #include "document/CQORDoc.h"
 #include "materials/material_list.h"
 #include "practices/radiation/radiation.h"
+#include "ui/field_rows.h"
 #include "ui/input_flow.h"
 #include "ui/message_box_prompts.h"
 
@@ -16,13 +17,6 @@
 namespace qor {
 
 namespace {
-
-QLabel* Numbered(const QString& number, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(number);
-    return label;
-}
 
 QButtonGroup* Radios(QGroupBox* box, std::initializer_list<std::pair<const char*, const char*>> choices,
                      Qt::Orientation orientation)
@@ -51,7 +45,7 @@ CPrak_2::CPrak_2(const std::filesystem::path& workDir, Prompts& prompts, QWidget
 {
     auto* first = new QGroupBox("Данные для 1 случая :", this);
     auto* firstGrid = new QGridLayout(first);
-    sizeLabel1_ = Numbered("1077", "Диаметр/площадь 1 тела", first);
+    sizeLabel1_ = NumberedLabel("1077", "Диаметр/площадь 1 тела", first);
     firstGrid->addWidget(sizeLabel1_, 0, 0);
     firstGrid->addWidget(D1, 0, 1);
     firstGrid->addWidget(new QLabel("мм", first), 0, 2);
@@ -63,8 +57,8 @@ CPrak_2::CPrak_2(const std::filesystem::path& workDir, Prompts& prompts, QWidget
 
     auto* second = new QGroupBox("Данные для 2 и 3 случая :", this);
     auto* secondGrid = new QGridLayout(second);
-    sizeLabel2_ = Numbered("1078", "Диаметр/площадь 2 тела", second);
-    temperatureLabel2_ = Numbered("1226", "Темп тела/среды", second);
+    sizeLabel2_ = NumberedLabel("1078", "Диаметр/площадь 2 тела", second);
+    temperatureLabel2_ = NumberedLabel("1226", "Темп тела/среды", second);
     secondGrid->addWidget(sizeLabel2_, 0, 0);
     secondGrid->addWidget(D2, 0, 1);
     secondGrid->addWidget(new QLabel("мм", second), 0, 2);
