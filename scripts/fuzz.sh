@@ -12,7 +12,8 @@ targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(calculation library settings)
 
 export QT_QPA_PLATFORM=offscreen
-cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DQOR_FUZZ=ON \
+# Optimised with debug info: the sanitizers stay, the campaign runs about five times faster.
+cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O2" -DQOR_FUZZ=ON \
       -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang >/dev/null
 cmake --build build/fuzz -j"$(nproc)" --target "${targets[@]/#/qor_fuzz_}"
 

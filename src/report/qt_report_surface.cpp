@@ -2,6 +2,7 @@
 
 #include "report/page_fonts.h"
 #include "report/qt_picture.h"
+#include "report/pixel_device.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -70,6 +71,65 @@ const QStaticText& LaidOut(const QString& text, const QFont& font)
     });
 }
 
+// Laid-out text keeps the advances of the scale it was laid out for: a page scaled by a zoom or
+// a device pixel ratio lays its text out at the scale it is drawn.
+void DrawLaidOut(QPainter& painter, const QPointF& at, const QStaticText& laid)
+{
+    if (painter.deviceTransform().type() <= QTransform::TxTranslate)
+        painter.drawStaticText(at, laid);
+    else
+        painter.drawText(at + QPointF(0, QFontMetricsF(painter.font()).ascent()), laid.text());
+}
+
+// Opaque text is a cell of paper with glyphs on it. On a screen the cell is drawn once per scale
+// and then copied: drawing the glyphs again costs most of a page's repaint.
+struct TextCellKey {
+    QString text;
+    QString font;
+    QRgb ink;
+    QRgb paper;
+    int height;
+    int scaleStep;
+    bool operator==(const TextCellKey&) const = default;
+};
+
+size_t qHash(const TextCellKey& key, size_t seed)
+{
+    return qHashMulti(seed, key.text, key.font, key.ink, key.paper, key.height, key.scaleStep);
+}
+
+QImage MakeTextCell(const QString& text, const QFont& font, const TextCellKey& key, qreal scale)
+{
+    const QStaticText& laid = LaidOut(text, font);
+    QImage cell(qCeil(qRound(laid.size().width()) * scale), qCeil(key.height * scale), QImage::Format_RGB32);
+    cell.setDevicePixelRatio(scale);
+    cell.fill(QColor::fromRgb(key.paper));
+    QPainter painter(&cell);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(key.ink));
+    DrawLaidOut(painter, QPointF(0, 0), laid);
+    return cell;
+}
+
+const QImage& TextCell(const QString& text, const QFont& font, const QColor& ink, const QColor& paper, int height,
+                       qreal scale)
+{
+    // Cells of a zoomed page are large: the cache is bounded by its bytes, a few pages' worth.
+    constexpr qsizetype kMostBytes = 32 << 20;
+    static QHash<TextCellKey, QImage> cache;
+    static qsizetype bytes = 0;
+    const TextCellKey key{text, font.key(), ink.rgb(), paper.rgb(), height, ScaleStep(scale)};
+    if (const auto found = cache.constFind(key); found != cache.constEnd())
+        return *found;
+    if (bytes > kMostBytes) {
+        cache.clear();
+        bytes = 0;
+    }
+    QImage cell = MakeTextCell(text, font, key, scale);
+    bytes += cell.sizeInBytes();
+    return *cache.insert(key, std::move(cell));
+}
+
 } // namespace
 
 QColor ToQColor(ColorRef colour)
@@ -92,16 +152,18 @@ void QtReportSurface::SetTextColour(ColorRef colour)
 
 void QtReportSurface::TextOut(int x, int y, const std::string& text)
 {
-    const QStaticText& laid = LaidOut(QString::fromStdString(text), painter_.font());
-    if (painter_.backgroundMode() == Qt::OpaqueMode) // the character cells take the paper colour
+    const QString shown = QString::fromStdString(text);
+    const bool opaque = painter_.backgroundMode() == Qt::OpaqueMode; // the character cells take the paper colour
+    if (opaque && DrawsScaledPixels(painter_)) {
+        painter_.drawImage(QPointF(x, y), TextCell(shown, painter_.font(), textColour_, painter_.background().color(),
+                                                   lineHeight_, DeviceScale(painter_)));
+        return;
+    }
+    const QStaticText& laid = LaidOut(shown, painter_.font());
+    if (opaque)
         painter_.fillRect(QRectF(QPointF(x, y), QSizeF(laid.size().width(), lineHeight_)), painter_.background());
     painter_.setPen(textColour_);
-    // Laid-out text keeps the advances of the scale it was laid out for: a page scaled by a
-    // zoom or a device pixel ratio lays its text out at the scale it is drawn.
-    if (painter_.deviceTransform().type() <= QTransform::TxTranslate)
-        painter_.drawStaticText(QPointF(x, y), laid);
-    else
-        painter_.drawText(QPointF(x, y + QFontMetricsF(painter_.font()).ascent()), laid.text());
+    DrawLaidOut(painter_, QPointF(x, y), laid);
     painter_.setPen(Qt::black);
 }
 

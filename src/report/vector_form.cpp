@@ -1,34 +1,20 @@
 #include "report/vector_form.h"
 
-#include <QPaintDevice>
+#include "report/pixel_device.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
-#include <cmath>
 
 namespace qor {
 
 namespace {
 
 constexpr QRgb kAsDrawn = 0;
-constexpr int kScaleSteps = 64;   // scales closer than 1/64 share a raster
 constexpr int kRasterLimit = 8;   // a few zoom levels and inks per picture
 
 QRgb KeyOf(std::optional<QColor> ink)
 {
     return ink ? (ink->rgb() | 0xff000000u) : kAsDrawn;
-}
-
-// How many device pixels one page unit takes, along x.
-qreal DeviceScale(const QPainter& painter)
-{
-    const QTransform t = painter.deviceTransform();
-    return std::hypot(t.m11(), t.m12());
-}
-
-bool IsPixelDevice(const QPaintDevice* device)
-{
-    const int type = device ? device->devType() : 0;
-    return type == QInternal::Image || type == QInternal::Pixmap || type == QInternal::Widget;
 }
 
 } // namespace
@@ -54,7 +40,7 @@ QSvgRenderer& VectorForm::Renderer(std::optional<QColor> ink) const
 
 const QImage& VectorForm::Rasterised(std::optional<QColor> ink, const QSizeF& size, qreal scale) const
 {
-    const auto key = qMakePair(KeyOf(ink), qRound(scale * kScaleSteps));
+    const auto key = qMakePair(KeyOf(ink), ScaleStep(scale));
     if (const auto found = rasters_.constFind(key); found != rasters_.constEnd())
         return *found;
     if (rasters_.size() >= kRasterLimit)
@@ -86,14 +72,6 @@ bool VectorForm::Draw(QPainter& painter, const QRectF& target, std::optional<QCo
     Renderer(ink).render(&painter, target);
     painter.restore();
     return true;
-}
-
-bool DrawsPixelForPixel(const QPainter& painter)
-{
-    if (!IsPixelDevice(painter.device()))
-        return false;
-    const QTransform t = painter.deviceTransform();
-    return t.type() <= QTransform::TxTranslate;
 }
 
 } // namespace qor

@@ -38,11 +38,7 @@ private:
 
     QByteArray svg_;
     mutable std::map<QRgb, std::unique_ptr<QSvgRenderer>> renderers_; // by ink; 0 = as drawn
-    mutable QHash<QPair<QRgb, int>, QImage> rasters_;                  // by ink and scale in 1/64
+    mutable QHash<QPair<QRgb, int>, QImage> rasters_;                  // by ink and scale step
 };
-
-// Whether the painter maps page units onto device pixels one to one (a plain screen or image at
-// 100 %); otherwise pictures are drawn from their vector form.
-bool DrawsPixelForPixel(const QPainter& painter);
 
 } // namespace qor

@@ -251,5 +251,38 @@ TEST(QtReportSurface, TextIsOpaqueOnWhiteAndLinesAreBlack)
     EXPECT_EQ(page.pixelColor(105, 5), QColor(0, 51, 153));
 }
 
+// Opaque text is kept as a drawn cell per text, colour and scale: the same words in another
+// colour or at another zoom are not the cell drawn before, and the cell covers exactly its line.
+TEST(QtReportSurface, TextCellsFollowTheirColourAndScale)
+{
+    for (const qreal zoom : {1.0, 2.0}) {
+        QImage page(qRound(200 * zoom), qRound(100 * zoom), QImage::Format_RGB32);
+        page.fill(QColor(0, 0, 190));
+        {
+            QPainter painter(&page);
+            painter.scale(zoom, zoom);
+            QtReportSurface surface(painter);
+            surface.SetTextColour(Rgb(128, 0, 0));
+            surface.TextOut(10, 10, "ТТ");
+            surface.SetTextColour(Rgb(0, 128, 0));
+            surface.TextOut(10, 50, "ТТ");
+        }
+        const auto inkedIn = [&](int top, const QColor& ink) {
+            for (int y = qRound(top * zoom); y < qRound((top + 16) * zoom); ++y)
+                for (int x = qRound(10 * zoom); x < qRound(30 * zoom); ++x)
+                    if (page.pixelColor(x, y) == ink)
+                        return true;
+            return false;
+        };
+        EXPECT_TRUE(inkedIn(10, QColor(128, 0, 0))) << zoom;
+        EXPECT_TRUE(inkedIn(50, QColor(0, 128, 0))) << zoom;
+        EXPECT_FALSE(inkedIn(50, QColor(128, 0, 0))) << zoom;
+        // The paper of the cell: its top left and bottom left pixels, and the page just below it.
+        EXPECT_EQ(page.pixelColor(qRound(10 * zoom), qRound(50 * zoom)), QColor(Qt::white)) << zoom;
+        EXPECT_EQ(page.pixelColor(qRound(10 * zoom), qRound(66 * zoom) - 1), QColor(Qt::white)) << zoom;
+        EXPECT_EQ(page.pixelColor(qRound(10 * zoom), qRound(66 * zoom)), QColor(0, 0, 190)) << zoom;
+    }
+}
+
 } // namespace
 } // namespace qor
