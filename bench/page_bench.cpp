@@ -85,17 +85,16 @@ struct ExamplePage {
     qor::ReportView view;
 };
 
+// As the view repaints: the page straight onto the window, which the window system buffers.
 void Repaint(benchmark::State& state, const qor::PracticeEntry* practice, double zoom)
 {
     const auto page = std::make_unique<ExamplePage>(*practice);
     Window window(zoom);
     for (auto _ : state) {
-        {
-            QPainter onPage(&window.offscreen);
-            onPage.scale(zoom, zoom);
-            qor::PaintPage(page->view, onPage, 0);
-        }
-        window.CopyToWindow();
+        QPainter onWindow(&window.target);
+        onWindow.scale(zoom, zoom);
+        qor::PaintPage(page->view, onWindow, 0);
+        benchmark::DoNotOptimize(window.target.constBits());
     }
 }
 

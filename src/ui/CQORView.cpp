@@ -23,9 +23,8 @@ constexpr int kShadowOffset = 3;
 } // namespace
 
 CQORView::CQORView(ReportView& view, QWidget* parent)
-    : QAbstractScrollArea(parent), view_(view), page_(view.PageWidth, view.PageHeight, QImage::Format_RGB32)
+    : QAbstractScrollArea(parent), view_(view)
 {
-    page_.fill(Qt::white);
     view_.LineStep = MeasureLineStep();
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setMouseTracking(true);
@@ -142,28 +141,19 @@ void CQORView::BarAction(ScrollAxis axis, int action)
     Scroll(axis, request, bar->sliderPosition());
 }
 
-void CQORView::PaintPageImage(const VisiblePart& part)
-{
-    // The page is drawn at the window's own resolution, so text and formulas are sharp at any zoom.
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels(qCeil(view_.PageWidth * part.zoom * ratio), qCeil(view_.PageHeight * part.zoom * ratio));
-    if (page_.size() != pixels)
-        page_ = QImage(pixels, QImage::Format_RGB32);
-    page_.setDevicePixelRatio(ratio);
-    QPainter onPage(&page_);
-    onPage.scale(part.zoom, part.zoom);
-    PaintPage(view_, onPage, 0);
-}
-
 void CQORView::paintEvent(QPaintEvent*)
 {
     const VisiblePart part = Place();
-    PaintPageImage(part);
     QPainter onWindow(viewport());
     onWindow.fillRect(viewport()->rect(), kDesk);
     const QRect page(part.pageX, part.pageY, part.pageWidth, part.pageHeight);
     onWindow.fillRect(page.translated(kShadowOffset, kShadowOffset), kShadow);
-    onWindow.drawImage(page.topLeft(), page_);
+    // Straight onto the window, which Qt already buffers: no page image to fill and copy, and
+    // the page is drawn at the window's own resolution, sharp at any zoom.
+    onWindow.setClipRect(page);
+    onWindow.translate(page.topLeft());
+    onWindow.scale(part.zoom, part.zoom);
+    PaintPage(view_, onWindow, 0);
     FinishRepaint(view_);
 }
 

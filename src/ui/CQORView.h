@@ -6,7 +6,6 @@
 #include "report/scroll_step.h"
 
 #include <QAbstractScrollArea>
-#include <QImage>
 #include <QList>
 
 class QAction;
@@ -55,12 +54,10 @@ private:
     QScrollBar* Bar(ScrollAxis axis) const;
     // Places the page for this window and makes both bars match the part shown.
     VisiblePart Place();
-    void PaintPageImage(const VisiblePart& part);
     QPoint PagePoint(const QPointF& windowPoint) const;
     void AddZoomAction(const QString& text, const QKeySequence& key, void (*run)(CQORView&));
 
     ReportView& view_;
-    QImage page_;
     double zoom_ = 1;
     VisiblePart placed_;
     QList<QAction*> zoomActions_;
