@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <algorithm>
 
 namespace qor {
 
@@ -10,16 +11,26 @@ namespace {
 const char* const kFamily = "Liberation Sans";
 const char* const kFontDir = "/usr/share/fonts/truetype/liberation2/";
 
-// A font of the given cell height (ascent + descent), as the old page asked for its fonts.
+int HeightAt(QFont& font, int pixels)
+{
+    font.setPixelSize(pixels);
+    return QFontMetrics(font).height();
+}
+
+// The largest font whose cell (ascent + descent) fits the given height, as the old page asked
+// for its fonts. Each size measured loads a font engine: start from the proportional guess.
 QFont WithCellHeight(int cellHeight, bool bold)
 {
     QFont font(kFamily);
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferFullHinting);
-    int pixels = cellHeight;
+    const int full = HeightAt(font, cellHeight);
+    int pixels = std::clamp(cellHeight * cellHeight / std::max(full, 1), 1, cellHeight);
+    while (pixels < cellHeight && HeightAt(font, pixels + 1) <= cellHeight)
+        ++pixels;
+    while (pixels > 1 && HeightAt(font, pixels) > cellHeight)
+        --pixels;
     font.setPixelSize(pixels);
-    while (pixels > 1 && QFontMetrics(font).height() > cellHeight)
-        font.setPixelSize(--pixels);
     return font;
 }
 
