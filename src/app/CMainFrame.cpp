@@ -65,13 +65,6 @@ CMainFrame::CMainFrame(ReportView& view, const QtPictureCatalogue& pictures, Mes
     for (const CommandText& text : CommandTexts())
         if (text.id != kFileRecent)
             AddCommand(text.id);
-    CreateMenu();
-    CreateToolbar();
-    CreateStatusBar();
-    // Until the start button is pressed the window has no menu and no bars.
-    menuBar()->hide();
-    toolbar_->hide();
-    statusBar()->hide();
     connect(view_, &CQORView::StartPageLeft, this, [this] {
         Activate();
         UpdateCommands();
@@ -93,7 +86,6 @@ QAction* CMainFrame::AddCommand(int command)
     action->setToolTip(QString::fromUtf8(text.tooltip));
     if (*text.key)
         action->setShortcut(QKeySequence(QString::fromUtf8(text.key)));
-    action->setIcon(ToolbarIcon(command));
     action->setIconVisibleInMenu(false);
     // Keys work also while the menu is hidden, as long as the command is enabled.
     addAction(action);
@@ -164,6 +156,8 @@ void CMainFrame::CreateMenu()
 
 void CMainFrame::FillRecentMenu()
 {
+    if (!recentMenu_) // the menu is filled when it is made
+        return;
     for (QAction* old : recentMenu_->actions())
         if (old->property("recent").isValid()) {
             recentMenu_->removeAction(old);
@@ -199,10 +193,12 @@ void CMainFrame::CreateToolbar()
     toolbar_->setFloatable(true);
     toolbar_->setAllowedAreas(Qt::AllToolBarAreas);
     for (int command : ToolbarLayout()) {
-        if (command == 0)
+        if (command == 0) {
             toolbar_->addSeparator();
-        else
-            toolbar_->addAction(Action(command));
+            continue;
+        }
+        Action(command)->setIcon(ToolbarIcon(command));
+        toolbar_->addAction(Action(command));
     }
     addToolBar(Qt::TopToolBarArea, toolbar_);
     QAction* shown = Action(kViewToolbar);
@@ -218,9 +214,21 @@ void CMainFrame::CreateStatusBar()
     connect(shown, &QAction::toggled, statusBar(), &QWidget::setVisible);
 }
 
+// The start page has no menu and no bars: they are made when it is left, which keeps them out
+// of the program's start-up. The commands' keys work from the start.
+void CMainFrame::CreateBars()
+{
+    if (toolbar_)
+        return;
+    CreateMenu();
+    CreateToolbar();
+    CreateStatusBar();
+}
+
 void CMainFrame::Activate()
 {
     if (started_) {
+        CreateBars();
         menuBar()->show();
         toolbar_->show();
         // Where the user left the toolbar, and whether they hid it.
@@ -450,7 +458,7 @@ void CMainFrame::StoreWindow()
 {
     settings_.setValue(kGeometryKey, saveGeometry());
     // On the start page the bars are hidden for the page's sake, not by the user.
-    if (menuBar()->isVisibleTo(this))
+    if (toolbar_ && menuBar()->isVisibleTo(this))
         settings_.setValue(kBarsKey, saveState());
     settings_.sync();
 }

@@ -37,6 +37,7 @@ public:
 
     QAction* Action(int command) const;
     CQORView* View() const { return view_; }
+    // The bars are made when the start page is left: null before.
     QToolBar* Toolbar() const { return toolbar_; }
     QLabel* IdleText() const { return idle_; }
     HelpWindow* Help() const { return help_; }
@@ -64,6 +65,7 @@ protected:
 
 private:
     QAction* AddCommand(int command);
+    void CreateBars();
     void CreateMenu();
     void CreateToolbar();
     void CreateStatusBar();

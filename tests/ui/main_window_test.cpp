@@ -191,9 +191,9 @@ void MainWindowTests::theStartPageHasNoMenuNorBarsAndItsCommandsDoNothing()
     CMainFrame& frame = app_->Frame();
     QCOMPARE(frame.size(), QSize(800, 600));
     QCOMPARE(frame.windowTitle(), QString("Untitled - QOR"));
-    QVERIFY(!frame.menuBar()->isVisible());
-    QVERIFY(!frame.Toolbar()->isVisible());
-    QVERIFY(!frame.statusBar()->isVisible());
+    QVERIFY(!frame.menuWidget() || !frame.menuWidget()->isVisible());
+    QVERIFY(!frame.Toolbar() || !frame.Toolbar()->isVisible());
+    QVERIFY(!frame.findChild<QStatusBar*>() || !frame.findChild<QStatusBar*>()->isVisible());
     for (int command : kRuledByViewMode)
         QVERIFY2(!frame.Action(command)->isEnabled(), qPrintable(QString::number(command)));
     // The specific-heat library is not among the commands the start page rules.
@@ -723,6 +723,7 @@ void MainWindowTests::recentEntriesShowTheirPathAndTellSameNamesApart()
     const QString second = WriteTriangleFile("two/triangle.qor");
     StartApp({first});
     QVERIFY(app_->Frame().OpenFile(second));
+    PressStartButton(); // the menu is made as the start page is left
     QStringList entries;
     QStringList tips;
     for (QAction* action : app_->Frame().menuBar()->actions().first()->menu()->actions())
@@ -750,7 +751,7 @@ void MainWindowTests::theWindowComesBackAsItWasLeft()
     CMainFrame& again = app_->Frame();
     QCOMPARE(again.size(), QSize(900, 700));
     QCOMPARE(again.pos(), place);
-    QVERIFY(!again.Toolbar()->isVisible()); // the start page still has no bars
+    QVERIFY(!again.Toolbar() || !again.Toolbar()->isVisible()); // the start page still has no bars
     PressStartButton();
     QCOMPARE(again.toolBarArea(again.Toolbar()), Qt::LeftToolBarArea);
     QVERIFY(again.Toolbar()->isVisible());
