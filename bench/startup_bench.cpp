@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <iostream>
 #include <optional>
+#include <sched.h>
 #include <vector>
 
 namespace {
@@ -109,6 +110,19 @@ std::optional<Round> RunChild(const QString& kind)
     return Round{(painted - started) / 1e6, (ended - closed) / 1e6};
 }
 
+// Processors of a virtual machine can differ in speed by a third: every process of the
+// benchmark runs on the processor it started on, so both programs are timed alike.
+void StayOnThisProcessor()
+{
+    const int processor = sched_getcpu();
+    if (processor < 0)
+        return;
+    cpu_set_t only;
+    CPU_ZERO(&only);
+    CPU_SET(processor, &only);
+    sched_setaffinity(0, sizeof only, &only);
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -117,7 +131,7 @@ double Median(std::vector<double> values)
 
 int RunRounds(int rounds)
 {
-    std::vector<double> bareStart, bareLeave, qorStart, qorLeave;
+    std::vector<double> bareStart, bareLeave, qorStart, qorLeave, ratios;
     for (int i = 0; i < rounds; ++i) {
         const auto bare = RunChild("bare");
         const auto program = RunChild("qor");
@@ -129,13 +143,13 @@ int RunRounds(int rounds)
         bareLeave.push_back(bare->leaving);
         qorStart.push_back(program->startUp);
         qorLeave.push_back(program->leaving);
+        // The machine's speed drifts between rounds: each round compares two runs side by side.
+        ratios.push_back(program->startUp / bare->startUp);
     }
-    const double bare = Median(bareStart);
-    const double program = Median(qorStart);
     std::cout << "median of " << rounds << " rounds\n"
-              << "bare Qt window: start-up " << bare << " s, leaving " << Median(bareLeave) << " s\n"
-              << "QOR:            start-up " << program << " s, leaving " << Median(qorLeave) << " s\n"
-              << "start-up QOR / bare window: " << program / bare << " (aim: at most 1.5)\n"
+              << "bare Qt window: start-up " << Median(bareStart) << " s, leaving " << Median(bareLeave) << " s\n"
+              << "QOR:            start-up " << Median(qorStart) << " s, leaving " << Median(qorLeave) << " s\n"
+              << "start-up QOR / bare window, median of the rounds: " << Median(ratios) << " (aim: at most 1.5)\n"
               << "leaving QOR: " << Median(qorLeave) << " s (aim: at most 0.2)\n";
     return 0;
 }
@@ -150,5 +164,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);
-    return RunRounds(argc > 1 ? std::max(1, std::atoi(argv[1])) : 7);
+    StayOnThisProcessor();
+    return RunRounds(argc > 1 ? std::max(1, std::atoi(argv[1])) : 15);
 }
