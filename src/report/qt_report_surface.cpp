@@ -59,10 +59,11 @@ const QImage& Displayable(const QImage& picture)
     return Cached(cache, picture.cacheKey(), [&] { return picture.convertToFormat(QImage::Format_RGB32); });
 }
 
-const QStaticText& LaidOut(const QString& text, const QFont& font)
+// fontKey is font.key(), which builds a string: the surface keeps it for its current font.
+const QStaticText& LaidOut(const QString& text, const QFont& font, const QString& fontKey)
 {
     static QHash<QPair<QString, QString>, QStaticText> cache;
-    return Cached(cache, qMakePair(text, font.key()), [&] {
+    return Cached(cache, qMakePair(text, fontKey), [&] {
         QStaticText laid(text);
         laid.setTextFormat(Qt::PlainText);
         laid.setPerformanceHint(QStaticText::AggressiveCaching);
@@ -100,7 +101,7 @@ size_t qHash(const TextCellKey& key, size_t seed)
 
 QImage MakeTextCell(const QString& text, const QFont& font, const TextCellKey& key, qreal scale)
 {
-    const QStaticText& laid = LaidOut(text, font);
+    const QStaticText& laid = LaidOut(text, font, key.font);
     QImage cell(qCeil(qRound(laid.size().width()) * scale), qCeil(key.height * scale), QImage::Format_RGB32);
     cell.setDevicePixelRatio(scale);
     cell.fill(QColor::fromRgb(key.paper));
@@ -111,14 +112,14 @@ QImage MakeTextCell(const QString& text, const QFont& font, const TextCellKey& k
     return cell;
 }
 
-const QImage& TextCell(const QString& text, const QFont& font, const QColor& ink, const QColor& paper, int height,
-                       qreal scale)
+const QImage& TextCell(const QString& text, const QFont& font, const QString& fontKey, const QColor& ink,
+                       const QColor& paper, int height, qreal scale)
 {
     // Cells of a zoomed page are large: the cache is bounded by its bytes, a few pages' worth.
     constexpr qsizetype kMostBytes = 32 << 20;
     static QHash<TextCellKey, QImage> cache;
     static qsizetype bytes = 0;
-    const TextCellKey key{text, font.key(), ink.rgb(), paper.rgb(), height, ScaleStep(scale)};
+    const TextCellKey key{text, fontKey, ink.rgb(), paper.rgb(), height, ScaleStep(scale)};
     if (const auto found = cache.constFind(key); found != cache.constEnd())
         return *found;
     if (bytes > kMostBytes) {
@@ -155,11 +156,11 @@ void QtReportSurface::TextOut(int x, int y, const std::string& text)
     const QString shown = QString::fromStdString(text);
     const bool opaque = painter_.backgroundMode() == Qt::OpaqueMode; // the character cells take the paper colour
     if (opaque && DrawsScaledPixels(painter_)) {
-        painter_.drawImage(QPointF(x, y), TextCell(shown, painter_.font(), textColour_, painter_.background().color(),
-                                                   lineHeight_, DeviceScale(painter_)));
+        painter_.drawImage(QPointF(x, y), TextCell(shown, painter_.font(), fontKey_, textColour_,
+                                                   painter_.background().color(), lineHeight_, DeviceScale(painter_)));
         return;
     }
-    const QStaticText& laid = LaidOut(shown, painter_.font());
+    const QStaticText& laid = LaidOut(shown, painter_.font(), fontKey_);
     if (opaque)
         painter_.fillRect(QRectF(QPointF(x, y), QSizeF(laid.size().width(), lineHeight_)), painter_.background());
     painter_.setPen(textColour_);
@@ -248,6 +249,7 @@ void QtReportSurface::SetFont(PageFont font)
 {
     painter_.setFont(PageQFont(font));
     lineHeight_ = QFontMetrics(painter_.font()).height();
+    fontKey_ = painter_.font().key();
 }
 
 void QtReportSurface::SetTransparentText(bool transparent)

@@ -37,6 +37,7 @@ private:
     QPoint pen_;
     QPen linePen_{Qt::black, 1};
     int lineHeight_ = 0;
+    QString fontKey_; // the current font's cache key, made once per font change
 };
 
 QColor ToQColor(ColorRef colour);
