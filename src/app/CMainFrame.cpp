@@ -5,6 +5,7 @@
 #include "document/CQORDoc.h"
 #include "document/calculation_file.h"
 #include "document/practice_registry.h"
+#include "report/continue_command.h"
 #include "ui/CQORView.h"
 #include "materials/CEditLib.h"
 #include "materials/library_editor.h"
@@ -245,7 +246,7 @@ void CMainFrame::Activate()
 void CMainFrame::UpdateCommands()
 {
     for (const auto& [command, action] : actions_)
-        action->setEnabled(IsCommandEnabled(command, report_.ViewMode, doc_.PracticeType));
+        action->setEnabled(IsCommandEnabled(command, report_.ViewMode, CanContinue(report_)));
 }
 
 QString CMainFrame::DocumentName() const
@@ -357,9 +358,9 @@ void CMainFrame::ContinueCalculation()
 {
     if (!Action(kContinueCalculation)->isEnabled())
         return;
-    if (const PracticeEntry* practice = FindPractice(doc_.PracticeType); practice && practice->advanceStage)
-        practice->advanceStage(report_);
+    qor::ContinueCalculation(report_);
     CheckModified();
+    UpdateCommands(); // a check may have abandoned the calculation
     view_->viewport()->update();
 }
 

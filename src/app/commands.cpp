@@ -53,9 +53,6 @@ constexpr std::array kRuledByViewMode{kFileNew,      kFileOpen,       kFileSave,
                                       kEditEmissivity, kEditConductivity, kEditInsulatorConductivity,
                                       kAppAbout,     kHelpContents};
 
-// Only the staged calculations (practices 6, 7, 8 and 11) continue.
-constexpr std::array kStagedCodes{5, 6, 7, 10};
-
 } // namespace
 
 std::span<const CommandText> CommandTexts()
@@ -73,11 +70,11 @@ std::span<const int> ToolbarLayout()
     return kToolbar;
 }
 
-bool IsCommandEnabled(int id, int viewMode, int practiceType)
+bool IsCommandEnabled(int id, int viewMode, bool canContinue)
 {
     const bool report = viewMode != kStartPageMode;
     if (id == kContinueCalculation)
-        return report && std::ranges::find(kStagedCodes, practiceType) != kStagedCodes.end();
+        return report && canContinue;
     if (std::ranges::find(kRuledByViewMode, static_cast<Command>(id)) != kRuledByViewMode.end())
         return report;
     return true;

@@ -44,7 +44,8 @@ const CommandText& FindCommandText(int id);
 // Toolbar buttons in order; 0 is a separator.
 std::span<const int> ToolbarLayout();
 
-// The view's decision for the commands it rules; the others are always enabled.
-bool IsCommandEnabled(int id, int viewMode, int practiceType);
+// The view's decision for the commands it rules; the others are always enabled. The continue
+// command also needs a calculation that can go on.
+bool IsCommandEnabled(int id, int viewMode, bool canContinue);
 
 } // namespace qor

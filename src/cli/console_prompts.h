@@ -19,7 +19,7 @@ public:
         for (char& c : lines)
             if (c == '\r')
                 c = '\n';
-        std::cerr << (icon == MessageIcon::Error ? "qor-render: error: " : "qor-render: ") << lines << '\n';
+        std::cerr << (icon != MessageIcon::Information ? "qor-render: error: " : "qor-render: ") << lines << '\n';
     }
 };
 

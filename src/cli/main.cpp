@@ -8,6 +8,7 @@
 #include "document/calculation_file.h"
 #include "document/practice_registry.h"
 #include "document/questions.h"
+#include "report/continue_command.h"
 #include "report/page_render.h"
 #include "report/qt_picture_catalogue.h"
 #include "report/repaint.h"
@@ -70,9 +71,8 @@ std::optional<std::string> WalkStages(qor::ReportView& view, int continues, qor:
 {
     try {
         qor::RunPendingCompute(view);
-        const qor::PracticeEntry* practice = qor::FindPractice(view.Doc.PracticeType);
         for (int i = 0; i < continues; ++i)
-            practice->advanceStage(view);
+            qor::ContinueCalculation(view);
     } catch (const qor::UnsettledQuestion& unsettled) {
         prompts.Message(qor::MessageIcon::Error, unsettled.what());
         return "the answer to the question \"" + unsettled.question +

@@ -10,7 +10,12 @@ namespace qor {
 
 struct MaterialRecord;
 
-enum class MessageIcon { Information, Error };
+enum class MessageIcon {
+    Information,
+    Error,
+    // A calculation's own check refusing its data: the box "Ошибка", without an icon.
+    PlainError,
+};
 
 // What the bend question (CRadius_4) gives back: whether the pipe is bent, and its radius, mm.
 struct BendAnswer {

@@ -30,6 +30,9 @@ struct PracticeResults {
     SealedCaseApproxResults SealedCaseApprox;
     SealedCaseCharResults SealedCaseChar;
     RadiatorResults Radiator;
+    // A check of a staged calculation abandoned it: no report and no continuing until it is
+    // computed afresh.
+    bool Abandoned = false;
 };
 
 } // namespace qor

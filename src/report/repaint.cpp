@@ -18,6 +18,7 @@ void RunPendingCompute(ReportView& view)
     if (view.Doc.RecomputeNeeded == 0)
         return;
     view.Doc.RecomputeNeeded = 0;
+    view.Results.Abandoned = false;
     if (const PracticeEntry* practice = FindPractice(view.Doc.PracticeType); practice)
         practice->compute(view);
 }

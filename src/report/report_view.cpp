@@ -19,7 +19,7 @@ void ReportView::DrawPage(ReportSurface& surface, int lineStep, int hardCopy)
         DrawStartPage(*this, surface);
         return;
     }
-    if (const PracticeEntry* practice = FindPractice(Doc.PracticeType))
+    if (const PracticeEntry* practice = FindPractice(Doc.PracticeType); practice && !Results.Abandoned)
         practice->report(*this, ReportCursor{surface, lineStep, 0, hardCopy});
     DrawFooter(surface);
 }

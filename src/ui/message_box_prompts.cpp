@@ -13,9 +13,11 @@ void MessageBoxPrompts::Message(MessageIcon icon, const std::string& text)
 {
     QString shown = QString::fromStdString(text);
     shown.replace('\r', '\n');
-    const QString title = QStringLiteral("QOR");
-    ShowMessage(parent_, icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information, title,
-                shown.trimmed());
+    switch (icon) {
+    case MessageIcon::Information: ShowMessage(parent_, QMessageBox::Information, "QOR", shown.trimmed()); break;
+    case MessageIcon::Error: ShowMessage(parent_, QMessageBox::Critical, "QOR", shown.trimmed()); break;
+    case MessageIcon::PlainError: ShowMessage(parent_, QMessageBox::NoIcon, "Ошибка", shown.trimmed()); break;
+    }
 }
 
 std::optional<bool> MessageBoxPrompts::TemperatureSearchNotice(double sought, double selected, int medium, bool hide)

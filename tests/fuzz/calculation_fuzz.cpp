@@ -4,6 +4,7 @@
 #include "document/answering_prompts.h"
 #include "document/calculation_file.h"
 #include "document/practice_registry.h"
+#include "report/continue_command.h"
 #include "report/recording_surface.h"
 #include "report/repaint.h"
 #include "report/report_view.h"
@@ -31,7 +32,7 @@ void DrawStages(qor::CQORDoc& doc, qor::Prompts& prompts)
         qor::RunPendingCompute(view);
         for (int stage = 0; stage <= continues; ++stage) {
             if (stage > 0)
-                practice->advanceStage(view);
+                qor::ContinueCalculation(view);
             qor::RecordingSurface surface(16);
             view.DrawPage(surface, 16, stage % 2);
         }

@@ -5,6 +5,8 @@
 #include "app/CQORApp.h"
 #include "app/commands.h"
 #include "document/calculation_file.h"
+#include "practices/radiator/radiator.h"
+#include "report/repaint.h"
 #include "report/recording_surface.h"
 #include "support/fake_pictures.h"
 #include "support/scripted_prompts.h"
@@ -360,13 +362,42 @@ void MainWindowTests::continueIsEnabledForStagedCalculationsOnly()
         frame.UpdateCommands();
         const bool staged = code == 5 || code == 6 || code == 7 || code == 10;
         QVERIFY2(frame.Action(kContinueCalculation)->isEnabled() == staged, qPrintable(QString::number(code)));
-        QCOMPARE(IsCommandEnabled(kContinueCalculation, kStartPageMode, code), false);
+        QCOMPARE(IsCommandEnabled(kContinueCalculation, kStartPageMode, staged), false);
     }
     // Disabled, its key changes nothing.
     app_->Doc().PracticeType = 11;
     frame.UpdateCommands();
     QTest::keyClick(&frame, Qt::Key_N);
     QCOMPARE(app_->Doc().Stage, 0);
+}
+
+void MainWindowTests::aRadiatorAbandonedByItsCheckCannotContinue()
+{
+    StartApp();
+    PressStartButton();
+    CQORDoc& doc = app_->Doc();
+    doc.PracticeType = 10;
+    LoadRadiatorExample(doc);
+    doc.Radiator.tc = 70; // an overheat of 5 °C, below the chart
+    doc.RecomputeNeeded = 1;
+    RunPendingCompute(app_->View());
+    CMainFrame& frame = app_->Frame();
+    frame.UpdateCommands();
+    QVERIFY(frame.Action(kContinueCalculation)->isEnabled());
+
+    Watchdog().Expect([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QString("Ошибка"));
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QVERIFY(box->text().startsWith("Значение (ts-tc) в условиях свободной конвекции\n"));
+        Press(box, QDialogButtonBox::Ok);
+    });
+    QTest::keyClick(&frame, Qt::Key_N);
+    VerifyModals();
+    QVERIFY(!frame.Action(kContinueCalculation)->isEnabled());
+    QCOMPARE(DrawnTexts(app_->View()), (std::vector<std::string>{"Страница: 2", "Программа QOR. Версия 4.32"}));
+    QCOMPARE(doc.PracticeType, 10);
 }
 
 void MainWindowTests::scrollingStopsAtTheEdges()

@@ -29,6 +29,7 @@ private slots:
     void cancelLeavesOnlyTheFooter_data();
     void cancelLeavesOnlyTheFooter();
     void continueIsEnabledForStagedCalculationsOnly();
+    void aRadiatorAbandonedByItsCheckCannotContinue();
     void scrollingStopsAtTheEdges();
     void thumbsMoveThePageAsTheirAxisWants();
     void aFileOnTheCommandLineIsShownAfterTheStartButton();

@@ -29,9 +29,7 @@ void ComputeRadiatorStage(const RadiatorInput& in, int stage, RadiatorResults& r
 
 void ComputeRadiator(ReportView& view)
 {
-    RadiatorResults& r = view.Results.Radiator;
-    r.Abandoned = false;
-    ComputeRadiatorStage(view.Doc.Radiator, view.Doc.Stage, r);
+    ComputeRadiatorStage(view.Doc.Radiator, view.Doc.Stage, view.Results.Radiator);
 }
 
 } // namespace qor

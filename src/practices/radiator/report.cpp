@@ -246,8 +246,6 @@ void DrawSecondOverheat(ReportView& view, ReportCursor& c, const RadiatorResults
 void ReportRadiator(ReportView& view, ReportCursor c)
 {
     const RadiatorResults& r = view.Results.Radiator;
-    if (r.Abandoned)
-        return;
     Title(view, c);
     switch (view.Doc.Stage) {
     case 0: DrawFirstOverheat(view, c, r); break;

@@ -26,8 +26,6 @@ struct RadiatorResults {
     double beta2 = 0;      // β″
     double tsTc2 = 0;      // °C, (ts − tс)″
     double alpha2 = 0;     // W/(m²·K), αэф″
-    // The overheat check failed: nothing is shown and nothing continues until new input.
-    bool Abandoned = false;
 };
 
 } // namespace qor

@@ -71,7 +71,7 @@ void SelectProfile(ReportView& view, double overheat, double alpha)
         r.ProfileNumber = view.Ask.SelectRadiatorProfile(overheat, alpha);
         if (ProfileFitsType(r.ProfileNumber, r.Type))
             return;
-        view.Ask.RefuseAnswer(kRadiatorProfileQuestion, MessageIcon::Information, ProfileMismatchText(r.Type));
+        view.Ask.RefuseAnswer(kRadiatorProfileQuestion, MessageIcon::PlainError, ProfileMismatchText(r.Type));
     }
 }
 
@@ -95,7 +95,7 @@ void SelectMaterial(ReportView& view)
         r.MaterialIndex = view.Ask.SelectRadiatorMaterial(records);
         if (r.MaterialIndex >= 0 && r.MaterialIndex < static_cast<int>(records.size()))
             break;
-        view.Ask.RefuseAnswer(kRadiatorMaterialQuestion, MessageIcon::Information, kNoMaterial);
+        view.Ask.RefuseAnswer(kRadiatorMaterialQuestion, MessageIcon::PlainError, kNoMaterial);
     }
     const MaterialRecord& chosen = records[static_cast<std::size_t>(r.MaterialIndex)];
     r.MaterialName = chosen.name;
@@ -114,7 +114,7 @@ void AskBeta(ReportView& view)
         r.beta2 = view.Ask.AskRadiatorBeta(r.B, r.AreaRatio, proposed);
         if (r.beta2 > 0 && std::isfinite(r.beta2))
             return;
-        view.Ask.RefuseAnswer(kRadiatorBetaQuestion, MessageIcon::Information, kBetaNotPositive);
+        view.Ask.RefuseAnswer(kRadiatorBetaQuestion, MessageIcon::PlainError, kBetaNotPositive);
     }
 }
 
@@ -126,8 +126,8 @@ bool AskForStage(ReportView& view)
     switch (doc.Stage) {
     case 1:
         if (!(r.tsTc1 >= 10 && r.tsTc1 <= 50)) { // an undefined overheat fails too
-            view.Ask.Message(MessageIcon::Information, kOverheatOutOfRange);
-            r.Abandoned = true;
+            view.Ask.Message(MessageIcon::PlainError, kOverheatOutOfRange);
+            view.Results.Abandoned = true;
             return false;
         }
         SelectBase(view);
@@ -135,7 +135,7 @@ bool AskForStage(ReportView& view)
     case 2: r.Type = SelectType(view, r.tsTc1); return true;
     case 3:
         if (!(r.alpha1 <= 100)) {
-            view.Ask.Message(MessageIcon::Information, kAlphaTooHigh);
+            view.Ask.Message(MessageIcon::PlainError, kAlphaTooHigh);
             doc.Stage = 0;
             return false;
         }
@@ -153,8 +153,6 @@ bool AskForStage(ReportView& view)
 
 void ContinueRadiator(ReportView& view)
 {
-    if (view.Results.Radiator.Abandoned)
-        return;
     CQORDoc& doc = view.Doc;
     if (++doc.Stage > kLastStage) {
         doc.Stage = 0; // page 1 again, with the results it had

@@ -5,6 +5,7 @@
 #include "practices/radiator/profiles.h"
 #include "practices/radiator/radiator.h"
 #include "practices/radiator/spreading.h"
+#include "report/continue_command.h"
 #include "support/report_fixture.h"
 #include "support/temp_dir.h"
 
@@ -30,7 +31,7 @@ protected:
     void Continue(int times = 1)
     {
         for (int i = 0; i < times; ++i)
-            FindPractice(10)->advanceStage(view);
+            ContinueCalculation(view);
         DrawPage();
     }
 
@@ -121,8 +122,11 @@ TEST_F(Radiator, AnOverheatOutsideTheChartAbandonsTheCalculationAndKeepsTheInput
     doc.Radiator.tc = 70;
     ComputeAndDraw();
     EXPECT_EQ(r.tsTc1, 5);
+    EXPECT_TRUE(CanContinue(view));
     Continue();
+    EXPECT_FALSE(CanContinue(view));
     ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].icon, MessageIcon::PlainError);
     EXPECT_EQ(prompts.shown[0].text, "Значение (ts-tc) в условиях свободной конвекции\r"
                                      "не может быть меньше 10 или больше 50!\r"
                                      "Необходимо ввести новые исходные значения!\r");
@@ -142,7 +146,8 @@ TEST_F(Radiator, AnOverheatOutsideTheChartAbandonsTheCalculationAndKeepsTheInput
     EXPECT_EQ(opened.Radiator.Ai, 0.000196);
     doc.Stage = 0;
     ComputeAndDraw();
-    EXPECT_FALSE(r.Abandoned);
+    EXPECT_FALSE(view.Results.Abandoned);
+    EXPECT_TRUE(CanContinue(view));
     EXPECT_TRUE(Drawn("(МЕТОД ПОСЛЕДОВАТЕЛЬНЫХ ПРИБЛИЖЕНИЙ)"));
 }
 
@@ -151,7 +156,7 @@ TEST_F(Radiator, AnUndefinedOverheatFailsItsCheck)
     doc.Radiator.Rk = std::nan("");
     ComputeAndDraw();
     Continue();
-    EXPECT_TRUE(r.Abandoned);
+    EXPECT_TRUE(view.Results.Abandoned);
     EXPECT_TRUE(prompts.asked.empty());
 }
 
