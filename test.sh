@@ -33,9 +33,16 @@ check_package() {
   local deb
   deb=$(ls -t "$build"/qor_*.deb | head -n 1)
   dpkg-deb -f "$deb" Depends | grep -q 'libqt6gui6'
+  dpkg-deb -f "$deb" Recommends | grep -q 'qt6-translations-l10n'
   dpkg-deb -x "$deb" "$root/pkg"
   desktop-file-validate "$root"/pkg/usr/share/applications/*.desktop
   appstreamcli validate --no-net "$root"/pkg/usr/share/metainfo/*.metainfo.xml
+  # The calculation files' type, by name and by the tag at the start of the file.
+  mkdir -p "$root/mime/packages"
+  cp "$root"/pkg/usr/share/mime/packages/*.xml "$root/mime/packages/"
+  update-mime-database "$root/mime" 2>/dev/null # it only warns that the folder is not searched
+  grep -q ':application/x-qor:\*\.qor$' "$root/mime/globs2"
+  grep -qaF "$(printf '\004QOR4')" "$root/mime/magic"
   mkdir "$root/empty" "$root/home"
   (cd "$root/empty" && HOME="$root/home" "$root/pkg/usr/bin/qor-render" --example 11 -o page.png)
   [ "$(ls "$root/empty")" = page.png ]
