@@ -3,10 +3,12 @@
 // window to the end of the process. Prints the medians and the ratios; the aims are at most
 // 1.5 times the bare window's start-up and at most 0.2 s to leave.
 //
-//   qor_startup_bench [ROUNDS]          run from the program's working directory (build/.../run)
-//   qor_startup_bench --child bare|qor  one process of a round (used by the benchmark itself)
+//   qor_startup_bench [ROUNDS]     run from the program's working directory (build/.../run)
+//   qor_startup_bench --child      the program, one process of a round (used by the benchmark)
+// The bare window is qor_bare_window beside it, a program linked with Qt Widgets alone.
 #include "app/CMainFrame.h"
 #include "app/CQORApp.h"
+#include "first_paint.h"
 #include "ui/CQORView.h"
 #include "ui/qt_translation.h"
 
@@ -15,11 +17,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <sched.h>
@@ -27,47 +25,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock; // the system's monotonic clock, shared by all processes
-
-long long Now()
-{
-    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
-}
-
-// Closes the window once its page was first painted, telling the parent when it painted and
-// when it closed.
-class CloseAfterFirstPaint : public QObject {
-public:
-    explicit CloseAfterFirstPaint(QWidget& window) : window_(window) {}
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !painted_) {
-            painted_ = true;
-            QTimer::singleShot(0, this, [this] {
-                std::printf("painted %lld\n", Now());
-                std::printf("closed %lld\n", Now());
-                std::fflush(stdout);
-                window_.close();
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget& window_;
-    bool painted_ = false;
-};
-
-int RunBare(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    QWidget window;
-    window.resize(1024, 768);
-    CloseAfterFirstPaint closer(window);
-    window.installEventFilter(&closer);
-    window.show();
-    return app.exec();
-}
+using qor::bench::Now;
 
 // As the program's main does it, with its settings in a folder of their own.
 int RunProgram(int argc, char** argv)
@@ -78,7 +36,7 @@ int RunProgram(int argc, char** argv)
     qor::InstallQtTranslation(app);
     QTemporaryDir settings;
     qor::CQORApp qor(qor::AppOptions{QDir::currentPath(), {}, settings.filePath("qor.ini")});
-    CloseAfterFirstPaint closer(qor.Frame());
+    qor::bench::CloseAfterFirstPaint closer(qor.Frame());
     qor.Frame().View()->viewport()->installEventFilter(&closer);
     qor.Start({});
     return app.exec();
@@ -89,11 +47,11 @@ struct Round {
     double leaving; // seconds from closing the window to the end of the process
 };
 
-std::optional<Round> RunChild(const QString& kind)
+std::optional<Round> RunChild(const QString& program, const QStringList& arguments)
 {
     QProcess child;
     const long long started = Now();
-    child.start(QCoreApplication::applicationFilePath(), {"--child", kind});
+    child.start(program, arguments);
     if (!child.waitForFinished(60000) || child.exitCode() != 0)
         return std::nullopt;
     const long long ended = Now();
@@ -133,8 +91,8 @@ int RunRounds(int rounds)
 {
     std::vector<double> bareStart, bareLeave, qorStart, qorLeave, ratios;
     for (int i = 0; i < rounds; ++i) {
-        const auto bare = RunChild("bare");
-        const auto program = RunChild("qor");
+        const auto bare = RunChild(QCoreApplication::applicationDirPath() + "/qor_bare_window", {});
+        const auto program = RunChild(QCoreApplication::applicationFilePath(), {"--child"});
         if (!bare || !program) {
             std::cerr << "a round failed: run from the program's working directory (with its Graf folder)\n";
             return 1;
@@ -158,8 +116,8 @@ int RunRounds(int rounds)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && QByteArray(argv[1]) == "--child")
-        return QByteArray(argv[2]) == "qor" ? RunProgram(argc, argv) : RunBare(argc, argv);
+    if (argc == 2 && QByteArray(argv[1]) == "--child")
+        return RunProgram(argc, argv);
     // The rounds run on the screen at hand, or without one.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
