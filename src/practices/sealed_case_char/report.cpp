@@ -170,7 +170,7 @@ void DrawChartPage(ReportView& view, ReportCursor& c)
     }
 
     const CharacteristicChart chart = LayOutChart(points, c.hardCopy);
-    DrawCharacteristicChart(c.surface, chart, "t, 'C", "P, Вт", points);
+    DrawCharacteristicChart(c.surface, chart, "t", "P", points);
     DrawChartReading(c.surface, chart, in.PGiven, found, view.Colours.AnswerColour);
 }
 

@@ -174,8 +174,8 @@ TEST_F(SealedCaseChar, TheChartStartsAtTheMediumTemperatureAndMarksEveryPoint)
     EXPECT_EQ(origin.kind, "baseline-centre");
     EXPECT_EQ(origin.x, 160);
     EXPECT_EQ(origin.y, 480 + 16);
-    EXPECT_EQ(Find("t, 'C").x, 640 - 16);
-    EXPECT_EQ(Find("P, Вт").kind, "baseline-right");
+    EXPECT_EQ(Find("t").x, 640 - 16);
+    EXPECT_EQ(Find("P").kind, "baseline-right");
 }
 
 TEST_F(SealedCaseChar, AGivenPowerOnTheCurveIsReadOffIt)
