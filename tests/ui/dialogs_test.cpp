@@ -11,8 +11,13 @@
 #include "ui/catalogue_dialog.h"
 #include "ui/input_flow.h"
 #include "ui/message_box.h"
+#include "ui/qt_translation.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTranslator>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -227,6 +232,21 @@ void DialogTests::everyCatalogueEntryOpensPagesThatKeepTheExample()
         practice.storeBlock(doc, taken);
         practice.storeBlock(example, expected);
         QVERIFY2(taken.Data() == expected.Data(), practice.catalogueText);
+    }
+}
+
+// Qt's own dialogs and buttons take Qt's Russian translation, which the program installs.
+void DialogTests::standardDialogsSpeakRussian()
+{
+    QVERIFY2(InstallQtTranslation(*QCoreApplication::instance()), "Qt's Russian translation is not installed");
+    QColorDialog colour;
+    QCOMPARE(colour.windowTitle(), QString("Выбор цвета"));
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QString("Отмена"));
+    // The other tests see Qt's own texts, as before.
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
     }
 }
 

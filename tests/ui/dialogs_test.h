@@ -19,6 +19,7 @@ private slots:
     void entryHeightFollowsTheWrappedText_data();
     void entryHeightFollowsTheWrappedText();
     void everyCatalogueEntryOpensPagesThatKeepTheExample();
+    void standardDialogsSpeakRussian();
 };
 
 } // namespace qor::test
