@@ -1,6 +1,7 @@
 // The stage dialogs of the radiator selection on the offscreen platform. With QOR_DIALOG_SHOTS
 // set to a folder, each dialog is also saved there as a PNG, for looking at it.
 #include "materials/material_library.h"
+#include "practices/radiator/chart_frames.h"
 #include "practices/radiator/dialogs.h"
 #include "practices/radiator/pages.h"
 #include "practices/radiator/radiator.h"
@@ -32,6 +33,17 @@ void Shoot(QWidget& dialog, const char* name)
     dialog.show();
     QApplication::processEvents();
     dialog.grab().save(dir + "/" + name + ".png");
+}
+
+// The calculation's point on a dialog's chart: a red ring around a white centre at the pixel its
+// axis values give.
+bool MarkedAt(QWidget& dialog, const char* chart, const ChartFrame& frame, double x, double y)
+{
+    const QImage image = test::Control<MarkedChart>(dialog, chart)->grab().toImage();
+    const ChartPoint p = PlotPoint(frame, x, y);
+    const QColor ring = image.pixelColor(qRound(p.x) + 4, qRound(p.y));
+    const QColor centre = image.pixelColor(qRound(p.x), qRound(p.y));
+    return ring.red() > 150 && ring.green() < 100 && ring.blue() < 100 && centre == QColor(Qt::white);
 }
 
 } // namespace
@@ -109,6 +121,17 @@ private slots:
         QCOMPARE(input.Phi, 12.5);
         QCOMPARE(input.Rin, 0.8);
         QCOMPARE(input.tpAllowed, 100.0);
+    }
+
+    void eachChartMarksWhereTheCalculationStands()
+    {
+        CTypeRadiator type(30, 2500);
+        QVERIFY(MarkedAt(type, "383", kTypeChart, 2500, 30));
+        QVERIFY(!MarkedAt(type, "383", kTypeChart, 1000, 30));
+        CAfsv profile(30, 60);
+        QVERIFY(MarkedAt(profile, "385", kAlphaChart, 30, 60));
+        CGrafB beta(1.5, 0.049, 1.25);
+        QVERIFY(MarkedAt(beta, "387", kBetaChart, 0.049, 1.25));
     }
 
     void betaDialogOpensAtTheProposedValue()
