@@ -28,7 +28,8 @@ std::string FormatNumber(const char* format, double value)
     constexpr double kLargestFixed = 1e15; // beyond this "%f" prints digits nobody reads
     if (std::fabs(value) >= kLargestFixed && std::string_view(format).find('f') != std::string_view::npos)
         return Format("%E", value);
-    return Format(format, value);
+    // A product with a zero factor can be −0: the page shows plain zero.
+    return Format(format, value == 0 ? 0.0 : value);
 }
 
 std::string FormatNumber(const char* format, int value)

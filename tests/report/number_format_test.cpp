@@ -13,6 +13,8 @@ TEST(NumberFormat, UsesThePrintfConversions)
     EXPECT_EQ(FormatNumber("%G", 0.000012345), "1.2345E-05");
     EXPECT_EQ(FormatNumber("%E", 1225.0), "1.225000E+03");
     EXPECT_EQ(FormatNumber("%d", 12), "12");
+    EXPECT_EQ(FormatNumber("%f", -0.0), "0.000000");
+    EXPECT_EQ(FormatNumber("%f", -1e-9), "-0.000000"); // a negative value that rounds to zero keeps its sign
 }
 
 TEST(NumberFormat, NeverPrintsNanInfOrHundredsOfDigits)
