@@ -37,9 +37,20 @@ namespace {
 
 FileWriteCalls calls{::write, ::fsync, ::close, ::rename};
 
+// The user's words for what usually stops a save; the system's own text for the rest.
 std::string Reason(int error)
 {
-    return std::strerror(error);
+    switch (error) {
+    case ENOSPC: return "на диске нет места";
+    case EDQUOT: return "превышена дисковая квота";
+    case EACCES:
+    case EPERM: return "нет прав на запись в эту папку";
+    case EROFS: return "диск доступен только для чтения";
+    case ENOENT: return "такой папки нет";
+    case EIO: return "ошибка ввода-вывода";
+    case ENAMETOOLONG: return "слишком длинное имя файла";
+    default: return std::strerror(error);
+    }
 }
 
 // The file a path names after following symbolic links, which may not exist yet.

@@ -46,14 +46,14 @@ TEST(FileWriter, AFailingCallKeepsTheOldFileAndGivesARealReason)
     };
     const Fault faults[] = {
         {"full disk", {[](int, const void*, std::size_t) -> ssize_t { errno = ENOSPC; return -1; }, real.fsync,
-                       real.close, real.rename}, "No space left on device"},
+                       real.close, real.rename}, "на диске нет места"},
         {"write of nothing", {[](int, const void*, std::size_t) -> ssize_t { errno = 0; return 0; }, real.fsync,
-                              real.close, real.rename}, "Input/output error"},
-        {"sync", {real.write, [](int) { errno = EIO; return -1; }, real.close, real.rename}, "Input/output error"},
+                              real.close, real.rename}, "ошибка ввода-вывода"},
+        {"sync", {real.write, [](int) { errno = EIO; return -1; }, real.close, real.rename}, "ошибка ввода-вывода"},
         {"close", {real.write, real.fsync, [](int fd) { ::close(fd); errno = EDQUOT; return -1; }, real.rename},
-         "quota"},
+         "квота"},
         {"rename", {real.write, real.fsync, real.close, [](const char*, const char*) { errno = EXDEV; return -1; }},
-         "cross-device"},
+         "cross-device"}, // a rare reason in the system's words
     };
     for (const Fault& fault : faults) {
         test::TempDir dir;
@@ -80,7 +80,7 @@ TEST(FileWriter, ARefusedTargetStaysAsItWas)
     EXPECT_NE(readOnly->find("доступен только для чтения"), std::string::npos) << *readOnly;
     EXPECT_EQ(ReadFileBytes(dir / "locked.qor"), kOld);
 
-    EXPECT_TRUE(WriteFileAtomically(dir / "no-such-folder" / "a.qor", kNew).has_value());
+    EXPECT_EQ(WriteFileAtomically(dir / "no-such-folder" / "a.qor", kNew), "такой папки нет");
     fs::create_directory(dir / "folder");
     EXPECT_TRUE(WriteFileAtomically(dir / "folder", kNew).has_value());
     EXPECT_TRUE(fs::is_directory(dir / "folder"));
