@@ -100,7 +100,7 @@ std::optional<QString> WritePage(ReportView& view, const QString& path, int hard
         return QStringLiteral("the page could not be drawn into %1").arg(path);
     const QByteArray& data = page.data();
     if (const auto error = WriteFileAtomically(path.toStdString(), Bytes(data.begin(), data.end())))
-        return QString::fromStdString(*error);
+        return QStringLiteral("\"%1\" was not written: %2").arg(path, QString::fromStdString(*error));
     return std::nullopt;
 }
 
