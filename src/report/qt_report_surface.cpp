@@ -20,18 +20,39 @@ const QtPicture* LoadedOf(const Picture& picture)
 }
 
 // Every repaint draws the same few texts and bitmaps again; laying out text and inking bitmaps
-// are the costly parts, so their results are kept. The caches are bounded by a plain reset.
-constexpr int kCacheLimit = 1024;
+// are the costly parts, so their results are kept. A cache is bounded by a plain reset once its
+// entries cost the limit: a count of entries, or bytes where entries differ much in size.
+template <typename Key, typename Value>
+class BoundedCache {
+public:
+    using Cost = qsizetype (*)(const Value&);
+    explicit BoundedCache(qsizetype limit, Cost cost = [](const Value&) -> qsizetype { return 1; })
+        : limit_(limit), cost_(cost)
+    {
+    }
 
-template <typename Key, typename Value, typename Make>
-const Value& Cached(QHash<Key, Value>& cache, const Key& key, Make make)
-{
-    if (const auto found = cache.constFind(key); found != cache.constEnd())
-        return *found;
-    if (cache.size() >= kCacheLimit)
-        cache.clear();
-    return *cache.insert(key, make());
-}
+    template <typename Make>
+    const Value& Get(const Key& key, Make make)
+    {
+        if (const auto found = entries_.constFind(key); found != entries_.constEnd())
+            return *found;
+        if (spent_ >= limit_) {
+            entries_.clear();
+            spent_ = 0;
+        }
+        Value made = make();
+        spent_ += cost_(made);
+        return *entries_.insert(key, std::move(made));
+    }
+
+private:
+    QHash<Key, Value> entries_;
+    qsizetype limit_;
+    Cost cost_;
+    qsizetype spent_ = 0;
+};
+
+constexpr qsizetype kCacheLimit = 1024;
 
 // The dark entries of a one-bit palette are ink, the light ones paper.
 QImage MakeInked(const QImage& bitmap, const QColor& ink)
@@ -46,8 +67,8 @@ QImage MakeInked(const QImage& bitmap, const QColor& ink)
 
 const QImage& Inked(const QImage& bitmap, const QColor& ink)
 {
-    static QHash<QPair<qint64, QRgb>, QImage> cache;
-    return Cached(cache, qMakePair(bitmap.cacheKey(), ink.rgb()), [&] { return MakeInked(bitmap, ink); });
+    static BoundedCache<QPair<qint64, QRgb>, QImage> cache(kCacheLimit);
+    return cache.Get(qMakePair(bitmap.cacheKey(), ink.rgb()), [&] { return MakeInked(bitmap, ink); });
 }
 
 // A palette picture (4 or 8 bits) would be converted on every draw: convert it once.
@@ -55,15 +76,15 @@ const QImage& Displayable(const QImage& picture)
 {
     if (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32_Premultiplied)
         return picture;
-    static QHash<qint64, QImage> cache;
-    return Cached(cache, picture.cacheKey(), [&] { return picture.convertToFormat(QImage::Format_RGB32); });
+    static BoundedCache<qint64, QImage> cache(kCacheLimit);
+    return cache.Get(picture.cacheKey(), [&] { return picture.convertToFormat(QImage::Format_RGB32); });
 }
 
 // fontKey is font.key(), which builds a string: the surface keeps it for its current font.
 const QStaticText& LaidOut(const QString& text, const QFont& font, const QString& fontKey)
 {
-    static QHash<QPair<QString, QString>, QStaticText> cache;
-    return Cached(cache, qMakePair(text, fontKey), [&] {
+    static BoundedCache<QPair<QString, QString>, QStaticText> cache(kCacheLimit);
+    return cache.Get(qMakePair(text, fontKey), [&] {
         QStaticText laid(text);
         laid.setTextFormat(Qt::PlainText);
         laid.setPerformanceHint(QStaticText::AggressiveCaching);
@@ -116,19 +137,9 @@ const QImage& TextCell(const QString& text, const QFont& font, const QString& fo
                        const QColor& paper, int height, qreal scale)
 {
     // Cells of a zoomed page are large: the cache is bounded by its bytes, a few pages' worth.
-    constexpr qsizetype kMostBytes = 32 << 20;
-    static QHash<TextCellKey, QImage> cache;
-    static qsizetype bytes = 0;
+    static BoundedCache<TextCellKey, QImage> cache(32 << 20, [](const QImage& cell) { return cell.sizeInBytes(); });
     const TextCellKey key{text, fontKey, ink.rgb(), paper.rgb(), height, ScaleStep(scale)};
-    if (const auto found = cache.constFind(key); found != cache.constEnd())
-        return *found;
-    if (bytes > kMostBytes) {
-        cache.clear();
-        bytes = 0;
-    }
-    QImage cell = MakeTextCell(text, font, key, scale);
-    bytes += cell.sizeInBytes();
-    return *cache.insert(key, std::move(cell));
+    return cache.Get(key, [&] { return MakeTextCell(text, font, key, scale); });
 }
 
 } // namespace

@@ -9,15 +9,25 @@
 
 namespace qor {
 
+namespace {
+
+QMessageBox::Icon BoxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::PlainError: return QMessageBox::NoIcon;
+    default: return QMessageBox::Information;
+    }
+}
+
+} // namespace
+
 void MessageBoxPrompts::Message(MessageIcon icon, const std::string& text)
 {
     QString shown = QString::fromStdString(text);
     shown.replace('\r', '\n');
-    switch (icon) {
-    case MessageIcon::Information: ShowMessage(parent_, QMessageBox::Information, "QOR", shown.trimmed()); break;
-    case MessageIcon::Error: ShowMessage(parent_, QMessageBox::Critical, "QOR", shown.trimmed()); break;
-    case MessageIcon::PlainError: ShowMessage(parent_, QMessageBox::NoIcon, "Ошибка", shown.trimmed()); break;
-    }
+    // A calculation's own check speaks in a plain box of its own caption.
+    ShowMessage(parent_, BoxIcon(icon), icon == MessageIcon::PlainError ? "Ошибка" : "QOR", shown.trimmed());
 }
 
 std::optional<bool> MessageBoxPrompts::TemperatureSearchNotice(double sought, double selected, int medium, bool hide)
