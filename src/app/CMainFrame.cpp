@@ -245,8 +245,9 @@ void CMainFrame::Activate()
 
 void CMainFrame::UpdateCommands()
 {
+    const bool canContinue = CanContinue(report_);
     for (const auto& [command, action] : actions_)
-        action->setEnabled(IsCommandEnabled(command, report_.ViewMode, CanContinue(report_)));
+        action->setEnabled(IsCommandEnabled(command, report_.ViewMode, canContinue));
 }
 
 QString CMainFrame::DocumentName() const
