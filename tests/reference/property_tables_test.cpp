@@ -27,7 +27,7 @@ TEST(PropertyTables, WaterRowsAsTabulated)
     const std::pair<int, PropertyRow> cases[] = {
         {0, {0, 998.8, 4230, 0.552, 1.79e-6, -0.63e-4, 13.7}},
         {3, {30, 995.6, 4200, 0.618, 0.805e-6, 3.04e-4, 5.5}},
-        {4, {40, 992.2, 4200, 0.635, 0.659e-6, 2.9e-4, 4.3}},
+        {4, {40, 992.2, 4200, 0.635, 0.659e-6, 3.86e-4, 4.3}},
         {9, {90, 965.3, 4225, 0.68, 0.326e-6, 7e-4, 1.95}},
         {10, {100, 958.3, 4230, 0.682, 0.295e-6, 7.5e-4, 1.75}},
     };
@@ -43,8 +43,8 @@ TEST(PropertyTables, AirRowsAsTabulated)
     ASSERT_EQ(air.size(), 67u);
     const std::pair<int, PropertyRow> cases[] = {
         {0, {-50, 1.584, 1010, 0.0204, 9.23e-6, 1.0 / 223, 0.728}},
-        {1, {-20, 1.395, 1010, 0.0228, 12.79e-6, 1.0 / 253, 0.716}},
-        {4, {14, 1.2302, 1000, 0.02542, 14.52e-6, 1.0 / 287, 0.7942}},
+        {1, {-20, 1.395, 1010, 0.0228, 11.61e-6, 1.0 / 253, 0.716}},
+        {4, {14, 1.2302, 1000, 0.02542, 14.52e-6, 1.0 / 287, 0.7042}},
         {7, {20, 1.205, 1000, 0.0259, 15.06e-6, 1.0 / 293, 0.703}},
         {10, {26, 1.181, 1000, 0.02638, 15.624e-6, 1.0 / 299, 0.7018}},
         {11, {30, 1.165, 1000, 0.0267, 16e-6, 1.0 / 303, 0.701}},
@@ -54,6 +54,31 @@ TEST(PropertyTables, AirRowsAsTabulated)
     };
     for (const auto& [index, row] : cases)
         ExpectRow(air[static_cast<std::size_t>(index)], row);
+}
+
+// A misprinted entry shows as a step against the trend of its column.
+TEST(PropertyTables, EveryColumnFollowsItsTrendWithTemperature)
+{
+    struct Column {
+        const char* name;
+        std::span<const PropertyRow> table;
+        double PropertyRow::*value;
+        int sign; // +1 grows with temperature, −1 falls
+    };
+    const Column columns[] = {
+        {"water λ", WaterPropertyTable(), &PropertyRow::lambda, +1},
+        {"water ν", WaterPropertyTable(), &PropertyRow::nu, -1},
+        {"water β", WaterPropertyTable(), &PropertyRow::beta, +1},
+        {"water Pr", WaterPropertyTable(), &PropertyRow::Pr, -1},
+        {"air ρ", AirPropertyTable(), &PropertyRow::rho, -1},
+        {"air λ", AirPropertyTable(), &PropertyRow::lambda, +1},
+        {"air ν", AirPropertyTable(), &PropertyRow::nu, +1},
+        {"air Pr", AirPropertyTable(), &PropertyRow::Pr, -1},
+    };
+    for (const Column& column : columns)
+        for (std::size_t i = 1; i < column.table.size(); ++i)
+            EXPECT_GT(column.sign * (column.table[i].*column.value - column.table[i - 1].*column.value), 0)
+                << column.name << " at " << column.table[i].t;
 }
 
 TEST(PropertyTables, AirTemperaturesSkip12And28AndBetaFollowsT)

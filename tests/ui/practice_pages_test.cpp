@@ -27,6 +27,8 @@
 
 #include "support/find_control.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,6 +98,15 @@ void PracticePagesTests::radiationLabelsAndControlsFollowTheRadios()
     Control<QRadioButton>(page, "1031")->click();
     QCOMPARE(Control<QLabel>(page, "1077")->text(), QString("Площадь"));
     QCOMPARE(Control<QLabel>(page, "1078")->text(), QString("Площадь"));
+    const auto unitsReading = [&page](const char* unit) {
+        const auto labels = page.findChildren<QLabel*>();
+        return std::count_if(labels.begin(), labels.end(), [unit](QLabel* l) { return l->text() == unit; });
+    };
+    QCOMPARE(unitsReading("мм²"), 2); // areas are entered in square millimetres
+    Control<QRadioButton>(page, "1048")->click();
+    QCOMPARE(unitsReading("мм²"), 0);
+    QCOMPARE(unitsReading("мм"), 2);
+    Control<QRadioButton>(page, "1031")->click();
 
     Control<QRadioButton>(page, "1002")->click();
     QVERIFY(Control<QListWidget>(page, "1069")->isEnabled());

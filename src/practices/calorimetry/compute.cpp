@@ -11,7 +11,9 @@ double QuantityOfHeat(const CalorimetryInput& in)
 
 void ComputeCalorimetry(ReportView& view)
 {
-    view.Results.Calorimetry.Q = QuantityOfHeat(view.Doc.Calorimetry);
+    CalorimetryResults& r = view.Results.Calorimetry;
+    r.Q = QuantityOfHeat(view.Doc.Calorimetry);
+    r.QJoules = r.Q * kJoulesPerCalorie;
 }
 
 } // namespace qor

@@ -36,7 +36,10 @@ void ReportCalorimetry(ReportView& view, ReportCursor c)
     DrawTextAt(c, comment, 0, c.y, "1) Количество тепла");
     c.y += c.lineStep;
     const PictureSize formula = view.DrawSchemeBitmap(view.Pictures.ResourceBitmap(kQuantityOfHeat), c.surface, 10, c.y);
-    DrawTextAt(c, view.Colours.AnswerColour, formula.width + 10, c.y, FormatNumber("%G", view.Results.Calorimetry.Q));
+    // The mass is in grams and c in cal/(g·deg): Q comes out in calories.
+    const CalorimetryResults& r = view.Results.Calorimetry;
+    DrawTextAt(c, view.Colours.AnswerColour, formula.width + 10, c.y,
+               FormatNumber("%G", r.Q) + " кал (" + FormatNumber("%G", r.QJoules) + " Дж)");
     c.y += formula.height + c.lineStep;
     DrawTextAt(c, comment, 0, c.y, "Выбран материал - " + in.MaterialName);
     c.y += c.lineStep;

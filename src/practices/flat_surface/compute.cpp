@@ -1,7 +1,9 @@
 #include "document/CQORDoc.h"
 #include "practices/flat_surface/flat_surface.h"
+#include "reference/free_convection.h"
 #include "report/report_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qor {
@@ -9,7 +11,6 @@ namespace qor {
 namespace {
 
 struct Convection {
-    bool quarterLaw;
     double coefficient; // A of the 1/4 law or B of the "1/3" law
     double alpha;
     double power;
@@ -17,60 +18,63 @@ struct Convection {
 
 double OrientationFactor(int orientation)
 {
-    return orientation == kHorizontalFacingUp ? 1.3 : orientation == kHorizontalFacingDown ? 0.7 : 1.0;
+    return orientation == kHorizontalFacingUp     ? kHeatedSideUpFactor
+           : orientation == kHorizontalFacingDown ? kHeatedSideDownFactor
+                                                  : 1.0;
 }
 
-// Convection with the properties of one row: the 1/4 law while c³ ≥ |Δt|, else the "1/3" law
-// with exponents 0.3 and 0.6, as the method states it. A surface colder than the medium takes
-// heat in with the same coefficient: the power keeps the sign of Δt.
+// Convection with the properties of one row, by the law the criterion chose. A surface colder
+// than the medium takes heat in with the same coefficient: the power keeps the sign of Δt.
 Convection Convect(const FlatSurfaceInput& in, const FlatSurfaceResults& r, const PropertyRow& row)
 {
-    const double H = in.H / 1000;
-    const double L = in.L / 1000;
     const double overheat = std::fabs(r.DeltaT);
     Convection c{};
-    c.quarterLaw = r.LawThreshold >= overheat;
-    if (c.quarterLaw) {
-        c.coefficient = 0.63 * std::pow(row.beta * row.Pr, 0.25) * row.lambda / std::pow(row.nu, 0.5);
-        const double size = in.Orientation == kVertical ? H : (L < H ? L : H);
-        c.alpha = std::pow(overheat / size, 0.25) * c.coefficient * OrientationFactor(in.Orientation);
+    if (r.QuarterLaw) {
+        c.coefficient = QuarterLawFactor(row);
+        c.alpha = QuarterLawAlpha(c.coefficient, overheat, DeterminingSize(in));
     } else {
-        c.coefficient = 0.157 * std::pow(row.beta * row.Pr, 0.3) * row.lambda / std::pow(row.nu, 0.6);
-        c.alpha = std::pow(overheat, 0.3) * c.coefficient * OrientationFactor(in.Orientation);
+        c.coefficient = ThirdLawFactor(row);
+        c.alpha = ThirdLawAlpha(c.coefficient, overheat);
     }
+    c.alpha *= OrientationFactor(in.Orientation);
     c.power = r.DeltaT * c.alpha * r.S;
     return c;
 }
 
-void Keep(const Convection& c, double& a, double& b, double& alpha, double& power)
+void Keep(const Convection& c, bool quarterLaw, double& a, double& b, double& alpha, double& power)
 {
-    (c.quarterLaw ? a : b) = c.coefficient;
+    (quarterLaw ? a : b) = c.coefficient;
     alpha = c.alpha;
     power = c.power;
 }
 
 } // namespace
 
+double DeterminingSize(const FlatSurfaceInput& in)
+{
+    return (in.Orientation == kVertical ? in.H : std::min(in.L, in.H)) / 1000;
+}
+
 void ComputeFlatSurface(ReportView& view)
 {
     const FlatSurfaceInput& in = view.Doc.FlatSurface;
     FlatSurfaceResults& r = view.Results.FlatSurface;
-    const double L = in.L / 1000;
-    r.S = (in.H / 1000) * L;
+    r.S = (in.H / 1000) * (in.L / 1000);
     r.DeltaT = in.t - in.tc;
-    r.C = 840 / L;
-    r.LawThreshold = r.C * r.C * r.C;
+    r.C = LawCriterion(DeterminingSize(in));
+    r.LawThreshold = LawThreshold(DeterminingSize(in));
+    r.QuarterLaw = r.LawThreshold >= std::fabs(r.DeltaT);
     view.PropertyRows.ClearRows();
     r.DeterminingTemperature = (in.t + in.tc) * 0.5;
     if (in.Medium == kMediumWaterText) {
         view.PropertyRows.LoadWaterRows();
         r.WaterRow = view.PropertyRows.Row(view.FindPropertyRow(r.DeterminingTemperature, kMediumWater));
-        Keep(Convect(in, r, r.WaterRow), r.Aw, r.Bw, r.AlphaW, r.Pw);
+        Keep(Convect(in, r, r.WaterRow), r.QuarterLaw, r.Aw, r.Bw, r.AlphaW, r.Pw);
     }
     if (in.Medium == kMediumAirText) {
         view.PropertyRows.LoadAirRows();
         r.AirRow = view.PropertyRows.Row(view.FindPropertyRow(r.DeterminingTemperature, kMediumAir));
-        Keep(Convect(in, r, r.AirRow), r.Aa, r.Ba, r.AlphaA, r.Pa);
+        Keep(Convect(in, r, r.AirRow), r.QuarterLaw, r.Aa, r.Ba, r.AlphaA, r.Pa);
     }
 }
 

@@ -15,6 +15,10 @@ enum class FileVersion;
 FlatSurfaceInput FlatSurfaceExample();
 void LoadFlatSurfaceExample(CQORDoc& doc);
 
+// The size the orientation's α formula uses, in metres: the height of a vertical surface, the
+// smaller side of a horizontal one.
+double DeterminingSize(const FlatSurfaceInput& in);
+
 void ComputeFlatSurface(ReportView& view);
 void ReportFlatSurface(ReportView& view, ReportCursor cursor);
 

@@ -47,7 +47,7 @@ void DrawLawChoice(ReportView& view, ReportCursor& c, const FlatSurfaceResults& 
     DrawTextAt(c, comment, 10, c.y, "В противном случае имеет место теплообмен по закону 1/3 степени.");
     c.y += c.lineStep + 5;
     DrawTextAt(c, comment, 10, c.y,
-         r.LawThreshold >= r.DeltaT ? "По полученным результатм - теплообмен подчиняется закону - 1/4."
+         r.QuarterLaw ? "По полученным результатм - теплообмен подчиняется закону - 1/4."
                                     : "По полученным результатм - теплообмен подчиняется закону - 1/3.");
     c.y += 2 * c.lineStep;
 }
@@ -92,7 +92,7 @@ const char* AlphaPicture(int orientation, bool quarterLaw)
 void DrawHeatTransfer(ReportView& view, ReportCursor& c, const FlatSurfaceInput& in, const FlatSurfaceResults& r,
                       const Branch& b)
 {
-    const bool quarterLaw = r.LawThreshold >= r.DeltaT;
+    const bool quarterLaw = r.QuarterLaw;
     const bool water = b.betaColumn;
     DrawStepCaption(view, c, Numbered(b.firstLawStep, "Коэф-т учитывающий физические свойства среды"));
     DrawPictureWithValue(view, c, quarterLaw ? "KOIF_A2.bmp" : "KOIF_A3.bmp", b.coefficient, 2);
@@ -101,11 +101,9 @@ void DrawHeatTransfer(ReportView& view, ReportCursor& c, const FlatSurfaceInput&
     if (quarterLaw) {
         DrawStepCaption(view, c, caption);
         c.y += c.lineStep;
-        const double H = in.H / 1000;
-        const double L = in.L / 1000;
-        const std::string size = in.Orientation == kVertical
-                                     ? "h- высота поверхности = " + FormatNumber("%g", H) + " м"
-                                     : "L- наименьшая сторона поверхности = " + FormatNumber("%g", L < H ? L : H) + " м";
+        const std::string size =
+            (in.Orientation == kVertical ? "h- высота поверхности = " : "L- наименьшая сторона поверхности = ") +
+            FormatNumber("%g", DeterminingSize(in)) + " м";
         DrawTextAt(c, view.Colours.CommentColour, view.FormulaX, c.y, size);
     } else {
         const int shift = in.Orientation == kHorizontalFacingUp || in.Orientation == kHorizontalFacingDown ? 0 : 5;
@@ -152,7 +150,7 @@ void ReportFlatSurface(ReportView& view, ReportCursor c)
 {
     const FlatSurfaceInput& in = view.Doc.FlatSurface;
     const FlatSurfaceResults& r = view.Results.FlatSurface;
-    const bool quarterLaw = r.LawThreshold >= r.DeltaT;
+    const bool quarterLaw = r.QuarterLaw;
 
     DrawTextAt(c, view.Colours.HeadingColour, 200, c.y, "ТЕПЛООТДАЧА ПЛОСКОЙ ПОВЕРХНОСТИ.");
     c.y += 2 * c.lineStep;

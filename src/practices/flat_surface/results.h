@@ -6,8 +6,9 @@ namespace qor {
 // The water and the air results are kept apart: a run for one medium leaves the other's.
 struct FlatSurfaceResults {
     double DeltaT = 0;                 // t − t_c
-    double C = 0;                      // 840 / L, L in metres
-    double LawThreshold = 0;           // c³: the 1/4 law holds while it is at least Δt
+    double C = 0;                      // 0.84 / l, l the determining size in metres
+    double LawThreshold = 0;           // c³: the 1/4 law holds while it is at least |Δt|
+    bool QuarterLaw = false;
     double DeterminingTemperature = 0; // (t + t_c) / 2
     PropertyRow WaterRow{};
     PropertyRow AirRow{};

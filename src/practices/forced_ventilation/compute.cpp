@@ -16,8 +16,7 @@ void ComputeGeometry(const ForcedVentilationInput& in, double pi, ForcedVentilat
     const double delta = in.delta / 1000, deltaSh = in.deltaSh / 1000;
     const double d = in.d / 1000, hd = in.hd / 1000, l1 = in.l1 / 1000, l2 = in.l2 / 1000;
     const double partSection = pi * d * d / 4;
-    // The top of a part counts as π·d/4, as the method's formula has it.
-    r.SD = in.m * (pi * d * hd + pi * d / 4);
+    r.SD = in.m * (pi * d * hd + partSection); // mantle and top of each part
     r.SPL = l1 * l2 - in.m * partSection;
     r.SZVi = r.SD + r.SPL;
     r.SZV = 2 * r.SZVi;
@@ -26,8 +25,17 @@ void ComputeGeometry(const ForcedVentilationInput& in, double pi, ForcedVentilat
     r.KZ = r.VZAN / (L1 * L2 * h);
     r.FAP = (h - 2 * delta) * (L1 - 2 * delta);
     r.F = (1 - r.KZ) * r.FAP;
-    r.SIZL = 2 * l1 * l2 * (2 * hd + deltaSh) * (l1 + l2);
+    // The box that the chassis and the parts on both its sides fill.
+    r.SIZL = 2 * (l1 * l2 + (2 * hd + deltaSh) * (l1 + l2));
     r.SK = 2 * ((L1 + L2) * h + L1 * L2);
+}
+
+// What the air warms by between inlet and outlet: the power less what the case gives off to the
+// medium, σ_КС = 9·S_К, carried away by the flow.
+double AirHeating(const ForcedVentilationInput& in, const ForcedVentilationResults& r, double caseOverheat)
+{
+    const double caseToMedium = 9 * r.SK;
+    return (in.P - caseToMedium * caseOverheat) / (r.AirRow.cp * in.G);
 }
 
 void ComputeDetailedRegime(const ForcedVentilationInput& in, ForcedVentilationResults& r)
@@ -40,14 +48,14 @@ void ComputeDetailedRegime(const ForcedVentilationInput& in, ForcedVentilationRe
     r.FZS = 0.0005 / in.G * r.B + 1 / (r.alphaZV * r.SZV);
     r.AKS = 1 / (9 * r.SK / (6 * r.SIZL) + 1 + r.sigmaZV * r.SK / r.SZV);
     r.FKS = 0.00038 / in.G * r.AKS;
-    r.thetaIn = in.tc - in.tIn;
+    r.thetaIn = in.tIn - in.tc;
     r.thetaZ = r.AKS * r.thetaIn + r.FZS * in.P;
     r.thetaK = r.AKS * r.thetaIn + r.FKS * in.P;
-    // The factor is the zone surface S_ЗВ, as the method computes it.
-    r.thetaV = in.P * r.SZV * r.thetaK / (2 * air.cp * in.G) + r.thetaIn;
+    const double airHeating = AirHeating(in, r, r.thetaK);
+    r.thetaV = r.thetaIn + airHeating / 2;
     r.tZ = r.thetaZ + in.tc;
     r.tK = r.thetaK + in.tc;
-    r.tOut = 2 * r.thetaV + in.tc;
+    r.tOut = in.tIn + airHeating;
 }
 
 void ComputeApproximateRegime(const ForcedVentilationInput& in, ForcedVentilationResults& r)
@@ -56,7 +64,7 @@ void ComputeApproximateRegime(const ForcedVentilationInput& in, ForcedVentilatio
     r.FKSa = 0.00038 / in.G;
     r.thetaZa = r.FZSa * in.P;
     r.thetaKa = r.FKSa * in.P;
-    r.thetaVa = in.P * r.SZV * r.thetaKa / (2 * r.AirRow.cp * in.G);
+    r.thetaVa = AirHeating(in, r, r.thetaKa) / 2;
     r.tZa = r.thetaZa + in.tc;
     r.tKa = r.thetaKa + in.tc;
     r.tOuta = 2 * r.thetaVa + in.tc;

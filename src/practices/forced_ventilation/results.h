@@ -25,7 +25,7 @@ struct ForcedVentilationResults {
     double B = 0;
     double FKS = 0;     // F_КС, case to medium, K/W
     double AKS = 0;     // A_КС
-    double thetaIn = 0; // θ_ВХ
+    double thetaIn = 0; // θ_ВХ = t_вх − t_c, the inlet air over the medium
     double thetaZ = 0;
     double thetaK = 0;
     double thetaV = 0;

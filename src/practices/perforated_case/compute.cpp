@@ -30,10 +30,12 @@ void ComputeSurfacesAndFlow(const PerforatedCaseInput& in, PerforatedCaseResults
 void ComputeCoefficients(const PerforatedCaseInput& in, PerforatedCaseResults& r)
 {
     r.W = r.G * r.AirRow.cp;
+    // The network of the zone, the inner air and the case: zone to air 6·S_З, zone to case
+    // 6·S_ЗЛ, case to inner air 6·S_К, case to medium 9·S_К, the air carrying 2·W·ϑ_В away.
     const double radiating = r.SZL / r.SK;
-    const double D = radiating * (1 + 4.5 * r.SK / r.W) + 2.5 * (1 + r.SZL / r.SZ) * (1 + 4.5 * r.SK / r.W);
+    const double D = radiating * (1 + 4.5 * r.SK / r.W) + (1 + r.SZL / r.SZ) * (2.5 + 4.5 * r.SK / r.W);
     r.FZS = ((1 + 3 * r.SZ / r.W) * (2.5 + radiating) + (3 * r.SK / r.W) * (1.5 + radiating)) / (6 * r.SZ * D);
-    r.FKS = (radiating * (1 + 3 * r.SK / r.W) + (3 * r.SZL / r.W) * (1.5 + radiating)) / (6 * r.SZ * D);
+    r.FKS = (radiating * (1 + 3 * r.SK / r.W) + (3 * r.SZ / r.W) * (1 + radiating)) / (6 * r.SZ * D);
     r.thetaZ = r.FZS * in.P;
     r.thetaK = r.FKS * in.P;
     r.tZ = in.tc + r.thetaZ;

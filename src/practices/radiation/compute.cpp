@@ -9,12 +9,12 @@ namespace qor {
 
 RadiationResults ComputeRadiationResults(const RadiationInput& in, RadiationResults r, double pi)
 {
-    const double d1 = in.d1 / 1000;
-    const double d2 = in.d2 / 1000;
     if (in.SizeMode == kAreas) {
-        r.F1 = d1;
-        r.F2 = d2;
+        r.F1 = in.d1 * 1e-6; // mm² to m²
+        r.F2 = in.d2 * 1e-6;
     } else if (in.SizeMode == kDiameters) {
+        const double d1 = in.d1 / 1000;
+        const double d2 = in.d2 / 1000;
         r.F1 = pi * (d1 * d1) / 4;
         r.F2 = pi * (d2 * d2) / 4;
     }

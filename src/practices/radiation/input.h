@@ -10,7 +10,7 @@ enum RadiationCases { kIntoMedium = 0, kParallelPlanes = 1, kBodyInShell = 2 };
 enum SizeModes { kDiameters = 0, kAreas = 1 };
 
 struct RadiationInput {
-    double d1 = 0; // mm: diameter, or area, of body 1 (by SizeMode)
+    double d1 = 0; // diameter in mm, or area in mm², of body 1 (by SizeMode)
     double d2 = 0;
     double t1 = 0; // °C
     double t2 = 0; // °C: body 2, or the medium in case 0
@@ -22,7 +22,7 @@ struct RadiationInput {
     int SizeMode = kDiameters;
 };
 
-// d1 and d2 are diameters in mm or areas, by SizeMode; both only ever positive.
+// d1 and d2 are diameters in mm or areas in mm², by SizeMode; both only ever positive.
 inline constexpr InputField<RadiationInput> kRadiationFields[] = {
     {{"Диаметр/площадь 1 тела", "мм", Domain::Positive}, &RadiationInput::d1},
     {{"Диаметр/площадь 2 тела", "мм", Domain::Positive}, &RadiationInput::d2},

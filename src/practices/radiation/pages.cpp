@@ -48,7 +48,8 @@ CPrak_2::CPrak_2(const std::filesystem::path& workDir, Prompts& prompts, QWidget
     sizeLabel1_ = NumberedLabel("1077", "Диаметр/площадь 1 тела", first);
     firstGrid->addWidget(sizeLabel1_, 0, 0);
     firstGrid->addWidget(D1, 0, 1);
-    firstGrid->addWidget(new QLabel("мм", first), 0, 2);
+    sizeUnit1_ = new QLabel("мм", first);
+    firstGrid->addWidget(sizeUnit1_, 0, 2);
     firstGrid->addWidget(new QLabel("Температура 1 тела", first), 1, 0);
     firstGrid->addWidget(T1, 1, 1);
     firstGrid->addWidget(new QLabel("'C", first), 1, 2);
@@ -61,7 +62,8 @@ CPrak_2::CPrak_2(const std::filesystem::path& workDir, Prompts& prompts, QWidget
     temperatureLabel2_ = NumberedLabel("1226", "Темп тела/среды", second);
     secondGrid->addWidget(sizeLabel2_, 0, 0);
     secondGrid->addWidget(D2, 0, 1);
-    secondGrid->addWidget(new QLabel("мм", second), 0, 2);
+    sizeUnit2_ = new QLabel("мм", second);
+    secondGrid->addWidget(sizeUnit2_, 0, 2);
     secondGrid->addWidget(temperatureLabel2_, 1, 0);
     secondGrid->addWidget(T2, 1, 1);
     secondGrid->addWidget(new QLabel("'C", second), 1, 2);
@@ -101,6 +103,9 @@ void CPrak_2::FollowSize(int sizeMode)
     const QString text = sizeMode == kAreas ? "Площадь" : "Диаметр";
     sizeLabel1_->setText(text);
     sizeLabel2_->setText(text);
+    const QString unit = sizeMode == kAreas ? "мм²" : "мм";
+    sizeUnit1_->setText(unit);
+    sizeUnit2_->setText(unit);
 }
 
 void CPrak_2::Show(const RadiationInput& input)

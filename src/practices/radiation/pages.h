@@ -39,6 +39,8 @@ private:
     void FollowSize(int sizeMode);
     QLabel* sizeLabel1_;
     QLabel* sizeLabel2_;
+    QLabel* sizeUnit1_;
+    QLabel* sizeUnit2_;
     QLabel* temperatureLabel2_;
     std::vector<MaterialRecord> records_;
 };

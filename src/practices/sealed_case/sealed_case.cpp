@@ -1,8 +1,10 @@
 #include "practices/sealed_case/sealed_case.h"
 
+#include "reference/free_convection.h"
 #include "reference/radiation_function.h"
 #include "report/report_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qor {
@@ -29,24 +31,21 @@ CaseHeatTransfer HeatTransferOf(const CaseSize& size, double tk, double tc, doub
     r.DeltaTk = tk - tc;
     r.F = RadiationFunction(tk, tc);
     r.AlphaR = emissivity * r.F * 1; // the case sees only the medium: φ = 1
-    r.LawThreshold = std::pow(0.84 / h, 3);
+    r.LawThreshold = LawThreshold(h);
     r.AirRow = air;
     const double head = std::abs(r.DeltaTk);
-    const double physical = air.beta * air.Pr;
     r.QuarterLaw = r.LawThreshold >= head;
     if (r.QuarterLaw) {
-        r.A2 = 0.63 * std::pow(physical, 0.25) * air.lambda / std::pow(air.nu, 0.5);
-        r.AlphaSide = r.A2 * std::pow(head / h, 0.25);
-        const double lMin = L2 > L1 ? L1 : L2;
-        const double base = r.A2 * std::pow(head / lMin, 0.25);
-        r.AlphaTop = 1.3 * base;
-        r.AlphaBottom = 0.7 * base;
+        r.A2 = QuarterLawFactor(air);
+        r.AlphaSide = QuarterLawAlpha(r.A2, head, h);
+        const double base = QuarterLawAlpha(r.A2, head, std::min(L1, L2));
+        r.AlphaTop = kHeatedSideUpFactor * base;
+        r.AlphaBottom = kHeatedSideDownFactor * base;
     } else {
-        // The "1/3" law with the exponents 0.3 and 0.6, as the method states it.
-        r.A3 = 0.157 * std::pow(physical, 0.3) * air.lambda / std::pow(air.nu, 0.6);
-        r.AlphaSide = r.A3 * std::pow(head, 0.3);
-        r.AlphaTop = 1.3 * r.AlphaSide;
-        r.AlphaBottom = 0.7 * r.AlphaSide;
+        r.A3 = ThirdLawFactor(air);
+        r.AlphaSide = ThirdLawAlpha(r.A3, head);
+        r.AlphaTop = kHeatedSideUpFactor * r.AlphaSide;
+        r.AlphaBottom = kHeatedSideDownFactor * r.AlphaSide;
     }
     return r;
 }

@@ -26,12 +26,13 @@ TEST_F(Calorimetry, WorkedExampleOfIron)
     EXPECT_EQ(doc.Calorimetry.c, 0.11);
     ComputeAndDraw();
     EXPECT_NEAR(view.Results.Calorimetry.Q, 165, 1e-9);
+    EXPECT_NEAR(view.Results.Calorimetry.QJoules, 690.822, 1e-9);
 
     const ColourRoles& c = view.Colours;
     ExpectAt("ИЗМЕРЕНИЕ КОЛИЧЕСТВА ТЕПЛА (КАЛОРИМЕТРИЯ)", 200, 0, c.HeadingColour);
     ExpectAt("1) Количество тепла", 0, 32, c.CommentColour);
     ExpectAt("356", 10, 48, c.FormulaColour);
-    ExpectAt("165", 135, 48, c.AnswerColour);
+    ExpectAt("165 кал (690.822 Дж)", 135, 48, c.AnswerColour);
     ExpectAt("Выбран материал - Железо", 0, 86, c.CommentColour);
     ExpectAt("Удельная теплоемкость - 0.11 кал/г град", 0, 102, c.CommentColour);
     // The note: lines one step apart, paragraphs two.
@@ -49,10 +50,10 @@ TEST_F(Calorimetry, UsesTheStoredSpecificHeatAndKeepsTheSign)
                                       std::vector<MaterialRecord>(7, {"Железо", 0.5})));
     doc.Calorimetry.t2 = 5;
     ComputeAndDraw();
-    EXPECT_TRUE(Drawn("-110"));
+    EXPECT_TRUE(Drawn("-110 кал (-460.548 Дж)"));
     doc.Calorimetry.t2 = doc.Calorimetry.t1;
     ComputeAndDraw();
-    EXPECT_TRUE(Drawn("0"));
+    EXPECT_TRUE(Drawn("0 кал (0 Дж)"));
 }
 
 TEST(CalorimetryExample, TakesTheMaterialOfTheLibraryInTheWorkingDirectory)

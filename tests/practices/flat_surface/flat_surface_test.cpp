@@ -1,8 +1,12 @@
 #include "document/archive.h"
 #include "document/practice_registry.h"
 #include "practices/flat_surface/flat_surface.h"
+#include "reference/free_convection.h"
 #include "report/repaint.h"
 #include "support/report_fixture.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace qor {
 namespace {
@@ -17,25 +21,26 @@ protected:
     const FlatSurfaceResults& r = view.Results.FlatSurface;
 };
 
-TEST_F(FlatSurface, WorkedExampleInAirTakesTheQuarterLawAndThe36DegreeRow)
+TEST_F(FlatSurface, WorkedExampleInAirTakesTheThirdPowerLawAndThe36DegreeRow)
 {
     ComputeAndDraw();
     EXPECT_DOUBLE_EQ(r.DeltaT, 30);
-    EXPECT_NEAR(r.C, 1200, 1e-9);
-    EXPECT_NEAR(r.LawThreshold, 1.728e9, 1);
+    EXPECT_NEAR(r.C, 1.68, 1e-12); // 0.84 / H
+    EXPECT_NEAR(r.LawThreshold, 4.741632, 1e-9);
+    EXPECT_FALSE(r.QuarterLaw);
     EXPECT_DOUBLE_EQ(r.DeterminingTemperature, 35);
     EXPECT_EQ(r.AirRow.t, 36);
     EXPECT_DOUBLE_EQ(r.AirRow.beta, 1.0 / 309);
-    EXPECT_NEAR(r.Aa, 0.919521, 1e-6);
-    EXPECT_NEAR(r.AlphaA, 2.559172, 1e-6);
+    EXPECT_NEAR(r.Ba, 1.849333, 1e-6);
+    EXPECT_NEAR(r.AlphaA, 5.746307, 1e-6);
     EXPECT_NEAR(r.S, 0.35, 1e-12);
-    EXPECT_NEAR(r.Pa, 26.871305, 1e-6);
+    EXPECT_NEAR(r.Pa, 60.336225, 1e-6);
 
     const ColourRoles& c = view.Colours;
     EXPECT_EQ(Find("ТЕПЛООТДАЧА ПЛОСКОЙ ПОВЕРХНОСТИ.").colour, c.HeadingColour);
     EXPECT_EQ(Find("30").x, 122);
-    EXPECT_EQ(Find("1.728E+09").x, 312);
-    EXPECT_TRUE(Drawn("По полученным результатм - теплообмен подчиняется закону - 1/4."));
+    EXPECT_EQ(Find("4.74163").x, 312);
+    EXPECT_TRUE(Drawn("По полученным результатм - теплообмен подчиняется закону - 1/3."));
     EXPECT_TRUE(Drawn("СРЕДА - ВОЗДУХ"));
     EXPECT_FALSE(Drawn("СРЕДА - ВОДА"));
     // The row used, in its columns, and the numbers of the steps.
@@ -47,11 +52,12 @@ TEST_F(FlatSurface, WorkedExampleInAirTakesTheQuarterLawAndThe36DegreeRow)
         EXPECT_EQ(Find(text).x, x) << text;
         EXPECT_EQ(Find(text).y, t.y) << text;
     }
-    for (const char* value : {"35.000000", "0.003236", "0.919521", "2.559172", "0.350000", "26.871305"})
+    for (const char* value : {"35.000000", "0.003236", "1.849333", "5.746307", "0.350000", "60.336225"})
         EXPECT_EQ(Find(value).colour, c.AnswerColour) << value;
     EXPECT_TRUE(Drawn("3) Для газа"));
+    EXPECT_TRUE(Drawn("KOIF_A3.bmp"));
     EXPECT_TRUE(Drawn("5) Для вертикально ориентированной поверхности"));
-    EXPECT_TRUE(Drawn("h- высота поверхности = 0.5 м"));
+    EXPECT_FALSE(Drawn("h- высота поверхности = 0.5 м")); // the 1/3 law has no size
     EXPECT_TRUE(Drawn("7) Мощность рассеивания"));
     EXPECT_EQ(Find("Вт").x, 242);
 }
@@ -63,23 +69,28 @@ TEST_F(FlatSurface, ASurfaceColderThanTheAirTakesHeatInWithTheSameCoefficient)
     std::swap(doc.FlatSurface.t, doc.FlatSurface.tc);
     ComputeAndDraw();
     EXPECT_DOUBLE_EQ(r.DeltaT, -30);
+    EXPECT_EQ(r.QuarterLaw, warm.QuarterLaw);
     EXPECT_DOUBLE_EQ(r.AlphaA, warm.AlphaA);
     EXPECT_DOUBLE_EQ(r.Pa, -warm.Pa);
-    EXPECT_TRUE(Drawn("-26.871305"));
+    EXPECT_TRUE(Drawn("-60.336225"));
+    EXPECT_TRUE(Drawn("По полученным результатм - теплообмен подчиняется закону - 1/3."));
 }
 
 TEST_F(FlatSurface, WaterUsesItsTableAndNumbersItsStepsFromThree)
 {
-    doc.FlatSurface.Medium = "Вода";
+    doc.FlatSurface = {50, 70, 50, 20, kVertical, "Вода"}; // small enough for the 1/4-power law
     ComputeAndDraw();
     EXPECT_EQ(r.WaterRow.t, 40);
-    EXPECT_NEAR(r.Aw, 92.605798, 1e-6);
-    EXPECT_NEAR(r.AlphaW, 257.736540, 1e-6);
+    EXPECT_TRUE(r.QuarterLaw);
+    EXPECT_NEAR(r.Aw, 176.036514, 1e-6);
+    EXPECT_NEAR(r.AlphaW, 871.245548, 1e-6);
+    EXPECT_NEAR(r.Pw, 91.480783, 1e-6);
     EXPECT_TRUE(Drawn("СРЕДА - ВОДА"));
     EXPECT_FALSE(Drawn("СРЕДА - ВОЗДУХ"));
     EXPECT_TRUE(Drawn("4) Для вертикальной поверхности"));
+    EXPECT_TRUE(Drawn("h- высота поверхности = 0.05 м"));
     EXPECT_TRUE(Drawn("6) Мощность рассеивания"));
-    EXPECT_EQ(Find("2.900000E-04").x, 460); // β has a column for water
+    EXPECT_EQ(Find("3.860000E-04").x, 460); // β has a column for water
     EXPECT_EQ(Find("4.300000").x, 575);
     EXPECT_EQ(Find("FP_VODA.bmp").x, 0);
 }
@@ -95,50 +106,114 @@ TEST_F(FlatSurface, WaterAboveTheTableTakesTheLastRowAndNoticesOnce)
 
 struct Case {
     int orientation;
-    double L;
+    double H, L;
+    double size;         // m, the determining size
     const char* picture;
     const char* sizeLine; // nullptr: none
 };
 
 class FlatSurfaceCase : public FlatSurface, public ::testing::WithParamInterface<Case> {};
 
-TEST_P(FlatSurfaceCase, DrawsThePictureOfItsOrientationAndLaw)
+TEST_P(FlatSurfaceCase, TheCriterionTakesTheSizeOfItsOrientationsFormula)
 {
-    doc.FlatSurface.Orientation = GetParam().orientation;
-    doc.FlatSurface.L = GetParam().L;
+    const Case& p = GetParam();
+    doc.FlatSurface.Orientation = p.orientation;
+    doc.FlatSurface.H = p.H;
+    doc.FlatSurface.L = p.L;
     ComputeAndDraw();
-    EXPECT_TRUE(Drawn(GetParam().picture));
-    if (GetParam().sizeLine) {
-        EXPECT_TRUE(Drawn(GetParam().sizeLine));
+    EXPECT_NEAR(r.C, 0.84 / p.size, 1e-12);
+    EXPECT_TRUE(Drawn(p.picture));
+    if (p.sizeLine) {
+        EXPECT_TRUE(Drawn(p.sizeLine));
     }
-    EXPECT_EQ(Drawn("h- высота поверхности = 0.5 м") || Drawn("L- наименьшая сторона поверхности = 0.5 м"),
-              GetParam().sizeLine != nullptr);
+    const bool anySizeLine = std::ranges::any_of(surface.Items(), [](const DrawnItem& item) {
+        return item.text.starts_with("h- высота") || item.text.starts_with("L- наименьшая");
+    });
+    EXPECT_EQ(anySizeLine, p.sizeLine != nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Orientations, FlatSurfaceCase,
-    ::testing::Values(Case{0, 700, "AK_14_VERT.bmp", "h- высота поверхности = 0.5 м"},
-                      Case{1, 700, "AK_14_GORIZ_V.bmp", "L- наименьшая сторона поверхности = 0.5 м"},
-                      Case{2, 700, "AK_14_GORIZ_N.bmp", "L- наименьшая сторона поверхности = 0.5 м"},
-                      Case{0, 300000, "AK_13_VERT.bmp", nullptr}, Case{1, 300000, "AK_13_GORIZ_V.bmp", nullptr},
-                      Case{2, 300000, "AK_13_GORIZ_N.bmp", nullptr}));
+    ::testing::Values(Case{0, 50, 70, 0.05, "AK_14_VERT.bmp", "h- высота поверхности = 0.05 м"},
+                      Case{0, 80, 50, 0.08, "AK_14_VERT.bmp", "h- высота поверхности = 0.08 м"},
+                      Case{1, 80, 50, 0.05, "AK_14_GORIZ_V.bmp", "L- наименьшая сторона поверхности = 0.05 м"},
+                      Case{2, 50, 80, 0.05, "AK_14_GORIZ_N.bmp", "L- наименьшая сторона поверхности = 0.05 м"},
+                      Case{0, 500, 700, 0.5, "AK_13_VERT.bmp", nullptr},
+                      Case{1, 500, 300, 0.3, "AK_13_GORIZ_V.bmp", nullptr},
+                      Case{2, 300, 500, 0.3, "AK_13_GORIZ_N.bmp", nullptr}));
 
-TEST_F(FlatSurface, TheThirdPowerLawBeyondThe270MetreLength)
+TEST_F(FlatSurface, TheQuarterLawHoldsUpToTheThresholdItself)
 {
-    doc.FlatSurface.L = 300000;
+    doc.FlatSurface.H = 840; // c = 1: c³ = 1 against Δt = 1
+    doc.FlatSurface.t = doc.FlatSurface.tc + 1;
     ComputeAndDraw();
-    EXPECT_NEAR(r.LawThreshold, 21.952, 1e-9);
-    EXPECT_NEAR(r.Ba, 0.508070, 1e-6);
-    EXPECT_NEAR(r.AlphaA, 1.409483, 1e-6);
-    EXPECT_TRUE(Drawn("По полученным результатм - теплообмен подчиняется закону - 1/3."));
-    EXPECT_TRUE(Drawn("KOIF_A3.bmp"));
+    EXPECT_TRUE(r.QuarterLaw);
+    EXPECT_TRUE(Drawn("KOIF_A2.bmp"));
+    doc.FlatSurface.t += 0.01;
+    ComputeAndDraw();
+    EXPECT_FALSE(r.QuarterLaw);
 }
 
-TEST_F(FlatSurface, HorizontalFacingUpUsesTheSmallerSide)
+TEST_F(FlatSurface, HorizontalSurfacesTakeTheirFactorsOfTheSameLaw)
 {
+    ComputeAndDraw();
+    const double vertical = r.AlphaA;
     doc.FlatSurface.Orientation = kHorizontalFacingUp;
     ComputeAndDraw();
-    EXPECT_NEAR(r.AlphaA, 3.326923, 1e-6);
+    EXPECT_NEAR(r.AlphaA, 7.470199, 1e-6);
+    EXPECT_NEAR(r.AlphaA, 1.3 * vertical, 1e-12);
+    doc.FlatSurface.Orientation = kHorizontalFacingDown;
+    ComputeAndDraw();
+    EXPECT_NEAR(r.AlphaA, 0.7 * vertical, 1e-12);
+}
+
+// Churchill and Chu's correlation for a vertical plate, all Rayleigh numbers.
+double ChurchillChu(const PropertyRow& air, double head, double height)
+{
+    const double Ra = kGravity * air.beta * head * height * height * height / (air.nu * air.nu) * air.Pr;
+    const double root = 0.825 + 0.387 * std::pow(Ra, 1.0 / 6) / std::pow(1 + std::pow(0.492 / air.Pr, 9.0 / 16), 8.0 / 27);
+    return root * root * air.lambda / height;
+}
+
+struct Plate {
+    double tc, head, H; // °C, K, mm
+};
+
+class FlatSurfaceInAir : public FlatSurface, public ::testing::WithParamInterface<Plate> {};
+
+TEST_P(FlatSurfaceInAir, AlphaOfEitherLawIsNearTheTextbookCorrelation)
+{
+    const Plate& p = GetParam();
+    doc.FlatSurface = {p.H, 1000, p.tc + p.head, p.tc, kVertical, "Воздух"};
+    ComputeAndDraw();
+    const double textbook = ChurchillChu(r.AirRow, p.head, p.H / 1000);
+    // The 1/3 law's constant 0.157 lies highest, 31.5 %, at 1 m and 30 K.
+    EXPECT_NEAR(r.AlphaA / textbook, 1, 0.32) << (r.QuarterLaw ? "1/4" : "1/3") << " law, α " << r.AlphaA
+                                               << " against " << textbook;
+}
+
+INSTANTIATE_TEST_SUITE_P(MeanTemperaturesSizesAndHeads, FlatSurfaceInAir, ::testing::ValuesIn([] {
+                             std::vector<Plate> plates;
+                             for (const double tc : {0.0, 25.0, 50.0, 80.0})
+                                 for (const double head : {5.0, 10.0, 20.0, 30.0})
+                                     for (const double H : {50.0, 100.0, 200.0, 500.0, 1000.0})
+                                         plates.push_back({tc, head, H});
+                             return plates;
+                         }()));
+
+TEST_F(FlatSurface, AlphaHasNoStepWhereTheLawChanges)
+{
+    for (const double head : {5.0, 10.0, 30.0, 60.0}) {
+        const double switchSize = 840 / std::cbrt(head); // mm, where c³ = Δt
+        doc.FlatSurface = {switchSize * 0.999, 1000, 20 + head, 20, kVertical, "Воздух"};
+        ComputeAndDraw();
+        ASSERT_TRUE(r.QuarterLaw);
+        const double below = r.AlphaA;
+        doc.FlatSurface.H = switchSize * 1.001;
+        ComputeAndDraw();
+        ASSERT_FALSE(r.QuarterLaw);
+        EXPECT_NEAR(r.AlphaA / below, 1, 0.15) << "Δt = " << head;
+    }
 }
 
 struct OlderBlock {

@@ -58,23 +58,27 @@ TEST_F(ForcedVentilation, WorkedExampleWithTheTwentyDegreeAirRow)
 {
     ComputeAndDraw();
     EXPECT_EQ(r.AirRow.t, 20);
-    EXPECT_NEAR(r.SD, 0.640885, 1e-6);
+    EXPECT_NEAR(r.SD, 0.183783, 1e-6); // m·(π·d·h + π·d²/4)
     EXPECT_NEAR(r.SPL, 0.0158628, 1e-7);
-    EXPECT_NEAR(r.SZV, 1.313495, 1e-6);
+    EXPECT_NEAR(r.SZV, 0.399292, 1e-6);
     EXPECT_NEAR(r.l, 0.0471239, 1e-7);
     EXPECT_NEAR(r.VZAN, 0.00127235, 1e-8);
     EXPECT_NEAR(r.KZ, 0.0891, 1e-4);
     EXPECT_NEAR(r.FAP, 0.0590847, 1e-7);
-    EXPECT_NEAR(r.SIZL, 0.003822, 1e-6);
+    EXPECT_NEAR(r.SIZL, 0.1874, 1e-12); // 2·[l1·l2 + (2·h_д + δ_ш)·(l1 + l2)]
     EXPECT_NEAR(r.SK, 0.3686, 1e-12);
-    // The zone's convection with ν of the row: about 15 W/(m²·K), so the zone is near 36 °C.
+    // The zone's convection with ν of the row: about 15 W/(m²·K).
     EXPECT_NEAR(r.alphaZV, 15.270754, 1e-6);
-    EXPECT_NEAR(r.thetaIn, 5, 1e-12);
-    EXPECT_NEAR(r.tZ, 35.823515, 1e-6);
+    EXPECT_NEAR(r.thetaIn, -5, 1e-12); // the inlet air is 5 K below the medium
+    EXPECT_NEAR(r.tZ, 53.104723, 1e-6);
+    EXPECT_NEAR(r.tK, 24.716051, 1e-6);
+    EXPECT_NEAR(r.tOut, 26.037679, 1e-6);
     EXPECT_NEAR(r.FKSa, 0.0152, 1e-12);
     EXPECT_NEAR(r.thetaKa, 2.28, 1e-12);
     EXPECT_NEAR(r.tKa, 27.28, 1e-12);
-    EXPECT_NEAR(r.tZa, 34.278288, 1e-6);
+    EXPECT_NEAR(r.tZa, 51.400286, 1e-6);
+    EXPECT_NEAR(r.thetaVa, 2.848727, 1e-6);
+    EXPECT_NEAR(r.tOuta, 30.697453, 1e-6);
     EXPECT_TRUE(prompts.notices.empty());
 }
 
@@ -88,16 +92,16 @@ TEST_F(ForcedVentilation, FirstPageHasTheGeometryWithUnits)
     ExpectAt("(Расчет геометрических параметров.)", 220, 48, c.CommentColour);
     ExpectAt("1) Площадь теплоотдающих поверхностей деталей", 0, 80, c.CommentColour);
     ExpectAt("251", 10, 96, c.FormulaColour);
-    ExpectAt("0.640885", 208, 99, c.AnswerColour);
+    ExpectAt("0.183783", 208, 99, c.AnswerColour);
     ExpectAt("232", 198 + 128 + 10, 96, c.DimensionColour);
     // Step 3: one bitmap, both compartments on its second line, a unit for each.
     ExpectAt("3) Площадь теплоотдающей поверхности нагретой зоны в одном и обоих отсеках", 0, 161, c.CommentColour);
-    ExpectAt("0.656748", 139, 182, c.AnswerColour);
-    ExpectAt("1.313495", 129, 202, c.AnswerColour);
+    ExpectAt("0.199646", 139, 182, c.AnswerColour);
+    ExpectAt("0.399292", 129, 202, c.AnswerColour);
     ExpectAt("4) Средний определяющий размер", 0, 222, c.CommentColour);
     ExpectAt("м", 101 + 128 + 10, 238, c.DimensionColour);
-    EXPECT_EQ(Answers(), (std::vector<std::string>{"0.640885", "0.015863", "0.656748", "1.313495", "0.047124", "0.089100",
-                                                   "0.059085", "0.053820", "0.003822", "0.368600"}));
+    EXPECT_EQ(Answers(), (std::vector<std::string>{"0.183783", "0.015863", "0.199646", "0.399292", "0.047124", "0.089100",
+                                                   "0.059085", "0.053820", "0.187400", "0.368600"}));
     EXPECT_EQ(Find("Страница: 1").x, 635);
 }
 
@@ -117,10 +121,10 @@ TEST_F(ForcedVentilation, SecondPageHasTheDetailedRegime)
     ExpectAt("173", 10, fzs + 156, c.FormulaColour);
     ExpectAt("4) Перегрев :", 0, fzs + 227, c.CommentColour);
     ExpectAt("Зоны", 0, fzs + 243, c.CommentColour);
-    ExpectAt("10.823515", 172, fzs + 259, c.AnswerColour);
-    EXPECT_EQ(Answers(), (std::vector<std::string>{"15.270754", "20.058066", "0.071936", "1.104059", "0.000100",
-                                                   "0.006610", "10.823515", "0.048119", "5.189613", "35.823515",
-                                                   "25.048119", "35.379225"}));
+    ExpectAt("28.104723", 172, fzs + 259, c.AnswerColour);
+    EXPECT_EQ(Answers(), (std::vector<std::string>{"15.270754", "6.097490", "0.190845", "1.342134", "0.001587",
+                                                   "0.104393", "28.104723", "-0.283949", "-1.981161", "53.104723",
+                                                   "24.716051", "26.037679"}));
     EXPECT_FALSE(Drawn("232"));
     EXPECT_TRUE(Drawn("Страница: 2"));
 }
@@ -130,8 +134,8 @@ TEST_F(ForcedVentilation, ThirdPageHasTheApproximateRegimeAndTheAirRow)
     doc.Stage = 2;
     ComputeAndDraw();
     ExpectAt("(Приближенная оценка теплового режима.)", 220, 48, view.Colours.CommentColour);
-    EXPECT_EQ(Answers(), (std::vector<std::string>{"0.061855", "0.015200", "9.278288", "2.280000", "8.984309",
-                                                   "34.278288", "27.280000", "42.968618", "33.984309"}));
+    EXPECT_EQ(Answers(), (std::vector<std::string>{"0.176002", "0.015200", "26.400286", "2.280000", "2.848727",
+                                                   "51.400286", "27.280000", "30.697453", "27.848727"}));
     const DrawnItem table = Find("FP_VOZDUX.bmp");
     EXPECT_EQ(table.x, 0);
     const DrawnItem caption = Find("Физические параметры сухого воздуха при H=760 мм.рт.ст. (Таблица 2)");
@@ -157,6 +161,67 @@ TEST_F(ForcedVentilation, ContinuingTurnsThePagesAndTheThirdReturnsToTheFirstWit
     DrawPage();
     EXPECT_EQ(Answers(), first);
     EXPECT_TRUE(Drawn("Страница: 1"));
+}
+
+// What the air carries off and what the case gives to the medium (σ_КС = 9·S_К) make up P.
+TEST_F(ForcedVentilation, TheAirAndTheCaseCarryOffThePower)
+{
+    ComputeAndDraw();
+    const double caseToMedium = 9 * r.SK;
+    const double carried = r.AirRow.cp * doc.ForcedVentilation.G;
+    EXPECT_NEAR(caseToMedium * r.thetaK + carried * (r.tOut - doc.ForcedVentilation.tIn), 150, 1e-9);
+    EXPECT_NEAR(caseToMedium * r.thetaKa + carried * (r.tOuta - doc.ForcedVentilation.tc), 150, 1e-9);
+    EXPECT_NEAR(r.tOut - doc.ForcedVentilation.tIn, 2 * (r.thetaV - r.thetaIn), 1e-12); // θ_В is the mean
+}
+
+struct Flow {
+    double tIn; // °C, the medium is at 25 °C
+    double G;   // kg/s
+};
+
+class ForcedVentilationFlow : public ForcedVentilation, public ::testing::WithParamInterface<Flow> {};
+
+// More power warms the zone, the case and the air; no power leaves air that came in at the
+// medium's temperature as it came; air no warmer than the medium only warms on its way.
+TEST_P(ForcedVentilationFlow, MorePowerWarmsEverything)
+{
+    ForcedVentilationInput& in = doc.ForcedVentilation;
+    in.tIn = GetParam().tIn;
+    in.G = GetParam().G;
+    ForcedVentilationResults previous;
+    for (const double P : {0.0, 10.0, 50.0, 150.0, 400.0}) {
+        in.P = P;
+        ComputeAndDraw();
+        EXPECT_GE(r.tOut, in.tIn) << "P = " << P;
+        EXPECT_GE(r.tOuta, in.tc) << "P = " << P;
+        if (P > 0) {
+            for (const auto& [now, before] : {std::pair{r.tZ, previous.tZ}, {r.tK, previous.tK}, {r.tOut, previous.tOut},
+                                              {r.tZa, previous.tZa}, {r.tKa, previous.tKa}, {r.tOuta, previous.tOuta}})
+                EXPECT_GT(now, before) << "P = " << P;
+        } else {
+            EXPECT_NEAR(r.tOuta, in.tc, 1e-12);
+            if (in.tIn == in.tc) {
+                EXPECT_NEAR(r.tOut, in.tIn, 1e-12);
+                EXPECT_NEAR(r.tK, in.tc, 1e-12);
+            }
+        }
+        previous = r;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InletsAndFlows, ForcedVentilationFlow,
+                         ::testing::Values(Flow{25, 0.025}, Flow{20, 0.025}, Flow{10, 0.005}, Flow{25, 0.1},
+                                           Flow{15, 0.05}));
+
+TEST_F(ForcedVentilation, ColderInletAirCoolsTheCase)
+{
+    ComputeAndDraw();
+    const ForcedVentilationResults warmer = r;
+    doc.ForcedVentilation.tIn = 10;
+    ComputeAndDraw();
+    EXPECT_LT(r.tK, warmer.tK);
+    EXPECT_LT(r.tZ, warmer.tZ);
+    EXPECT_LT(r.tOut, warmer.tOut);
 }
 
 TEST_F(ForcedVentilation, NoPartsLeaveTheWholeChassisFree)

@@ -60,12 +60,12 @@ TEST_F(PerforatedCase, WorkedExampleWithTheTwentyDegreeAirRow)
     EXPECT_NEAR(r.R, 49843.552194, 1e-6);
     EXPECT_NEAR(r.G, 0.00333653, 1e-8);
     EXPECT_NEAR(r.W, 3.336530, 1e-6);
-    EXPECT_NEAR(r.FZS, 0.406056, 1e-6);
-    EXPECT_NEAR(r.FKS, 0.068586, 1e-6);
-    EXPECT_NEAR(r.thetaZ, 16.242251, 1e-6);
-    EXPECT_NEAR(r.thetaK, 2.743423, 1e-6);
-    EXPECT_NEAR(r.tZ, 36.242251, 1e-6);
-    EXPECT_NEAR(r.tK, 22.743423, 1e-6);
+    EXPECT_NEAR(r.FZS, 0.519814, 1e-6);
+    EXPECT_NEAR(r.FKS, 0.091202, 1e-6);
+    EXPECT_NEAR(r.thetaZ, 20.792549, 1e-6);
+    EXPECT_NEAR(r.thetaK, 3.648081, 1e-6);
+    EXPECT_NEAR(r.tZ, 40.792549, 1e-6);
+    EXPECT_NEAR(r.tK, 23.648081, 1e-6);
     EXPECT_EQ(FindPractice(kCode)->advanceStage, nullptr);
 }
 
@@ -85,9 +85,9 @@ TEST_F(PerforatedCase, PageDrawsEveryStepWithItsNumberAndUnit)
     for (const auto& [text, x, y] : std::vector<std::tuple<std::string, int, int>>{
              {"0.480000", 220, 64},      {"0.235000", 207, 105},     {"0.153640", 236, 152},
              {"0.060917", 139, 204},     {"0.087025", 190, 255},     {"0.003337", 124, 310},
-             {"49843.552194", 365, 355}, {"3.336530", 104, 407},     {"0.406056", 391, 488},
-             {"0.068586", 392, 612},     {"16.242251", 111, 708},    {"2.743423", 109, 746},
-             {"36.242251", 125, 800},    {"22.743423", 125, 838}})
+             {"49843.552194", 365, 355}, {"3.336530", 104, 407},     {"0.519814", 391, 488},
+             {"0.091202", 392, 612},     {"20.792549", 111, 708},    {"3.648081", 109, 746},
+             {"40.792549", 125, 800},    {"23.648081", 125, 838}})
         ExpectAt(text, x, y, c.AnswerColour);
     EXPECT_EQ(AnswerCount(), 14u);
     // Units after the room kept for the number: four or eight line steps, then their shifts.
@@ -99,9 +99,8 @@ TEST_F(PerforatedCase, PageDrawsEveryStepWithItsNumberAndUnit)
     EXPECT_TRUE(Drawn("Страница: 1"));
 }
 
-// Twice the holes: less resistance, more air, a cooler case. The method's zone coefficient
-// grows with the air's water equivalent in this range, so the zone runs slightly warmer.
-TEST_F(PerforatedCase, LargerHolesLowerTheResistanceAndTheCaseOverheat)
+// Twice the holes: less resistance, more air, a cooler zone and case.
+TEST_F(PerforatedCase, LargerHolesLowerTheResistanceAndBothOverheats)
 {
     ComputeAndDraw();
     const PerforatedCaseResults smaller = r;
@@ -110,10 +109,61 @@ TEST_F(PerforatedCase, LargerHolesLowerTheResistanceAndTheCaseOverheat)
     EXPECT_NEAR(r.R, 13843.552194, 1e-6);
     EXPECT_GT(r.G, smaller.G);
     EXPECT_NEAR(r.W, 6.331050, 1e-6);
-    EXPECT_NEAR(r.thetaK, 2.494800, 1e-6);
-    EXPECT_LT(r.thetaK, smaller.thetaK);
-    EXPECT_NEAR(r.thetaZ, 16.847942, 1e-6);
+    EXPECT_NEAR(r.thetaZ, 19.628607, 1e-6);
+    EXPECT_NEAR(r.thetaK, 2.986725, 1e-6);
 }
+
+// The overheats per watt against the heat balance of the network they stand for: the zone
+// gives to the air (6·S_З) and to the case (6·S_ЗЛ), the case to the inner air (6·S_К) and to
+// the medium (9·S_К), and the air carries 2·W·ϑ_В off. Solved here by Cramer's rule.
+struct Overheats {
+    double zone, casing, air;
+};
+
+Overheats SolveNetwork(const PerforatedCaseResults& r, double P)
+{
+    const double zoneAir = 6 * r.SZ, zoneCase = 6 * r.SZL, caseAir = 6 * r.SK, caseMedium = 9 * r.SK;
+    const double m[3][3] = {{zoneAir + zoneCase, -zoneCase, -zoneAir},
+                            {-zoneCase, zoneCase + caseAir + caseMedium, -caseAir},
+                            {-zoneAir, -caseAir, zoneAir + caseAir + 2 * r.W}};
+    const double b[3] = {P, 0, 0};
+    const auto det = [](const double (&a)[3][3]) {
+        return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+               a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+    };
+    double solution[3];
+    for (int column = 0; column < 3; ++column) {
+        double replaced[3][3];
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                replaced[i][j] = j == column ? b[i] : m[i][j];
+        solution[column] = det(replaced) / det(m);
+    }
+    return {solution[0], solution[1], solution[2]};
+}
+
+class PerforatedCaseVents : public PerforatedCase, public ::testing::WithParamInterface<double> {};
+
+TEST_P(PerforatedCaseVents, OverheatsSolveTheHeatBalanceAndFallAsTheVentsGrow)
+{
+    doc.PerforatedCase.FHoles = GetParam();
+    ComputeAndDraw();
+    const Overheats balance = SolveNetwork(r, doc.PerforatedCase.P);
+    EXPECT_NEAR(r.thetaZ, balance.zone, 1e-9 * balance.zone);
+    EXPECT_NEAR(r.thetaK, balance.casing, 1e-9 * balance.casing);
+    EXPECT_NEAR(9 * r.SK * r.thetaK + 2 * r.W * balance.air, doc.PerforatedCase.P, 1e-9);
+    const PerforatedCaseResults smaller = r;
+    doc.PerforatedCase.FHoles = GetParam() * 1.5;
+    ComputeAndDraw();
+    EXPECT_LT(r.thetaZ, smaller.thetaZ);
+    EXPECT_LT(r.thetaK, smaller.thetaK);
+    doc.PerforatedCase.P *= 2; // and more power, hotter
+    ComputeAndDraw();
+    EXPECT_GT(r.tZ, smaller.tZ);
+    EXPECT_GT(r.tK, smaller.tK);
+}
+
+INSTANTIATE_TEST_SUITE_P(HoleAreas, PerforatedCaseVents, ::testing::Values(500.0, 1500.0, 15000.0, 50000.0, 200000.0));
 
 TEST_F(PerforatedCase, InletAboveTheAirTableTakesItsLastRowAfterTheNotice)
 {

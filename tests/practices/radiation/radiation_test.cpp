@@ -92,14 +92,37 @@ TEST(RadiationCompute, ReducedEmissivityOfTheCases)
 
     in.RadiationCase = kBodyInShell;
     in.SizeMode = kAreas;
-    in.d1 = 50; // areas entered are divided by 1000 like lengths
-    in.d2 = 200;
+    in.d1 = 50000; // mm²
+    in.d2 = 200000;
     in.eps1 = 0.3;
     in.eps2 = 0.5;
     const RadiationResults r = ComputeRadiationResults(in, {}, 3.1415926535);
     EXPECT_DOUBLE_EQ(r.F1, 0.05);
     EXPECT_DOUBLE_EQ(r.phi, 0.25);
     EXPECT_DOUBLE_EQ(r.epsPr, 1 / (1 / 0.3 + (1 / 0.5 - 1) * 0.25));
+}
+
+// A body given by its area exchanges what the same body given by its diameter does.
+TEST(RadiationCompute, AnAreaInSquareMillimetresEqualsTheDiscOfTheSameArea)
+{
+    for (const int radiationCase : {kIntoMedium, kParallelPlanes, kBodyInShell}) {
+        RadiationInput in;
+        in.t1 = 75;
+        in.t2 = 20;
+        in.eps1 = 0.3;
+        in.eps2 = 0.05;
+        in.RadiationCase = radiationCase;
+        in.SizeMode = kDiameters;
+        in.d1 = 50;
+        in.d2 = 120;
+        const RadiationResults byDiameter = ComputeRadiationResults(in, {}, 3.1415926535);
+        in.SizeMode = kAreas;
+        in.d1 = 1963.5; // π·50²/4 mm²
+        in.d2 = 11309.7;
+        const RadiationResults byArea = ComputeRadiationResults(in, {}, 3.1415926535);
+        EXPECT_NEAR(byArea.F1, byDiameter.F1, 1e-5 * byDiameter.F1) << radiationCase;
+        EXPECT_NEAR(byArea.Q, byDiameter.Q, 1e-5 * byDiameter.Q) << radiationCase;
+    }
 }
 
 TEST(RadiationCompute, EqualTemperaturesTakeTheFunctionsLimitAndExchangeNothing)

@@ -6,6 +6,7 @@
 #include "support/block_bytes.h"
 #include "support/report_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qor {
@@ -49,6 +50,9 @@ TEST_F(SealedCaseApprox, ZeroApproximationOfTheExample)
     EXPECT_EQ(r.Heat.AirRow.t, 26); // the first row at or above t_c = 25
     EXPECT_NEAR(r.Heat.LawThreshold, 21.952, 1e-9);
     EXPECT_TRUE(r.Heat.QuarterLaw);
+    EXPECT_NEAR(r.Heat.A2, 1.637842, 1e-6); // 0.63·(g·β·Pr)^¼·λ/√ν of the 26 °C row
+    EXPECT_NEAR(r.Heat.AlphaSide, 4.386296, 1e-6);
+    EXPECT_NEAR(r.Sigma, 2.932833, 1e-6);
 
     const ColourRoles& c = view.Colours;
     EXPECT_EQ(Find("РАСЧЕТ ТЕМПЕРАТУРЫ ГЕРМЕТИЧНОГО КОРПУСА, РАЗМЕЩЕННОГО В НЕОГРАНИЧЕННОЙ СРЕДЕ.").colour,
@@ -58,7 +62,7 @@ TEST_F(SealedCaseApprox, ZeroApproximationOfTheExample)
     EXPECT_EQ(number.x, 280);
     EXPECT_EQ(number.y, 48);
     EXPECT_EQ(view.MarkY, 80);
-    for (const char* value : {"0.216000", "0.028800", "0.273600", "40.432099", "0.925454"})
+    for (const char* value : {"0.216000", "0.028800", "0.273600", "40.432099", "1.637842", "4.386296"})
         EXPECT_EQ(Find(value).colour, c.AnswerColour) << value;
     EXPECT_TRUE(Drawn("Теплообмен подчиняется закону 1/4 степени."));
     EXPECT_EQ(Find("14) Температура корпуса").x, 400);
@@ -100,18 +104,17 @@ TEST_P(SealedCaseApproxSteps, ConvergeOnTheCaseTemperature)
 }
 
 INSTANTIATE_TEST_SUITE_P(Example, SealedCaseApproxSteps,
-                         ::testing::Values(Approximation{1, 40.432099, 40.949251, 0.517152, "40.949251"},
-                                           Approximation{2, 40.949251, 40.881122, 0.068129, "40.881122"},
-                                           Approximation{3, 40.881122, 40.890013, 0.008890, "40.890013"}));
+                         ::testing::Values(Approximation{1, 40.432099, 37.956757, 2.475342, "37.956757"},
+                                           Approximation{2, 37.956757, 38.294844, 0.338087, "38.294844"},
+                                           Approximation{3, 38.294844, 38.245686, 0.049157, "38.245686"}));
 
 TEST_F(SealedCaseApprox, AboveTheLawThresholdTheThirdPowerLawWithItsPictures)
 {
     doc.SealedCaseApprox.h = 3000; // c³ = 0.021952, far below the head
     ComputeAndDraw();
     EXPECT_FALSE(r.Heat.QuarterLaw);
-    EXPECT_NEAR(r.Heat.A3, 0.157 * std::pow(r.Heat.AirRow.beta * r.Heat.AirRow.Pr, 0.3) * r.Heat.AirRow.lambda /
-                               std::pow(r.Heat.AirRow.nu, 0.6),
-                1e-12);
+    EXPECT_NEAR(r.Heat.A3, 1.885313, 1e-6); // 0.157·(g·β·Pr)^⅓·λ/ν^⅔ of the 26 °C row
+    EXPECT_NEAR(r.Heat.AlphaSide, 1.885313 * std::cbrt(r.Heat.DeltaTk), 1e-6);
     EXPECT_DOUBLE_EQ(r.Heat.AlphaTop, 1.3 * r.Heat.AlphaSide);
     EXPECT_DOUBLE_EQ(r.Heat.AlphaBottom, 0.7 * r.Heat.AlphaSide);
     EXPECT_TRUE(Drawn("Теплообмен подчиняется закону 1/3 степени."));
@@ -156,9 +159,42 @@ TEST_F(SealedCaseApprox, ASquareCaseTakesItsSideAsTheSmallestSize)
 {
     doc.SealedCaseApprox.L1 = 240;
     ComputeAndDraw();
-    const PropertyRow& row = r.Heat.AirRow;
-    const double a2 = 0.63 * std::pow(row.beta * row.Pr, 0.25) * row.lambda / std::pow(row.nu, 0.5);
-    EXPECT_NEAR(r.Heat.AlphaTop, 1.3 * a2 * std::pow(r.Heat.DeltaTk / 0.24, 0.25), 1e-12);
+    EXPECT_NEAR(r.Heat.AlphaTop, 1.3 * 1.637842 * std::pow(r.Heat.DeltaTk / 0.24, 0.25), 1e-5);
+}
+
+// The temperature the approximations settle on. Just above the threshold of the 1/4-power law
+// the 1/3 law's α is a few per cent higher, so in a band of about 2 W neither law has a fixed
+// point: the approximations then alternate across the threshold, about 0.5 K apart (well
+// inside the accuracy of 1 °C the method asks for), and the case sits at the threshold.
+double SettledTemperature(const SealedCaseApproxInput& in, const PropertyRow& air)
+{
+    SealedCaseApproxResults r = ApproximateSealedCase(in, false, {}, air);
+    for (int i = 0; i < 500; ++i)
+        r = ApproximateSealedCase(in, true, r, air);
+    if (r.Epsilon < 1e-9)
+        return r.tNext;
+    const double threshold = in.tc + r.Heat.LawThreshold;
+    EXPECT_LT(r.Epsilon, 0.6) << "P = " << in.P;
+    EXPECT_LE(std::min(r.tk, r.tNext), threshold) << "P = " << in.P;
+    EXPECT_GE(std::max(r.tk, r.tNext), threshold) << "P = " << in.P;
+    return threshold;
+}
+
+// More power, a hotter case, and no step where the 1/4-power law gives way to the 1/3 law
+// (the example's case changes law at Δt = 21.95 K, near 68 W).
+TEST(SealedCaseApproxPhysics, TheCaseWarmsSteadilyWithThePower)
+{
+    SealedCaseApproxInput in = SealedCaseApproxExample();
+    const PropertyRow air = AirPropertyTable()[10]; // 26 °C, the row of t_c = 25
+    EXPECT_NEAR(SettledTemperature(in, air), 38.252, 0.001);
+    double previous = in.tc;
+    for (in.P = 0.5; in.P <= 150; in.P += 0.5) {
+        const double t = SettledTemperature(in, air);
+        EXPECT_GE(t, previous) << "P = " << in.P;
+        EXPECT_LT(t - previous, 0.5) << "P = " << in.P;
+        previous = t;
+    }
+    EXPECT_GT(previous - in.tc, 21.952); // the sweep crossed the threshold (0.84/h)³
 }
 
 const Bytes kExampleBlock = test::DoubleBytes({120, 240, 300, 25, 38, 0.94, 1, 2});

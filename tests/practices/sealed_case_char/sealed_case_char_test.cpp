@@ -7,6 +7,7 @@
 #include "support/block_bytes.h"
 #include "support/report_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qor {
@@ -88,10 +89,10 @@ TEST_P(SealedCaseCharStages, EachStageAssumesOneStepMoreOverheat)
 }
 
 INSTANTIATE_TEST_SUITE_P(Example, SealedCaseCharStages,
-                         ::testing::Values(Stage{0, 27, 26, 26, 8.700795, "8.700795"},
-                                           Stage{1, 29, 27, 30, 18.799083, "18.799083"},
-                                           Stage{2, 31, 28, 30, 29.681734, "29.681734"},
-                                           Stage{3, 33, 29, 30, 41.155333, nullptr}));
+                         ::testing::Values(Stage{0, 27, 26, 26, 11.387453, "11.387453"},
+                                           Stage{1, 29, 27, 30, 25.167124, "25.167124"},
+                                           Stage{2, 31, 28, 30, 40.252828, "40.252828"},
+                                           Stage{3, 33, 29, 30, 56.301173, nullptr}));
 
 TEST_F(SealedCaseChar, TheCalculationPageOfTheFirstStage)
 {
@@ -143,18 +144,18 @@ TEST_F(SealedCaseChar, TheChartPageOfTheExampleSaysTheGivenPowerIsBeyondTheThird
     EXPECT_EQ(third.y, 600);
     EXPECT_EQ(third.colour, c.CommentColour);
     EXPECT_EQ(Find("29 'C").x, 100);
-    EXPECT_EQ(Find("18.7991 Вт").y, 632);
-    EXPECT_EQ(Find("41.1553 Вт").x, 500);
+    EXPECT_EQ(Find("25.1671 Вт").y, 632);
+    EXPECT_EQ(Find("56.3012 Вт").x, 500);
     EXPECT_EQ(Find("1 - Далее по заданной мощности проведите перпендикулярную линию до пересечения с графиком.").y,
               632 + 4 * 16);
     EXPECT_EQ(Find("Заданная мощность - 85 Вт").y, 760);
     EXPECT_EQ(Find("Искомая температура - ").y, 776);
     const DrawnItem beyond = Find("Заданная мощность больше рассчитанной в третьем расчете: увеличьте шаг Δt_к.");
     EXPECT_EQ(beyond.y, 792);
-    // 85 W is above the axis, which still runs from 0 to 45: no reading is drawn.
+    // 85 W is above the axis, which runs from 0 to 60: no reading is drawn.
     EXPECT_TRUE(std::ranges::none_of(OfKind("line"), [&](const DrawnItem& line) { return line.colour == c.AnswerColour; }));
-    EXPECT_TRUE(Drawn("40"));
-    EXPECT_FALSE(Drawn("45"));
+    EXPECT_TRUE(Drawn("50"));
+    EXPECT_FALSE(Drawn("60")); // the end of an axis carries its name
 }
 
 TEST_F(SealedCaseChar, TheChartStartsAtTheMediumTemperatureAndMarksEveryPoint)
@@ -162,10 +163,10 @@ TEST_F(SealedCaseChar, TheChartStartsAtTheMediumTemperatureAndMarksEveryPoint)
     ComputeAndDraw();
     Continue(3);
     DrawPage();
-    // Axes 0 to 45 over a 480 x 360 frame at (160, 120): x = 160 + trunc(480 (t/45 − 0.5)) + 240.
+    // Axes 0 to 60 over a 480 x 360 frame at (160, 120): x = 160 + trunc(480 (t/60 − 0.5)) + 240.
     const std::vector<DrawnItem> markers = OfKind("ellipse");
     ASSERT_EQ(markers.size(), 4u);
-    const std::pair<int, int> centres[] = {{426, 480}, {469, 329}, {490, 243}, {511, 151}};
+    const std::pair<int, int> centres[] = {{361, 480}, {393, 328}, {408, 239}, {424, 143}};
     for (std::size_t i = 0; i < markers.size(); ++i) {
         EXPECT_EQ(markers[i].x + 2, centres[i].first) << i;
         EXPECT_EQ(markers[i].y + 2, centres[i].second) << i;
@@ -182,13 +183,13 @@ TEST_F(SealedCaseChar, AGivenPowerOnTheCurveIsReadOffIt)
 {
     ComputeAndDraw();
     Continue(3);
-    in.PGiven = 25;
+    in.PGiven = 35;
     DrawPage();
     const ColourRoles& c = view.Colours;
-    // Between (29, 18.799083) and (31, 29.681734).
-    const double expected = 29 + 2 * (25 - 18.799083) / (29.681734 - 18.799083);
+    // Between (29, 25.167124) and (31, 40.252828).
+    const double expected = 29 + 2 * (35 - 25.167124) / (40.252828 - 25.167124);
     const DrawnItem found = Find(FormatNumber("%G", expected) + " 'C");
-    EXPECT_EQ(found.text, "30.1396 'C");
+    EXPECT_EQ(found.text, "30.3036 'C");
     EXPECT_EQ(found.colour, c.AnswerColour);
     EXPECT_EQ(found.y, Find("Искомая температура - ").y);
     EXPECT_FALSE(Drawn("Заданная мощность больше рассчитанной в третьем расчете: увеличьте шаг Δt_к."));
@@ -198,8 +199,8 @@ TEST_F(SealedCaseChar, AGivenPowerOnTheCurveIsReadOffIt)
         return item.kind == "line" && item.colour == c.AnswerColour;
     });
     ASSERT_NE(level, items.end());
-    const int y = 300 - static_cast<int>(std::trunc(360 * (25.0 / 45 - 0.5)));
-    const int x = 400 + static_cast<int>(std::trunc(480 * (expected / 45 - 0.5)));
+    const int y = 300 - static_cast<int>(std::trunc(360 * (35.0 / 60 - 0.5)));
+    const int x = 400 + static_cast<int>(std::trunc(480 * (expected / 60 - 0.5)));
     EXPECT_EQ(level->x, 160);
     EXPECT_EQ(level->y, y);
     EXPECT_EQ(level->text, std::to_string(x) + " " + std::to_string(y));
@@ -245,6 +246,33 @@ TEST_F(SealedCaseChar, ALargeStepGoesOverToTheThirdPowerLaw)
     EXPECT_TRUE(Drawn("Теплообмен подчиняется закону 1/3 степени."));
     for (const char* picture : {"162", "164", "177", "169"})
         EXPECT_TRUE(Drawn(picture)) << picture;
+}
+
+// The first row at or above a temperature, the last above the table, as the lookup finds it.
+const PropertyRow& AirRowFor(double temperature)
+{
+    const auto rows = AirPropertyTable();
+    const auto found = std::ranges::find_if(rows, [&](const PropertyRow& row) { return row.t >= temperature; });
+    return found == rows.end() ? rows.back() : *found;
+}
+
+// The characteristic rises with the case temperature along every chart, whichever law each
+// point takes: a given power crosses it once.
+TEST(SealedCaseCharPhysics, ThePowerRisesWithTheCaseTemperature)
+{
+    for (const double step : {2.0, 5.0, 9.5, 20.0})
+        for (const double eps : {0.05, 0.35, 0.9}) {
+            SealedCaseCharInput in = SealedCaseCharExample();
+            in.TemperatureStep = step;
+            in.eps = eps;
+            double previous = 0;
+            for (int k = 1; k <= 10; ++k) {
+                in.TemperatureOffset = k * step;
+                const double P = CalculateSealedCase(in, AirRowFor(MeanTemperature(in))).P;
+                EXPECT_GT(P, previous) << "step " << step << ", ε " << eps << ", t_к " << in.tc + in.TemperatureOffset;
+                previous = P;
+            }
+        }
 }
 
 // The block: nine doubles, the stage, then the three temperatures and the three powers.
@@ -324,7 +352,7 @@ TEST_F(SealedCaseCharOpened, AVersionTwoFileSavedOnTheChartShowsItAgain)
     DrawPage();
     EXPECT_TRUE(Drawn("Страница: 4"));
     EXPECT_TRUE(Drawn("Первый расчет :"));
-    EXPECT_NEAR(doc.SealedCaseChar.CharacteristicPoints[2].P, 41.155333, 1e-6); // the fourth step again
+    EXPECT_NEAR(doc.SealedCaseChar.CharacteristicPoints[2].P, 56.301173, 1e-6); // the fourth step again
 }
 
 TEST(SealedCaseCharFile, AShortBlockIsDamagedAndChangesNothing)
