@@ -12,7 +12,7 @@ struct SealedCaseApproxInput {
     double tc = 0;  // °C, medium
     double P = 0;   // W, total power of the internal sources
     double eps = 0; // emissivity of the case surface
-    double AccuracyLow = 0;  // °C: the accuracy asked for, entered and kept only
+    double AccuracyLow = 0;  // °C: the accuracy asked for; the check holds ε′ to its upper end
     double AccuracyHigh = 0; // °C
 };
 

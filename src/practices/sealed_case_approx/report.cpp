@@ -60,6 +60,16 @@ void DrawConvection(ReportView& view, ReportCursor& c, const SealedCaseApproxRes
     DrawValueStep(view, c, {view.StepX, view.FormulaX}, "13) Проводимость корпус - среда", 262, r.Sigma);
 }
 
+// The user's accuracy decides: converged once ε′ is within its upper end.
+std::string ConvergenceVerdict(const SealedCaseApproxInput& in, const SealedCaseApproxResults& r)
+{
+    const std::string accuracy =
+        "[ε′] = " + FormatNumber("%G", in.AccuracyLow) + " – " + FormatNumber("%G", in.AccuracyHigh) + " °C";
+    const std::string epsilon = "ε′ = " + FormatNumber("%.3G", r.Epsilon) + " °C";
+    return r.Epsilon <= in.AccuracyHigh ? epsilon + " ≤ " + accuracy + ": сходимость достигнута."
+                                        : epsilon + " > [ε′]: продолжите расчет.";
+}
+
 // The right column: the next temperature, the convergence and how to go on.
 void DrawConvergence(ReportView& view, ReportCursor& c, const SealedCaseApproxResults& r)
 {
@@ -71,6 +81,8 @@ void DrawConvergence(ReportView& view, ReportCursor& c, const SealedCaseApproxRe
     c.y += c.lineStep;
     DrawSchemeAt(view, c, 192, right.pictureX);
     c.y += view.LastImageHeight;
+    DrawTextAt(c, view.Colours.AnswerColour, right.captionX, c.y, ConvergenceVerdict(view.Doc.SealedCaseApprox, r));
+    c.y += c.lineStep + 4;
     c.surface.SetTextColour(view.Colours.CommentColour);
     c.surface.DrawMonochromeBitmap(view.Pictures.ResourceBitmap(kClosingNote), 400, c.y);
 }

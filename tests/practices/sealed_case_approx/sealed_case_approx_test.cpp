@@ -145,15 +145,37 @@ TEST_F(SealedCaseApprox, ACaseColderThanTheMediumTakesTheCoefficientsOfItsHead)
     EXPECT_FALSE(AnyNonFiniteText());
 }
 
-TEST_F(SealedCaseApprox, TheAccuracyAskedForChangesNothing)
+struct Verdict {
+    int approximation;
+    double accuracyHigh;
+    const char* text;
+};
+
+class SealedCaseApproxVerdict : public SealedCaseApprox, public ::testing::WithParamInterface<Verdict> {};
+
+// The check step holds ε′ to the upper end of the accuracy the user asked for.
+TEST_P(SealedCaseApproxVerdict, TheCheckStepComparesWithTheAccuracyEntered)
 {
+    doc.SealedCaseApprox.AccuracyHigh = GetParam().accuracyHigh;
     ComputeAndDraw();
-    const std::string before = surface.Listing();
-    doc.SealedCaseApprox.AccuracyLow = 0.001;
-    doc.SealedCaseApprox.AccuracyHigh = 50;
-    ComputeAndDraw();
-    EXPECT_EQ(surface.Listing(), before);
+    for (int i = 1; i < GetParam().approximation; ++i)
+        Continue();
+    const DrawnItem verdict = Find(GetParam().text);
+    EXPECT_EQ(verdict.colour, view.Colours.AnswerColour);
+    EXPECT_EQ(verdict.x, 400);
+    EXPECT_LT(verdict.y, Find("300").y); // above the closing note
+    EXPECT_GT(verdict.y, Find("192").y);
+    EXPECT_TRUE(Drawn("Номер расчета - " + std::to_string(GetParam().approximation)));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Example, SealedCaseApproxVerdict,
+    ::testing::Values(Verdict{1, 2, "ε′ = 2.48 °C > [ε′]: продолжите расчет."},
+                      Verdict{2, 2, "ε′ = 0.338 °C ≤ [ε′] = 1 – 2 °C: сходимость достигнута."},
+                      Verdict{3, 2, "ε′ = 0.0492 °C ≤ [ε′] = 1 – 2 °C: сходимость достигнута."},
+                      Verdict{1, 2.475342, "ε′ = 2.48 °C > [ε′]: продолжите расчет."},
+                      Verdict{1, 2.5, "ε′ = 2.48 °C ≤ [ε′] = 1 – 2.5 °C: сходимость достигнута."},
+                      Verdict{3, 0.01, "ε′ = 0.0492 °C > [ε′]: продолжите расчет."}));
 
 TEST_F(SealedCaseApprox, ASquareCaseTakesItsSideAsTheSmallestSize)
 {
