@@ -1,5 +1,6 @@
 #include "document/archive.h"
 #include "document/calculation_file.h"
+#include "document/file_io.h"
 #include "document/practice_registry.h"
 #include "practices/radiator/chart_frames.h"
 #include "practices/radiator/profiles.h"
@@ -237,7 +238,8 @@ TEST_F(Radiator, SecondApproximationWithTheModelsBeta)
     GoTo(4);
     // No library in the working directory: the built-in list, said once.
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_TRUE(prompts.shown[0].text.find("встроенного списка") != std::string::npos);
+    EXPECT_TRUE(prompts.shown[0].text.ends_with(
+        "KoifTep.mat\" не найдена или не открывается, используется встроенный список."));
     ASSERT_FALSE(prompts.offeredMaterials.empty());
     EXPECT_EQ(r.MaterialIndex, 0);
     EXPECT_EQ(r.MaterialName, prompts.offeredMaterials[0].name);
@@ -281,13 +283,24 @@ TEST_F(Radiator, NoMaterialChosenIsAskedAgainFromTheLibraryFile)
     EXPECT_TRUE(Drawn("Коэф-т теплопроводности - 45"));
 }
 
-TEST_F(Radiator, ADamagedLibraryOffersTheBuiltInList)
+class RadiatorDamagedLibrary : public Radiator, public ::testing::WithParamInterface<Bytes> {};
+
+// A conductivity at or below zero would make B negative or infinite: such a library is as damaged
+// as a broken file.
+TEST_P(RadiatorDamagedLibrary, OffersTheBuiltInList)
 {
-    std::ofstream(dir.Path() / "KoifTep.mat") << "QOR4 broken";
+    ASSERT_FALSE(WriteFileAtomically(dir.Path() / "KoifTep.mat", GetParam()));
     GoTo(4);
     ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.shown[0].text.ends_with("KoifTep.mat\" повреждена, используется встроенный список."));
     EXPECT_EQ(prompts.offeredMaterials, BuiltinMaterialLibrary(MaterialLibraryKind::Conductivity).records);
+    EXPECT_GT(r.B, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, RadiatorDamagedLibrary,
+                         ::testing::Values(Bytes{'Q', 'O', 'R', '4', ' ', 'b', 'r', 'o', 'k', 'e', 'n'},
+                                           EncodeMaterialLibrary("своя", {{"Сталь", -5}}),
+                                           EncodeMaterialLibrary("своя", {{"Медь", 390}, {"Воздух", 0}})));
 
 struct DimensionCase {
     int type;
