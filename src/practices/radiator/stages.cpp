@@ -27,7 +27,7 @@ const char* const kAlphaTooHigh = "Значение (аэф) в условиях
                                   "введите новые исходные данные!\r";
 const char* const kNoMaterial = "Вы не выбрали материал радиатора!\r"
                                 "Пожалуйста повторите!\r";
-const char* const kBetaNotPositive = "Значение -в'' должно быть больше нуля!\r"
+const char* const kBetaNotPositive = "Значение β″ должно быть больше нуля!\r"
                                      "Пожалуйста повторите!\r";
 
 std::string ProfileMismatchText(int type)
