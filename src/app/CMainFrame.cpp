@@ -41,8 +41,8 @@ namespace qor {
 
 namespace {
 
-const char* const kFileFilter = "QOR Files (*.qor)";
-const char* const kUntitled = "Untitled";
+const char* const kFileFilter = "Файлы QOR (*.qor)";
+const char* const kUntitled = "Без имени";
 const char* const kGeometryKey = "Window/Geometry";
 const char* const kBarsKey = "Window/Bars";
 
@@ -166,7 +166,7 @@ void CMainFrame::FillRecentMenu()
         }
     const QStringList& files = recent_->Files();
     if (files.isEmpty()) {
-        auto* none = new QAction("Recent File", recentMenu_);
+        auto* none = new QAction(QString::fromUtf8(FindCommandText(kFileRecent).menuText), recentMenu_);
         none->setProperty("recent", true);
         none->setEnabled(false);
         recentMenu_->insertAction(recentAnchor_, none);

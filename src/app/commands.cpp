@@ -20,7 +20,7 @@ constexpr std::array kCommands{
     CommandText{kFilePrintPreview, "Предварительный просмотр", "", "Предварительный просмотр перед печатью",
                 " Предварительный просмотр"},
     CommandText{kFilePageSetup, "Параметры страницы...", "", "Задание параметров страницы", "Параметры страницы"},
-    CommandText{kFileRecent, "Recent File", "", "", ""},
+    CommandText{kFileRecent, "Нет последних файлов", "", "", ""},
     CommandText{kAppExit, "Выход", "", "Завершение работы программы", ""},
     CommandText{kEditCopy, "Копировать\tCtrl+C", "Ctrl+C",
                 "Производится копирование всего расчета в буфер обмена в виде рисунка (Ctrl+C)", " Копировать"},

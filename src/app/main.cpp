@@ -19,6 +19,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const qor::FilePlaces places = qor::FindFilePlaces(QCoreApplication::applicationDirPath());
     qor::InstallQtTranslation(app);
+    qor::UseRussianLocale();
     qor::CQORApp qor(qor::AppOptions{places.filesDir, places.grafDir, {}});
     qor.Start(app.arguments().mid(1));
     return app.exec();

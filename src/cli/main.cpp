@@ -8,6 +8,7 @@
 #include "document/calculation_file.h"
 #include "document/practice_registry.h"
 #include "document/questions.h"
+#include "materials/material_library.h"
 #include "report/continue_command.h"
 #include "report/page_render.h"
 #include "report/qt_picture_catalogue.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <iostream>
+#include <set>
 
 namespace {
 
@@ -82,10 +84,14 @@ std::optional<std::string> WalkStages(qor::ReportView& view, int continues, qor:
     return std::nullopt;
 }
 
+// Qt's own warnings (no XDG_RUNTIME_DIR, a font it lacks) tell the user of a page nothing.
+void HearNothingOfQt(QtMsgType, const QMessageLogContext&, const QString&) {}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    qInstallMessageHandler(HearNothingOfQt);
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = qor::ParseRenderOptions(args);
     if (const auto* reason = std::get_if<std::string>(&parsed)) {
@@ -117,6 +123,12 @@ int main(int argc, char* argv[])
     // The libraries are read where the desktop program keeps them, and never written.
     const qor::FilePlaces places = qor::FindFilePlaces(QCoreApplication::applicationDirPath());
     qor::ConsolePrompts prompts(answers);
+    // A library that gave way to its built-in list is said once, whichever data asked for it.
+    std::set<std::string> told;
+    qor::SetBuiltinListNotice([&prompts, &told](const std::string& text) {
+        if (told.insert(text).second)
+            prompts.Message(qor::MessageIcon::Information, text);
+    });
     qor::CQORDoc doc;
     doc.WorkDir = QFile::encodeName(places.filesDir).toStdString();
     if (const auto reason = TakeCalculation(options, doc, prompts))

@@ -5,7 +5,9 @@
 #include "document/practice_registry.h"
 #include "document/prompts.h"
 
+#include <charconv>
 #include <optional>
+#include <string_view>
 
 namespace qor {
 
@@ -35,21 +37,54 @@ std::string DamagedMessage(const std::string& fileName)
            "Расчет не загружен, текущие данные не изменены.";
 }
 
-// The version a tag names, after telling the user what the tag means; nullopt when refused.
-std::optional<FileVersion> AcceptTag(const std::string& tag, Prompts& prompts)
+std::string NotACalculationMessage(const std::string& fileName)
 {
-    if (tag == kCurrentTag)
+    return "Файл \"" + fileName + "\" не является файлом расчета QOR.";
+}
+
+// The number n of a tag "QOR<n>" (written without leading zeros); nothing when the file has no
+// such tag: it ends inside its tag, or the tag is empty, garbled or another program's.
+std::optional<unsigned long long> ReadTagVersion(ArchiveReader& in)
+{
+    constexpr std::string_view kPrefix = "QOR";
+    std::string tag;
+    try {
+        tag = in.ReadText();
+    } catch (const ArchiveError&) {
+        return std::nullopt;
+    }
+    if (!tag.starts_with(kPrefix))
+        return std::nullopt;
+    const std::string_view number = std::string_view(tag).substr(kPrefix.size());
+    if (number.empty() || number.front() == '0')
+        return std::nullopt;
+    unsigned long long version = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), version);
+    if (end != number.data() + number.size())
+        return std::nullopt;
+    // A number too long to hold is a version still to come.
+    return error == std::errc::result_out_of_range ? ~0ULL : version;
+}
+
+// The version a tag's number names, after telling the user what it means; nullopt when refused.
+std::optional<FileVersion> AcceptVersion(unsigned long long version, Prompts& prompts)
+{
+    switch (version) {
+    case 4:
         return FileVersion::V4;
-    if (tag == "QOR3") {
+    case 3:
         prompts.Message(MessageIcon::Information, kVersion3Message);
         return FileVersion::V3;
-    }
-    if (tag == "QOR2") {
+    case 2:
         prompts.Message(MessageIcon::Information, kVersion2Message);
         return FileVersion::V2;
+    case 1:
+        prompts.Message(MessageIcon::Error, kVersion1Message);
+        return std::nullopt;
+    default:
+        prompts.Message(MessageIcon::Error, kNewerVersionMessage);
+        return std::nullopt;
     }
-    prompts.Message(MessageIcon::Error, tag == "QOR1" ? kVersion1Message : kNewerVersionMessage);
-    return std::nullopt;
 }
 
 } // namespace
@@ -66,15 +101,20 @@ Bytes StoreCalculation(const CQORDoc& doc)
 
 LoadOutcome LoadCalculation(CQORDoc& doc, const Bytes& bytes, Prompts& prompts, const std::string& fileName)
 {
+    ArchiveReader in(bytes);
+    const std::optional<unsigned long long> tagged = ReadTagVersion(in);
+    if (!tagged) {
+        prompts.Message(MessageIcon::Error, NotACalculationMessage(fileName));
+        return LoadOutcome::Damaged;
+    }
+    const std::optional<FileVersion> version = AcceptVersion(*tagged, prompts);
+    if (!version) {
+        doc.ClearScroll();
+        return LoadOutcome::Refused;
+    }
     CQORDoc loaded = doc;
     loaded.ClearScroll();
     try {
-        ArchiveReader in(bytes);
-        const std::optional<FileVersion> version = AcceptTag(in.ReadText(), prompts);
-        if (!version) {
-            doc.ClearScroll();
-            return LoadOutcome::Refused;
-        }
         loaded.Stage = 0;
         loaded.PracticeType = in.ReadInt();
         if (const PracticeEntry* practice = FindPractice(loaded.PracticeType); practice)
@@ -96,6 +136,12 @@ LoadOutcome OpenCalculationFile(const std::filesystem::path& path, CQORDoc& doc,
         prompts.Message(MessageIcon::Error, "Файл \"" + path.filename().string() +
                                                 "\" не является файлом расчета: он слишком велик.\r"
                                                 "Расчет не загружен, текущие данные не изменены.");
+        return LoadOutcome::Damaged;
+    }
+    std::error_code error;
+    if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error)) {
+        // A device, a folder or a pipe: nothing a calculation was saved to.
+        prompts.Message(MessageIcon::Error, NotACalculationMessage(path.filename().string()));
         return LoadOutcome::Damaged;
     }
     const std::optional<Bytes> bytes = ReadFileBytes(path);

@@ -1,10 +1,12 @@
 #include "document/file_io.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,6 +116,89 @@ void SyncFolder(const fs::path& folder)
     }
 }
 
+// A temporary file is named after its target, ".qor-<hash of the target's name>-XXXXXX", and
+// its writer holds a lock on it until it is renamed or removed. One that nobody holds is what
+// a killed save left behind; the next save of the same target removes it.
+std::string TemporaryPrefix(const fs::path& target)
+{
+    std::uint64_t hash = 0xcbf29ce484222325ULL; // FNV-1a
+    for (const unsigned char c : target.filename().string())
+        hash = (hash ^ c) * 0x100000001b3ULL;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return std::string(".qor-") + hex + "-";
+}
+
+constexpr std::size_t kUniqueLetters = 6; // the XXXXXX of mkstemp
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+void RemoveIfNobodyHoldsIt(const fs::path& temp)
+{
+    const int fd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    // The lock is ours only when no live writer holds the file; the name must still be the
+    // file locked, not one that took its place meanwhile.
+    struct stat held {}, named {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+        ::lstat(temp.c_str(), &named) == 0 && SameFile(held, named))
+        ::unlink(temp.c_str());
+    ::close(fd);
+}
+
+void RemoveLeftTemporaries(const fs::path& target)
+{
+    const std::string prefix = TemporaryPrefix(target);
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + kUniqueLetters && name.starts_with(prefix))
+            RemoveIfNobodyHoldsIt(entry.path());
+    }
+}
+
+// A temporary file of the target, open for writing; lockFd holds its lock past the close of fd
+// (a lock belongs to the open file, which both descriptors share).
+struct Temporary {
+    std::string name;
+    int fd;
+    int lockFd;
+};
+
+std::optional<Temporary> CreateTemporary(const fs::path& target, int& failure)
+{
+    const std::string pattern = (target.parent_path() / (TemporaryPrefix(target) + "XXXXXX")).string();
+    for (;;) {
+        std::string name = pattern;
+        const int fd = ::mkstemp(name.data());
+        if (fd < 0) {
+            failure = errno;
+            return std::nullopt;
+        }
+        const int lockFd = ::dup(fd);
+        if (lockFd < 0) {
+            failure = errno;
+            ::close(fd);
+            ::unlink(name.c_str());
+            return std::nullopt;
+        }
+        // A file system without locks keeps such files, as it always did.
+        const bool locked = ::flock(lockFd, LOCK_EX | LOCK_NB) == 0;
+        const bool lockless = !locked && errno != EWOULDBLOCK;
+        struct stat own {};
+        if (lockless || (locked && ::fstat(fd, &own) == 0 && own.st_nlink > 0))
+            return Temporary{name, fd, lockFd};
+        // Another save's clean-up took the new file for a leftover before it was locked.
+        ::close(lockFd);
+        ::close(fd);
+    }
+}
+
 } // namespace
 
 FileWriteCalls ReplaceFileWriteCalls(const FileWriteCalls& replacement)
@@ -138,22 +223,21 @@ std::optional<std::string> WriteFileAtomically(const fs::path& path, const Bytes
             return "Файл \"" + target->string() + "\" доступен только для чтения.";
         mode = old.st_mode & 07777;
     }
+    RemoveLeftTemporaries(*target);
     // A short name, so that any name the folder accepts can be saved.
-    std::string temp = (target->parent_path() / ".qor-XXXXXX").string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return Reason(errno);
-    if (auto failed = FillTemporary(fd, bytes, mode)) {
-        ::unlink(temp.c_str());
-        return failed;
-    }
-    if (calls.rename(temp.c_str(), target->c_str()) != 0) {
-        const int renameErrno = errno;
-        ::unlink(temp.c_str());
-        return Reason(renameErrno);
-    }
-    SyncFolder(target->parent_path());
-    return std::nullopt;
+    int failure = 0;
+    const std::optional<Temporary> temp = CreateTemporary(*target, failure);
+    if (!temp)
+        return Reason(failure);
+    std::optional<std::string> result = FillTemporary(temp->fd, bytes, mode);
+    if (!result && calls.rename(temp->name.c_str(), target->c_str()) != 0)
+        result = Reason(errno);
+    if (result)
+        ::unlink(temp->name.c_str());
+    else
+        SyncFolder(target->parent_path());
+    ::close(temp->lockFd);
+    return result;
 }
 
 } // namespace qor

@@ -20,7 +20,8 @@ bool FileLargerThan(const std::filesystem::path& path, std::uintmax_t bytes);
 // link is followed, so the file it points to is replaced and the link stays. An existing file
 // keeps its permissions, a new one gets those the umask allows. A read-only target is
 // refused. On failure the old file is untouched, the temporary file removed, and the reason
-// returned.
+// returned. Temporary files of the same target that a killed save left (no live writer holds
+// their lock) are removed first.
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path, const Bytes& bytes);
 
 // The system calls the writer makes, replaceable so tests can make them fail.

@@ -44,4 +44,9 @@ const char* DomainRule(Domain domain)
     return "число";
 }
 
+std::string OutOfDomainMessage(const std::string& fieldName, Domain domain)
+{
+    return "В поле «" + fieldName + "» должно быть " + DomainRule(domain) + ".";
+}
+
 } // namespace qor

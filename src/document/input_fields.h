@@ -5,6 +5,7 @@
 // it, and any tool that needs a practice's inputs reads it there.
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 
 namespace qor {
 
@@ -19,6 +20,8 @@ enum class Domain {
 bool InDomain(Domain domain, double value);
 // The rule as a message states it: "В поле «H» должно быть " + rule + ".".
 const char* DomainRule(Domain domain);
+// That message, for a field of the given name.
+std::string OutOfDomainMessage(const std::string& fieldName, Domain domain);
 
 struct FieldInfo {
     const char* name; // as the input page labels it

@@ -1,6 +1,7 @@
 #include "materials/CEditLib.h"
 
 #include "reference/number_field.h"
+#include "ui/message_box.h"
 #include "ui/message_box_prompts.h"
 #include "ui/save_question.h"
 
@@ -31,8 +32,9 @@ std::filesystem::path ToPath(const QString& path)
 
 } // namespace
 
-CAddRemove::CAddRemove(const QString& caption, const QString& name, double value, QWidget* parent)
-    : QDialog(parent), value_(value)
+CAddRemove::CAddRemove(const QString& caption, const QString& name, double value, const FieldInfo& field,
+                       QWidget* parent)
+    : QDialog(parent), field_(field), value_(value)
 {
     setObjectName(QStringLiteral("308"));
     setWindowTitle(QStringLiteral("Редактор материала"));
@@ -66,10 +68,16 @@ CAddRemove::CAddRemove(const QString& caption, const QString& name, double value
 
 void CAddRemove::accept()
 {
-    if (const std::optional<double> value = ReadNumberField(*valueField_, this)) {
-        value_ = *value;
-        QDialog::accept();
+    const std::optional<double> value = ReadNumberField(*valueField_, this);
+    if (!value)
+        return;
+    if (!InDomain(field_.domain, *value)) {
+        ShowMessage(this, QMessageBox::Warning, QStringLiteral("QOR"),
+                    FromUtf8(OutOfDomainMessage(field_.name, field_.domain)));
+        return;
     }
+    value_ = *value;
+    QDialog::accept();
 }
 
 CEditLib::CEditLib(MaterialLibraryKind kind, const QString& startDir, Prompts& prompts, QWidget* parent)
@@ -217,7 +225,8 @@ void CEditLib::EditMaterial()
     const MaterialRecord* record = editor_->Selected();
     if (!record)
         return;
-    CAddRemove dialog(QStringLiteral("Редактировать текущий материал"), FromUtf8(record->name), record->value, this);
+    CAddRemove dialog(QStringLiteral("Редактировать текущий материал"), FromUtf8(record->name), record->value,
+                      MaterialValueField(editor_->Kind()), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     Changes(editor_->EditSelected(dialog.Name().toStdString(), dialog.Value()));
@@ -226,7 +235,7 @@ void CEditLib::EditMaterial()
 void CEditLib::AddMaterial()
 {
     CAddRemove dialog(QStringLiteral("Добавить новый материал"), QStringLiteral("Наименование нового материала"), 0,
-                      this);
+                      MaterialValueField(editor_->Kind()), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     editor_->Add(dialog.Name().toStdString(), dialog.Value());

@@ -13,11 +13,13 @@
 
 namespace qor {
 
-// Name and value of one record; the caller sets the caption.
+// Name and value of one record; the caller sets the caption. A value outside the library's
+// field is refused with a message naming it.
 class CAddRemove : public QDialog {
     Q_OBJECT
 public:
-    CAddRemove(const QString& caption, const QString& name, double value, QWidget* parent = nullptr);
+    CAddRemove(const QString& caption, const QString& name, double value, const FieldInfo& field,
+               QWidget* parent = nullptr);
     QString Name() const { return name_->text(); }
     double Value() const { return value_; }
 
@@ -27,6 +29,7 @@ protected:
 private:
     QLineEdit* name_;
     QLineEdit* valueField_;
+    FieldInfo field_;
     double value_;
 };
 

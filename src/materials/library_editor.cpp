@@ -10,7 +10,7 @@ namespace qor {
 LibraryEditor::LibraryEditor(MaterialLibraryKind kind, std::filesystem::path startDir, Prompts& prompts)
     : kind_(kind), startDir_(std::move(startDir)), prompts_(prompts)
 {
-    if (auto read = LoadMaterialLibrary(FilePath(), prompts_)) {
+    if (auto read = LoadMaterialLibrary(FilePath(), kind_, prompts_)) {
         library_ = std::move(*read);
     } else {
         library_ = MaterialLibrary{"QOR4", MaterialLibraryCaption(kind_), {}};
@@ -63,7 +63,7 @@ bool LibraryEditor::DeleteSelected()
 
 std::optional<MaterialLibrary> LibraryEditor::ReadOther(const std::filesystem::path& file)
 {
-    std::optional<MaterialLibrary> other = LoadMaterialLibrary(file, prompts_);
+    std::optional<MaterialLibrary> other = LoadMaterialLibrary(file, kind_, prompts_);
     if (other) {
         otherTag_ = other->tag;
         otherCaption_ = other->caption;

@@ -34,7 +34,8 @@ public:
     void Add(const std::string& name, double value);
     bool DeleteSelected();
     // Another library file: its records appended, or taking the place of all records. The own
-    // caption and file stay. A file that cannot be read is reported and changes nothing.
+    // caption and file stay. A file that cannot be read, or holds a value this library's
+    // records cannot take, is reported and changes nothing.
     bool Merge(const std::filesystem::path& file);
     bool Replace(const std::filesystem::path& file);
     // A damaged file is replaced only after the user agreed to it (the dialog asks), and is

@@ -1,6 +1,9 @@
 #include "materials/material_library.h"
 
 #include "document/file_io.h"
+#include "report/number_format.h"
+
+#include <utility>
 
 namespace qor {
 
@@ -9,6 +12,19 @@ namespace {
 constexpr const char* kCurrentTag = "QOR4";
 // The shortest record: an empty name (one length byte) and its value.
 constexpr std::size_t kSmallestRecordSize = 1 + 8;
+
+BuiltinListNotice builtinListNotice;
+
+// The first record whose value the kind cannot take, described; empty when every value fits.
+std::string ValueOutsideItsField(const MaterialLibrary& library, MaterialLibraryKind kind)
+{
+    const FieldInfo field = MaterialValueField(kind);
+    for (const MaterialRecord& record : library.records)
+        if (!InDomain(field.domain, record.value))
+            return "У материала «" + record.name + "» значение " + FormatNumber("%G", record.value) +
+                   ", а должно быть " + DomainRule(field.domain) + ".";
+    return {};
+}
 
 } // namespace
 
@@ -19,6 +35,18 @@ MaterialLibrary BuiltinMaterialLibrary(MaterialLibraryKind kind)
     for (int i = 0; i < count; ++i)
         library.records.push_back({BuiltinMaterialName(kind, i), BuiltinMaterialValue(kind, i)});
     return library;
+}
+
+FieldInfo MaterialValueField(MaterialLibraryKind kind)
+{
+    switch (kind) {
+    case MaterialLibraryKind::Emissivity: return {"Степень черноты тела", "", Domain::Fraction};
+    case MaterialLibraryKind::Conductivity: return {"Коэффициент теплопроводности", "Вт/(м·К)", Domain::Positive};
+    case MaterialLibraryKind::InsulatorConductivity:
+        return {"Коэффициент теплопроводности изоляционного материала", "Вт/(м·К)", Domain::Positive};
+    case MaterialLibraryKind::SpecificHeat: return {"Удельная теплоемкость", "кал/(г·град)", Domain::Positive};
+    }
+    return {"Значение", "", Domain::Positive};
 }
 
 Bytes EncodeMaterialLibrary(const std::string& caption, const std::vector<MaterialRecord>& records)
@@ -54,16 +82,20 @@ MaterialLibrary DecodeMaterialLibrary(const Bytes& bytes)
     return library;
 }
 
-LibraryReadResult ReadMaterialLibrary(const std::filesystem::path& file)
+LibraryReadResult ReadMaterialLibrary(const std::filesystem::path& file, MaterialLibraryKind kind)
 {
     const std::optional<Bytes> bytes = ReadFileBytes(file);
     if (!bytes)
-        return {LibraryReadStatus::CannotOpen, {}};
+        return {LibraryReadStatus::CannotOpen, {}, {}};
+    MaterialLibrary library;
     try {
-        return {LibraryReadStatus::Ok, DecodeMaterialLibrary(*bytes)};
+        library = DecodeMaterialLibrary(*bytes);
     } catch (const ArchiveError&) {
-        return {LibraryReadStatus::Damaged, {}};
+        return {LibraryReadStatus::Damaged, {}, {}};
     }
+    if (std::string damage = ValueOutsideItsField(library, kind); !damage.empty())
+        return {LibraryReadStatus::Damaged, {}, std::move(damage)};
+    return {LibraryReadStatus::Ok, std::move(library), {}};
 }
 
 std::optional<std::string> WriteMaterialLibrary(const std::filesystem::path& file, const std::string& caption,
@@ -72,11 +104,12 @@ std::optional<std::string> WriteMaterialLibrary(const std::filesystem::path& fil
     return WriteFileAtomically(file, EncodeMaterialLibrary(caption, records));
 }
 
-std::optional<MaterialLibrary> LoadMaterialLibrary(const std::filesystem::path& file, Prompts& prompts)
+std::optional<MaterialLibrary> LoadMaterialLibrary(const std::filesystem::path& file, MaterialLibraryKind kind,
+                                                   Prompts& prompts)
 {
-    LibraryReadResult read = ReadMaterialLibrary(file);
+    LibraryReadResult read = ReadMaterialLibrary(file, kind);
     if (read.status != LibraryReadStatus::Ok) {
-        prompts.Message(MessageIcon::Error, LibraryReadFailureText(read.status, file));
+        prompts.Message(MessageIcon::Error, LibraryReadFailureText(read.status, file, read.damage));
         return std::nullopt;
     }
     return std::move(read.library);
@@ -101,11 +134,19 @@ MaterialRecord LibraryRecordOrBuiltin(const std::filesystem::path& dir, Material
     const auto held = [index](const MaterialLibrary& library) {
         return index >= 0 && static_cast<std::size_t>(index) < library.records.size();
     };
-    const MaterialLibrary file = ReadMaterialLibrary(MaterialLibraryPath(dir, kind)).library;
-    if (held(file))
-        return file.records[static_cast<std::size_t>(index)];
+    const std::filesystem::path path = MaterialLibraryPath(dir, kind);
+    const LibraryReadResult file = ReadMaterialLibrary(path, kind);
+    if (held(file.library))
+        return file.library.records[static_cast<std::size_t>(index)];
+    if (builtinListNotice)
+        builtinListNotice(BuiltinListText(file.status, path));
     const MaterialLibrary builtin = BuiltinMaterialLibrary(kind);
     return held(builtin) ? builtin.records[static_cast<std::size_t>(index)] : MaterialRecord{};
+}
+
+BuiltinListNotice SetBuiltinListNotice(BuiltinListNotice notice)
+{
+    return std::exchange(builtinListNotice, std::move(notice));
 }
 
 void EnsureMaterialLibraries(const std::filesystem::path& dir, Prompts& prompts)
@@ -119,9 +160,9 @@ void EnsureMaterialLibraries(const std::filesystem::path& dir, Prompts& prompts)
         std::error_code error;
         if (std::filesystem::exists(file, error) || error) {
             // The user's file: only checked, so that a damaged one is known before a page needs it.
-            const LibraryReadStatus status = error ? LibraryReadStatus::CannotOpen : ReadMaterialLibrary(file).status;
-            if (status != LibraryReadStatus::Ok)
-                prompts.Message(MessageIcon::Error, LibraryReadFailureText(status, file));
+            const LibraryReadResult read = error ? LibraryReadResult{} : ReadMaterialLibrary(file, kind);
+            if (read.status != LibraryReadStatus::Ok)
+                prompts.Message(MessageIcon::Error, LibraryReadFailureText(read.status, file, read.damage));
             continue;
         }
         const MaterialLibrary builtin = BuiltinMaterialLibrary(kind);
@@ -130,11 +171,26 @@ void EnsureMaterialLibraries(const std::filesystem::path& dir, Prompts& prompts)
     }
 }
 
-std::string LibraryReadFailureText(LibraryReadStatus status, const std::filesystem::path& file)
+std::string LibraryReadFailureText(LibraryReadStatus status, const std::filesystem::path& file,
+                                   const std::string& damage)
 {
     if (status == LibraryReadStatus::Damaged)
-        return "Файл библиотеки материалов поврежден\r" + file.string() + "\rБиблиотека не загружена.\r";
+        return "Файл библиотеки материалов поврежден\r" + file.string() + "\r" + (damage.empty() ? "" : damage + "\r") +
+               "Библиотека не загружена.\r";
     return "Не удалось открыть файл библиотеки материалов\r" + file.string() + "\r";
+}
+
+std::string BuiltinListText(LibraryReadStatus status, const std::filesystem::path& file)
+{
+    const std::string quoted = "\"" + file.string() + "\"";
+    switch (status) {
+    case LibraryReadStatus::CannotOpen:
+        return "Библиотека материалов " + quoted + " не найдена или не открывается, используется встроенный список.";
+    case LibraryReadStatus::Damaged:
+        return "Библиотека материалов " + quoted + " повреждена, используется встроенный список.";
+    case LibraryReadStatus::Ok: break;
+    }
+    return "В библиотеке материалов " + quoted + " нет нужного материала, используется встроенный список.";
 }
 
 std::string LibrarySaveFailureText(const std::filesystem::path& file, const std::string& reason)

@@ -34,7 +34,7 @@ MaterialLibraryList::MaterialLibraryList(const QString& listId, const QString& f
 std::vector<MaterialRecord> MaterialLibraryList::ReadRecords(const std::filesystem::path& startDir,
                                                              MaterialLibraryKind kind, Prompts& prompts)
 {
-    std::optional<MaterialLibrary> library = LoadMaterialLibrary(MaterialLibraryPath(startDir, kind), prompts);
+    std::optional<MaterialLibrary> library = LoadMaterialLibrary(MaterialLibraryPath(startDir, kind), kind, prompts);
     return library ? std::move(library->records) : std::vector<MaterialRecord>{};
 }
 

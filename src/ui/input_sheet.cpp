@@ -45,7 +45,7 @@ QString NumberEdit::Problem(bool checkDomain) const
     if (!value)
         return InputSheet::NotANumberMessage(fieldName_);
     if (checkDomain && !InDomain(domain_, *value))
-        return QString("В поле «%1» должно быть %2.").arg(fieldName_, QString::fromUtf8(DomainRule(domain_)));
+        return QString::fromStdString(OutOfDomainMessage(fieldName_.toStdString(), domain_));
     return {};
 }
 

@@ -5,11 +5,16 @@
 
 namespace qor {
 
+int TitleBarWidth(const QWidget& window)
+{
+    QFont titleFont = window.font();
+    titleFont.setBold(true); // frames commonly set titles in bold
+    return QFontMetrics(titleFont).horizontalAdvance(window.windowTitle()) + kTitleBarRoom;
+}
+
 void WidenForTitle(QMessageBox& box)
 {
-    QFont titleFont = box.font();
-    titleFont.setBold(true); // frames commonly set titles in bold
-    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    const int width = TitleBarWidth(box);
     // A message box takes no minimum width of its own; a spacer across its grid does it.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,

@@ -19,4 +19,9 @@ bool InstallQtTranslation(QCoreApplication& app)
     return QCoreApplication::installTranslator(translator);
 }
 
+void UseRussianLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+}
+
 } // namespace qor

@@ -8,5 +8,8 @@ namespace qor {
 
 // Installs Qt's Russian translation when the system has it; the dialogs stay English otherwise.
 bool InstallQtTranslation(QCoreApplication& app);
+// Makes Russian the program's locale, so that Qt's dialogs write dates, numbers and paper sizes
+// as Russian users read them.
+void UseRussianLocale();
 
 } // namespace qor

@@ -3,10 +3,12 @@
 #include "document/practice_registry.h"
 #include "document/calculation_file.h"
 #include "document/file_io.h"
+#include "materials/material_library.h"
 #include "support/temp_dir.h"
 
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -17,9 +19,11 @@ struct ToolRun {
     QString stderrText;
 };
 
-ToolRun RenderTool(const QStringList& args, const std::filesystem::path& workDir)
+ToolRun RenderTool(const QStringList& args, const std::filesystem::path& workDir,
+                   const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.setWorkingDirectory(QString::fromStdString(workDir.string()));
     process.start(QOR_RENDER_EXE, args);
     process.waitForFinished(60000);
@@ -154,6 +158,57 @@ TEST(QorRender, ScaledPngIsLargerAndPdfKeepsTextAndFormulasAsVectors)
     EXPECT_FALSE(bytes.contains("/Subtype /Image")); // no picture went in as pixels
 }
 
+TEST(QorRender, SaysOnceWhenALibraryGivesWayToItsBuiltInList)
+{
+    // The radiator up to its material, as a plate of 80 × 50 mm.
+    const QStringList radiatorToMaterial{"--example", "10", "--stage", "4", "--answer", "L1=80",
+                                         "--answer", "L2=50", "--answer", "profile=12"};
+    const struct {
+        const char* what;
+        const char* file;
+        std::optional<Bytes> bytes; // nothing: no file
+        QStringList args;
+        const char* says;           // after the file's name; nothing said for an empty text
+    } cases[] = {
+        {"missing", "StepCher.mat", std::nullopt, {"--example", "1"},
+         "\" не найдена или не открывается, используется встроенный список."},
+        {"damaged", "UdelTepl.mat", Bytes{4, 'Q', 'O', 'R', '4', 9}, {"--example", "9"},
+         "\" повреждена, используется встроенный список."},
+        {"a conductivity below zero", "KoifTep.mat", EncodeMaterialLibrary("своя", {{"Медь", 390}, {"Сталь", -5}}),
+         radiatorToMaterial, "\" повреждена, используется встроенный список."},
+        {"sound", "StepCher.mat", EncodeMaterialLibrary("своя", {{"Сажа", 0.95}, {"Мел", 0.9}, {"Лед", 0.97},
+                                                                 {"Вода", 0.96}, {"Бумага", 0.93}}),
+         {"--example", "1"}, ""},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        if (c.bytes) {
+            ASSERT_FALSE(WriteFileAtomically(dir / c.file, *c.bytes).has_value());
+        }
+        const ToolRun run = RenderTool(c.args + QStringList{"-o", "p.txt"}, dir.Path());
+        ASSERT_EQ(run.exitCode, 0) << c.what << ": " << run.stderrText.toStdString();
+        if (*c.says == 0) {
+            EXPECT_EQ(run.stderrText, QString()) << c.what;
+            continue;
+        }
+        EXPECT_EQ(run.stderrText.count('\n'), 1) << c.what << ": " << run.stderrText.toStdString();
+        EXPECT_TRUE(run.stderrText.startsWith("qor-render: Библиотека материалов \"")) << run.stderrText.toStdString();
+        EXPECT_TRUE(run.stderrText.endsWith(QString(c.file) + QString::fromUtf8(c.says) + "\n"))
+            << run.stderrText.toStdString();
+    }
+}
+
+TEST(QorRender, PrintsNothingOfQtsOwn)
+{
+    test::TempDir dir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert("QT_LOGGING_RULES", "*=true"); // every category of Qt's own, down to debug
+    const ToolRun run = RenderTool({"--example", "11", "-o", "p.png"}, dir.Path(), environment);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.stderrText, QString());
+}
+
 TEST(QorRender, RendersASavedCalculation)
 {
     test::TempDir dir;
@@ -181,6 +236,7 @@ TEST(QorRender, RefusedOrMissingInputWritesNothing)
     } cases[] = {
         {{"old.qor", "-o", "out.png"}, "Vemo 1.x"},
         {{"cut.qor", "-o", "out.png"}, "поврежден"},
+        {{"/dev/zero", "-o", "out.png"}, "\"zero\" не является файлом расчета QOR."},
         {{"none.qor", "-o", "out.png"}, "none.qor"},
         {{"--example", "50", "-o", "out.png"}, "no calculation with the code 50"},
         {{"none50.qor", "-o", "out.png"}, "no calculation with the code 50"},

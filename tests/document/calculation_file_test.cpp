@@ -138,12 +138,73 @@ INSTANTIATE_TEST_SUITE_P(
     Tags, RefusedTag,
     ::testing::Values(OlderVersion{"QOR1", "Текущая запись произведена\rв старой версии Vemo 1.x!\r"
                                            "Версия Vemo 1.x не поддерживается\rв новой версии QOR 4.0.\r"},
-                      OlderVersion{"qor4", kNewer}, OlderVersion{"QOR5", kNewer}, OlderVersion{"", kNewer}));
+                      OlderVersion{"QOR5", kNewer}, OlderVersion{"QOR12", kNewer},
+                      OlderVersion{"QOR123456789012345678901234567890", kNewer}));
+
+Bytes Garbled(std::initializer_list<std::uint8_t> head)
+{
+    Bytes bytes(head);
+    bytes.insert(bytes.end(), kCode11.begin(), kCode11.end());
+    return bytes;
+}
+
+TEST(CalculationFile, AFileWithoutACalculationTagIsNotACalculationFile)
+{
+    const struct {
+        const char* what;
+        Bytes bytes;
+    } cases[] = {
+        {"empty file", {}},
+        {"empty tag", WithTag("", kCode11)},
+        {"lower-case tag", WithTag("qor4", kCode11)},
+        {"tag without a number", WithTag("QOR", kCode11)},
+        {"number with a leading zero", WithTag("QOR04", kCode11)},
+        {"number followed by letters", WithTag("QOR4a", kCode11)},
+        {"another program's tag", WithTag("PK34", kCode11)},
+        {"text", {'h', 'e', 'l', 'l', 'o', '\n'}},
+        {"cut inside the tag", {4, 'Q', 'O'}},
+        {"garbled tag length", Garbled({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})},
+        {"zeros", Bytes(64, 0)},
+    };
+    for (const auto& c : cases) {
+        CQORDoc doc = TriangleCalculation();
+        doc.ScrollPosY = 5;
+        const std::vector<int> fields = ControlFields(doc);
+        ScriptedPrompts prompts;
+        EXPECT_EQ(LoadCalculation(doc, c.bytes, prompts, "x.qor"), LoadOutcome::Damaged) << c.what;
+        EXPECT_EQ(ControlFields(doc), fields) << c.what;
+        ASSERT_EQ(prompts.shown.size(), 1u) << c.what;
+        EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error) << c.what;
+        EXPECT_EQ(prompts.shown[0].text, "Файл \"x.qor\" не является файлом расчета QOR.") << c.what;
+    }
+}
+
+TEST(CalculationFile, ADeviceOrAFolderIsNotACalculationFile)
+{
+    test::TempDir dir;
+    std::filesystem::create_directory(dir / "folder.qor");
+    const struct {
+        std::filesystem::path path;
+        const char* message;
+    } cases[] = {
+        {"/dev/zero", "Файл \"zero\" не является файлом расчета QOR."},
+        {dir / "folder.qor", "Файл \"folder.qor\" не является файлом расчета QOR."},
+    };
+    for (const auto& c : cases) {
+        CQORDoc doc = TriangleCalculation();
+        ScriptedPrompts prompts;
+        EXPECT_EQ(OpenCalculationFile(c.path, doc, prompts), LoadOutcome::Damaged) << c.path;
+        EXPECT_EQ(doc.PracticeType, 11);
+        ASSERT_EQ(prompts.shown.size(), 1u) << c.path;
+        EXPECT_EQ(prompts.shown[0].text, c.message);
+    }
+}
 
 TEST(CalculationFile, ADamagedFileChangesNothingAndNamesTheFile)
 {
     const Bytes whole = StoreCalculation(TriangleCalculation());
-    for (std::size_t length = 0; length < whole.size(); ++length) {
+    // Cut after its tag: a file cut inside the tag has none and is no calculation file.
+    for (std::size_t length = 5; length < whole.size(); ++length) {
         CQORDoc doc;
         doc.ScrollPosY = 4;
         doc.Stage = 1;

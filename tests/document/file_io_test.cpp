@@ -3,8 +3,10 @@
 #include "support/temp_dir.h"
 
 #include <cerrno>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace qor {
@@ -125,6 +127,90 @@ TEST(FileWriter, ANewFileGetsWhatTheUmaskAllowsAndALongNameFits)
     const std::string longName = std::string(246, 'r') + ".qor"; // 250 bytes
     ASSERT_FALSE(WriteFileAtomically(dir / longName, kNew).has_value());
     EXPECT_EQ(ReadFileBytes(dir / longName), kNew);
+}
+
+// Another process saving a file, stopped at the sync of its temporary file: killed there, or
+// still waiting there (it tells so through a pipe) until the test kills it.
+enum class OtherSave { Killed, Running };
+
+int readyPipe = -1;
+
+int DieAtSync(int)
+{
+    ::_exit(0);
+}
+
+int WaitAtSync(int)
+{
+    const char ready = 1;
+    if (::write(readyPipe, &ready, 1) == 1)
+        for (;;)
+            ::pause();
+    ::_exit(1);
+}
+
+pid_t SaveInAnotherProcess(const fs::path& target, OtherSave how)
+{
+    int ends[2];
+    if (::pipe(ends) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        readyPipe = ends[1];
+        FileWriteCalls calls = InjectedFault::Real();
+        calls.fsync = how == OtherSave::Killed ? DieAtSync : WaitAtSync;
+        ReplaceFileWriteCalls(calls);
+        WriteFileAtomically(target, kNew);
+        ::_exit(2);
+    }
+    ::close(ends[1]);
+    if (how == OtherSave::Killed) {
+        ::waitpid(child, nullptr, 0);
+    } else {
+        char ready = 0;
+        if (::read(ends[0], &ready, 1) != 1)
+            ADD_FAILURE() << "the other save did not reach its sync";
+    }
+    ::close(ends[0]);
+    return child;
+}
+
+std::size_t Temporaries(const fs::path& folder)
+{
+    std::size_t count = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        count += entry.path().filename().string().starts_with(".qor-");
+    return count;
+}
+
+TEST(FileWriter, ASaveRemovesWhatAKilledSaveOfTheSameFileLeft)
+{
+    const struct {
+        const char* what;
+        OtherSave other;
+        const char* otherTarget;
+        std::size_t left;
+    } cases[] = {
+        {"killed save of the same file", OtherSave::Killed, "calc.qor", 0},
+        {"running save of the same file", OtherSave::Running, "calc.qor", 1},
+        {"killed save of another file", OtherSave::Killed, "other.qor", 1},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        const pid_t other = SaveInAnotherProcess(dir / c.otherTarget, c.other);
+        ASSERT_GT(other, 0) << c.what;
+        ASSERT_EQ(Temporaries(dir.Path()), 1u) << c.what;
+        ASSERT_FALSE(WriteFileAtomically(dir / "calc.qor", kNew).has_value()) << c.what;
+        EXPECT_EQ(Temporaries(dir.Path()), c.left) << c.what;
+        EXPECT_EQ(ReadFileBytes(dir / "calc.qor"), kNew) << c.what;
+        if (c.other == OtherSave::Running) {
+            // Once its writer is gone, the file is a leftover like any other.
+            ::kill(other, SIGKILL);
+            ::waitpid(other, nullptr, 0);
+            ASSERT_FALSE(WriteFileAtomically(dir / "calc.qor", kOld).has_value());
+            EXPECT_EQ(Temporaries(dir.Path()), 0u) << c.what;
+        }
+    }
 }
 
 } // namespace

@@ -90,7 +90,7 @@ TEST_F(LibraryEditorTest, DeletingTheOnlyRecordLeavesAnEmptyLibraryThatSavesAndR
     EXPECT_FALSE(editor.DeleteSelected());
     EXPECT_FALSE(editor.EditSelected("x", 1));
     ASSERT_TRUE(editor.Save());
-    const LibraryReadResult read = ReadMaterialLibrary(File(MaterialLibraryKind::SpecificHeat));
+    const LibraryReadResult read = ReadMaterialLibrary(File(MaterialLibraryKind::SpecificHeat), MaterialLibraryKind::SpecificHeat);
     ASSERT_EQ(read.status, LibraryReadStatus::Ok);
     EXPECT_TRUE(read.library.records.empty());
     EXPECT_EQ(read.library.caption, "Удельная теплоемкость в кал/г град");
@@ -116,7 +116,7 @@ TEST_F(LibraryEditorTest, ReplacingKeepsTheOwnCaptionInTheSavedFile)
     EXPECT_EQ(editor.Count(), 42);
     EXPECT_EQ(editor.Selection(), 0);
     ASSERT_TRUE(editor.Save());
-    const LibraryReadResult read = ReadMaterialLibrary(File(MaterialLibraryKind::SpecificHeat));
+    const LibraryReadResult read = ReadMaterialLibrary(File(MaterialLibraryKind::SpecificHeat), MaterialLibraryKind::SpecificHeat);
     EXPECT_EQ(read.library.caption, "Удельная теплоемкость в кал/г град");
     EXPECT_EQ(read.library.records, BuiltinMaterialLibrary(MaterialLibraryKind::Conductivity).records);
 }
@@ -148,13 +148,34 @@ TEST_F(LibraryEditorTest, ADamagedLibraryIsKeptAsideBeforeItIsReplaced)
     ASSERT_TRUE(editor.Save());
     EXPECT_FALSE(editor.FileDamaged());
     EXPECT_EQ(ReadFileBytes(dir / "UdelTepl.mat.bak").value(), damaged);
-    EXPECT_EQ(ReadMaterialLibrary(File(MaterialLibraryKind::SpecificHeat)).library.records.size(), 1u);
+    EXPECT_EQ(ReadMaterialLibrary(File(MaterialLibraryKind::SpecificHeat), MaterialLibraryKind::SpecificHeat).library.records.size(), 1u);
 
     // A readable library is replaced without a copy.
     ASSERT_TRUE(editor.Save());
     EXPECT_EQ(ReadFileBytes(dir / "UdelTepl.mat.bak").value(), damaged);
     LibraryEditor sound(MaterialLibraryKind::Conductivity, dir.Path(), prompts);
     EXPECT_FALSE(sound.FileDamaged());
+}
+
+TEST_F(LibraryEditorTest, AValueOutsideTheFieldDamagesTheLibraryAndTheMergeSource)
+{
+    ASSERT_FALSE(WriteMaterialLibrary(File(MaterialLibraryKind::Conductivity), "своя", {{"Медь", 390}, {"Сталь", -5}}));
+    const Bytes written = FileBytes(MaterialLibraryKind::Conductivity);
+    LibraryEditor editor(MaterialLibraryKind::Conductivity, dir.Path(), prompts);
+    EXPECT_TRUE(editor.FileDamaged());
+    EXPECT_EQ(editor.Count(), 0);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_NE(prompts.shown[0].text.find("«Сталь» значение -5"), std::string::npos) << prompts.shown[0].text;
+    editor.Add("Медь", 390);
+    ASSERT_TRUE(editor.Save());
+    EXPECT_EQ(ReadFileBytes(dir / "KoifTep.mat.bak").value(), written);
+
+    // Conductivities are no emissivities: an emissivity library takes none of them.
+    LibraryEditor emissivity(MaterialLibraryKind::Emissivity, dir.Path(), prompts);
+    EXPECT_FALSE(emissivity.Merge(File(MaterialLibraryKind::InsulatorConductivity)));
+    EXPECT_FALSE(emissivity.Replace(File(MaterialLibraryKind::InsulatorConductivity)));
+    EXPECT_EQ(emissivity.Count(), 46);
+    EXPECT_EQ(prompts.shown.size(), 3u);
 }
 
 TEST_F(LibraryEditorTest, MergingAnEmptyLibraryKeepsTheSelection)

@@ -5,6 +5,7 @@
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace qor {
 namespace {
@@ -129,7 +130,8 @@ TEST(MaterialLibraryFiles, SecondStartLeavesEveryFileAlone)
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_EQ(ReadFileBytes(edited).value(), editedBytes);
     const LibraryReadResult recreated =
-        ReadMaterialLibrary(MaterialLibraryPath(dir.Path(), MaterialLibraryKind::InsulatorConductivity));
+        ReadMaterialLibrary(MaterialLibraryPath(dir.Path(), MaterialLibraryKind::InsulatorConductivity),
+                            MaterialLibraryKind::InsulatorConductivity);
     ASSERT_EQ(recreated.status, LibraryReadStatus::Ok);
     EXPECT_EQ(recreated.library.records.size(), 44u);
     EXPECT_EQ(recreated.library.caption, "Коэффициент тпелопроводности изоляционного материала");
@@ -209,13 +211,107 @@ TEST(MaterialLibraryFiles, CountsTheFileCannotHoldAreDamage)
 TEST(MaterialLibraryFiles, ReadingTellsMissingFromDamaged)
 {
     TempDir dir;
-    EXPECT_EQ(ReadMaterialLibrary(dir / "none.mat").status, LibraryReadStatus::CannotOpen);
+    EXPECT_EQ(ReadMaterialLibrary(dir / "none.mat", MaterialLibraryKind::Emissivity).status, LibraryReadStatus::CannotOpen);
     ASSERT_FALSE(WriteFileAtomically(dir / "bad.mat", Hex({0x04, 'Q'})));
-    EXPECT_EQ(ReadMaterialLibrary(dir / "bad.mat").status, LibraryReadStatus::Damaged);
+    EXPECT_EQ(ReadMaterialLibrary(dir / "bad.mat", MaterialLibraryKind::Emissivity).status, LibraryReadStatus::Damaged);
     ScriptedPrompts prompts;
-    EXPECT_FALSE(LoadMaterialLibrary(dir / "none.mat", prompts));
+    EXPECT_FALSE(LoadMaterialLibrary(dir / "none.mat", MaterialLibraryKind::Emissivity, prompts));
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].text, LibraryReadFailureText(LibraryReadStatus::CannotOpen, dir / "none.mat"));
+}
+
+TEST(MaterialLibraryFiles, AValueOutsideItsKindMakesTheFileDamaged)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        MaterialLibraryKind kind;
+        double value;
+        bool sound;
+    } cases[] = {
+        {MaterialLibraryKind::Emissivity, 1, true},
+        {MaterialLibraryKind::Emissivity, 0.05, true},
+        {MaterialLibraryKind::Emissivity, 0, false},
+        {MaterialLibraryKind::Emissivity, 1.2, false},
+        {MaterialLibraryKind::Emissivity, -0.3, false},
+        {MaterialLibraryKind::Conductivity, 1e-6, true},
+        {MaterialLibraryKind::Conductivity, 390, true},
+        {MaterialLibraryKind::Conductivity, -5, false},
+        {MaterialLibraryKind::Conductivity, 0, false},
+        {MaterialLibraryKind::Conductivity, inf, false},
+        {MaterialLibraryKind::InsulatorConductivity, 0.043, true},
+        {MaterialLibraryKind::InsulatorConductivity, -0.2, false},
+        {MaterialLibraryKind::SpecificHeat, 3.4, true},
+        {MaterialLibraryKind::SpecificHeat, 0, false},
+        {MaterialLibraryKind::SpecificHeat, nan, false},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::filesystem::path file = MaterialLibraryPath(dir.Path(), c.kind);
+        ASSERT_FALSE(WriteMaterialLibrary(file, "своя", {{"Первый", 0.5}, {"Второй", c.value}}));
+        const std::string what = std::string(MaterialLibraryFileName(c.kind)) + " " + std::to_string(c.value);
+        const LibraryReadResult read = ReadMaterialLibrary(file, c.kind);
+        EXPECT_EQ(read.status, c.sound ? LibraryReadStatus::Ok : LibraryReadStatus::Damaged) << what;
+        // Damaged as any damaged file: reported at start-up and left as it is; the example data
+        // take the built-in list.
+        ScriptedPrompts prompts;
+        const Bytes before = ReadFileBytes(file).value();
+        EnsureMaterialLibraries(dir.Path(), prompts);
+        EXPECT_EQ(ReadFileBytes(file).value(), before) << what;
+        const MaterialRecord second = LibraryRecordOrBuiltin(dir.Path(), c.kind, 1);
+        if (c.sound) {
+            EXPECT_TRUE(prompts.shown.empty()) << what;
+            EXPECT_EQ(second.name, "Второй") << what;
+            continue;
+        }
+        ASSERT_EQ(prompts.shown.size(), 1u) << what;
+        EXPECT_EQ(prompts.shown[0].text, LibraryReadFailureText(LibraryReadStatus::Damaged, file, read.damage));
+        EXPECT_NE(read.damage.find("«Второй»"), std::string::npos) << read.damage;
+        EXPECT_NE(read.damage.find(DomainRule(MaterialValueField(c.kind).domain)), std::string::npos) << read.damage;
+        EXPECT_EQ(second.name, BuiltinMaterialName(c.kind, 1)) << what;
+        EXPECT_TRUE(read.library.records.empty()) << what;
+    }
+}
+
+TEST(MaterialLibraryFiles, TheBuiltInListsLieInTheirFields)
+{
+    for (int k = 0; k < kMaterialLibraryKindCount; ++k) {
+        const auto kind = static_cast<MaterialLibraryKind>(k);
+        for (const MaterialRecord& record : BuiltinMaterialLibrary(kind).records)
+            EXPECT_TRUE(InDomain(MaterialValueField(kind).domain, record.value)) << record.name;
+    }
+}
+
+TEST(MaterialLibraryFiles, TheExampleDataSayWhenTheBuiltInListTakesTheFilesPlace)
+{
+    TempDir dir;
+    std::vector<std::string> told;
+    const BuiltinListNotice before = SetBuiltinListNotice([&told](const std::string& text) { told.push_back(text); });
+    const std::filesystem::path emissivity = MaterialLibraryPath(dir.Path(), MaterialLibraryKind::Emissivity);
+    const std::filesystem::path heat = MaterialLibraryPath(dir.Path(), MaterialLibraryKind::SpecificHeat);
+    const std::filesystem::path conductivity = MaterialLibraryPath(dir.Path(), MaterialLibraryKind::Conductivity);
+    ASSERT_FALSE(WriteFileAtomically(heat, Hex({0x04, 'Q'})));
+    ASSERT_FALSE(WriteMaterialLibrary(conductivity, "своя", {{"Медь", 390}}));
+    const struct {
+        MaterialLibraryKind kind;
+        int index;
+        const char* name;
+        std::string told;
+    } cases[] = {
+        {MaterialLibraryKind::Emissivity, 4, "Дюралюминий Д16",
+         "Библиотека материалов \"" + emissivity.string() + "\" не найдена или не открывается, используется встроенный список."},
+        {MaterialLibraryKind::SpecificHeat, 6, "Железо",
+         "Библиотека материалов \"" + heat.string() + "\" повреждена, используется встроенный список."},
+        {MaterialLibraryKind::Conductivity, 3, "Платина",
+         "В библиотеке материалов \"" + conductivity.string() + "\" нет нужного материала, используется встроенный список."},
+        {MaterialLibraryKind::Conductivity, 0, "Медь", ""},
+    };
+    for (const auto& c : cases) {
+        told.clear();
+        EXPECT_EQ(LibraryRecordOrBuiltin(dir.Path(), c.kind, c.index).name, c.name);
+        EXPECT_EQ(told, c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told}) << c.name;
+    }
+    SetBuiltinListNotice(before);
 }
 
 TEST(MaterialLibraryFiles, FailedSaveIsReportedAndLeavesNoFile)

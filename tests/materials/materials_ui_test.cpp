@@ -118,7 +118,7 @@ private slots:
         AnswerQuestion(QMessageBox::Yes, &question);
         editor.findChild<QToolButton*>(QStringLiteral("1020"))->click();
         QCOMPARE(question, QStringLiteral("Сохранить текущую библиотеку ?"));
-        const LibraryReadResult read = ReadMaterialLibrary(LibraryFile(MaterialLibraryKind::Conductivity));
+        const LibraryReadResult read = ReadMaterialLibrary(LibraryFile(MaterialLibraryKind::Conductivity), MaterialLibraryKind::Conductivity);
         QCOMPARE(read.library.records.size(), std::size_t{43});
         QVERIFY((read.library.records.back() == MaterialRecord{"Медь", 390}));
         QVERIFY(prompts_.shown.empty());
@@ -239,12 +239,13 @@ private slots:
         AnswerQuestion(QMessageBox::Yes);
         editor.findChild<QToolButton*>(QStringLiteral("1020"))->click();
         QCOMPARE(ReadFileBytes(file.string() + ".bak").value(), damaged);
-        QCOMPARE(ReadMaterialLibrary(file).status, LibraryReadStatus::Ok);
+        QCOMPARE(ReadMaterialLibrary(file, MaterialLibraryKind::SpecificHeat).status, LibraryReadStatus::Ok);
     }
 
     void recordDialogRefusesAWordAsValue()
     {
-        CAddRemove dialog(QStringLiteral("Добавить новый материал"), QStringLiteral("Наименование нового материала"), 0);
+        CAddRemove dialog(QStringLiteral("Добавить новый материал"), QStringLiteral("Наименование нового материала"), 0,
+                          MaterialValueField(MaterialLibraryKind::Conductivity));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Добавить новый материал"));
         QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("1066"))->text(), QStringLiteral("0"));
         dialog.findChild<QLineEdit*>(QStringLiteral("1066"))->setText(QStringLiteral("много"));
@@ -260,9 +261,57 @@ private slots:
         QVERIFY(dialog.isVisible());
     }
 
+    void recordDialogRefusesAValueOutsideTheField_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");
+        const QString positive = QStringLiteral("должно быть число больше нуля.");
+        QTest::newRow("теплопроводность -5") << int(MaterialLibraryKind::Conductivity) << "-5"
+                                             << "В поле «Коэффициент теплопроводности» " + positive;
+        QTest::newRow("теплопроводность 390") << int(MaterialLibraryKind::Conductivity) << "390" << QString();
+        QTest::newRow("изолятор 0") << int(MaterialLibraryKind::InsulatorConductivity) << "0"
+                                    << "В поле «Коэффициент теплопроводности изоляционного материала» " + positive;
+        QTest::newRow("степень черноты 1,5")
+            << int(MaterialLibraryKind::Emissivity) << "1,5"
+            << QStringLiteral("В поле «Степень черноты тела» должно быть число больше нуля и не больше единицы.");
+        QTest::newRow("степень черноты 1") << int(MaterialLibraryKind::Emissivity) << "1" << QString();
+        QTest::newRow("теплоемкость 0") << int(MaterialLibraryKind::SpecificHeat) << "0"
+                                        << "В поле «Удельная теплоемкость» " + positive;
+    }
+
+    void recordDialogRefusesAValueOutsideTheField()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        CAddRemove dialog(QStringLiteral("Добавить новый материал"), QStringLiteral("Медь"), 0,
+                          MaterialValueField(static_cast<MaterialLibraryKind>(kind)));
+        dialog.findChild<QLineEdit*>(QStringLiteral("1066"))->setText(typed);
+        dialog.show();
+        if (refusal.isEmpty()) {
+            dialog.findChild<QPushButton*>(QStringLiteral("1"))->click();
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(dialog.Value(), typed.toDouble());
+            return;
+        }
+        QString shown;
+        OnNextModal([&shown](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            shown = box->text();
+            box->accept();
+        });
+        dialog.findChild<QPushButton*>(QStringLiteral("1"))->click();
+        QCOMPARE(shown, refusal);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.Value(), 0.0);
+    }
+
     void typingReplacesTheProposedName()
     {
-        CAddRemove dialog(QStringLiteral("Добавить новый материал"), QStringLiteral("Наименование нового материала"), 0);
+        CAddRemove dialog(QStringLiteral("Добавить новый материал"), QStringLiteral("Наименование нового материала"), 0,
+                          MaterialValueField(MaterialLibraryKind::SpecificHeat));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("1021"));

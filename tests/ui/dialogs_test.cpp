@@ -15,7 +15,9 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDate>
 #include <QDialogButtonBox>
+#include <QLocale>
 #include <QPushButton>
 #include <QTranslator>
 #include <QTabWidget>
@@ -243,6 +245,12 @@ void DialogTests::standardDialogsSpeakRussian()
     QCOMPARE(colour.windowTitle(), QString("Выбор цвета"));
     QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QString("Отмена"));
+    // Dates and numbers the dialogs write (the file dialog's dates and sizes, say).
+    const QLocale before;
+    UseRussianLocale();
+    QCOMPARE(QLocale().toString(QDate(2024, 3, 1), QLocale::ShortFormat), QString("01.03.2024"));
+    QCOMPARE(QLocale().toString(1234.5), QString("1\u00a0234,5"));
+    QLocale::setDefault(before);
     // The other tests see Qt's own texts, as before.
     for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(translator);

@@ -192,7 +192,7 @@ void MainWindowTests::theStartPageHasNoMenuNorBarsAndItsCommandsDoNothing()
     StartApp();
     CMainFrame& frame = app_->Frame();
     QCOMPARE(frame.size(), QSize(800, 600));
-    QCOMPARE(frame.windowTitle(), QString("Untitled - QOR"));
+    QCOMPARE(frame.windowTitle(), QString("Без имени - QOR"));
     QVERIFY(!frame.menuWidget() || !frame.menuWidget()->isVisible());
     QVERIFY(!frame.Toolbar() || !frame.Toolbar()->isVisible());
     QVERIFY(!frame.findChild<QStatusBar*>() || !frame.findChild<QStatusBar*>()->isVisible());
@@ -299,7 +299,7 @@ void MainWindowTests::practice12WithExamplesIsReported()
 
     // A new calculation of practice 12 without examples shows the previous inputs; the
     // unsaved example is dropped first.
-    ExpectSaveQuestion("Untitled", QMessageBox::No);
+    ExpectSaveQuestion("Без имени", QMessageBox::No);
     Watchdog().Expect([](QWidget* modal) {
         auto* catalogue = qobject_cast<CatalogueDialog*>(modal);
         QVERIFY(catalogue);
@@ -501,7 +501,7 @@ void MainWindowTests::savingWithoutANameAsksForOneAndRemembersTheFile()
     Watchdog().Expect([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         QVERIFY(dialog);
-        QCOMPARE(dialog->nameFilters(), QStringList{"QOR Files (*.qor)"});
+        QCOMPARE(dialog->nameFilters(), QStringList{"Файлы QOR (*.qor)"});
         AcceptFileName(dialog, path);
     });
     Activate();
@@ -618,7 +618,7 @@ void MainWindowTests::theBarsMatchThePageAfterAnOpen()
     data.setUrls({QUrl::fromLocalFile(path)});
     QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(view->viewport(), &enter);
-    ExpectSaveQuestion("Untitled", QMessageBox::No); // the example entered before is not kept
+    ExpectSaveQuestion("Без имени", QMessageBox::No); // the example entered before is not kept
     QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(view->viewport(), &drop);
     VerifyModals();
@@ -685,11 +685,11 @@ void MainWindowTests::anEnteredCalculationIsMarkedAndClosingAsksToSaveIt()
     PressStartButton();
     ChoosePractice12WithExamples();
     QVERIFY(frame.Modified());
-    QCOMPARE(frame.windowTitle(), QString("Untitled* - QOR"));
+    QCOMPARE(frame.windowTitle(), QString("Без имени* - QOR"));
 
     const QString path = TempPath("closing.qor");
     QFile::remove(path);
-    ExpectSaveQuestion("Untitled", static_cast<QMessageBox::StandardButton>(answer));
+    ExpectSaveQuestion("Без имени", static_cast<QMessageBox::StandardButton>(answer));
     if (answer == QMessageBox::Yes)
         Watchdog().Expect([&](QWidget* modal) { AcceptFileName(modal, path); });
     QCOMPARE(frame.close(), bool(answer != QMessageBox::Cancel));
@@ -722,20 +722,20 @@ void MainWindowTests::newAndOpenAskBeforeDroppingChanges()
     frame.Action(kFileNew)->trigger();
     VerifyModals();
     QVERIFY(frame.Modified());
-    QCOMPARE(frame.windowTitle(), QString("Untitled* - QOR"));
+    QCOMPARE(frame.windowTitle(), QString("Без имени* - QOR"));
 
     // Отмена keeps the calculation: no catalogue, no file read.
-    ExpectSaveQuestion("Untitled", QMessageBox::Cancel);
+    ExpectSaveQuestion("Без имени", QMessageBox::Cancel);
     frame.Action(kFileNew)->trigger();
     VerifyModals();
-    ExpectSaveQuestion("Untitled", QMessageBox::Cancel);
+    ExpectSaveQuestion("Без имени", QMessageBox::Cancel);
     QVERIFY(!frame.OpenFile(path));
     VerifyModals();
     QVERIFY(frame.Modified());
     QCOMPARE(app_->Doc().ResistanceConversion.R2, 60.0);
 
     // Нет drops it; the opened file is the saved state again.
-    ExpectSaveQuestion("Untitled", QMessageBox::No);
+    ExpectSaveQuestion("Без имени", QMessageBox::No);
     QVERIFY(frame.OpenFile(path));
     VerifyModals();
     QVERIFY(!frame.Modified());
@@ -764,6 +764,19 @@ void MainWindowTests::recentEntriesShowTheirPathAndTellSameNamesApart()
         }
     QCOMPARE(entries, (QStringList{"&1 two/triangle.qor", "&2 one/triangle.qor"}));
     QCOMPARE(tips, (QStringList{QFileInfo(second).absoluteFilePath(), QFileInfo(first).absoluteFilePath()}));
+}
+
+void MainWindowTests::anEmptyRecentListSaysSo()
+{
+    StartApp();
+    PressStartButton();
+    QList<QAction*> entries;
+    for (QAction* action : app_->Frame().menuBar()->actions().first()->menu()->actions())
+        if (action->property("recent").isValid())
+            entries << action;
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries[0]->text(), QString("Нет последних файлов"));
+    QVERIFY(!entries[0]->isEnabled());
 }
 
 void MainWindowTests::theWindowComesBackAsItWasLeft()

@@ -43,6 +43,7 @@ private slots:
     void anEnteredCalculationIsMarkedAndClosingAsksToSaveIt();
     void newAndOpenAskBeforeDroppingChanges();
     void recentEntriesShowTheirPathAndTellSameNamesApart();
+    void anEmptyRecentListSaysSo();
     void theWindowComesBackAsItWasLeft();
     void theAboutBoxTellsWhereTheLibrariesAre();
 

@@ -6,6 +6,7 @@
 #include "practices/radiator/spreading.h"
 #include "report/number_format.h"
 #include "ui/input_sheet.h"
+#include "ui/message_box.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -82,7 +83,7 @@ QSlider* Slider(const QString& id, Prompts::SliderRange range, QWidget* parent)
 
 const QString kSquareMetres = QStringLiteral("м<sup>2</sup>");
 
-constexpr FieldInfo kBetaField{"Определите по графику значение -в", "", Domain::Positive};
+constexpr FieldInfo kBetaField{"Определите по графику значение β", "", Domain::Positive};
 
 } // namespace
 
@@ -150,7 +151,7 @@ CSelectL1L2::CSelectL1L2(double contactArea, QWidget* parent)
     areas->setColumnStretch(3, 1);
     auto* grid = new QGridLayout;
     const std::pair<const char*, std::pair<QSlider*, QLabel*>> sliders[] = {
-        {"L1", {L1_, L1Value_}}, {"L2", {L2_, L2Value_}}, {"б", {delta_, deltaValue_}}};
+        {"L1", {L1_, L1Value_}}, {"L2", {L2_, L2Value_}}, {"δ", {delta_, deltaValue_}}};
     for (const auto& [name, pair] : sliders) {
         const int row = grid->rowCount();
         grid->addWidget(new QLabel(name, this), row, 0);
@@ -226,7 +227,7 @@ QTableWidget* ProfileList(QWidget* parent)
 {
     auto* list = new QTableWidget(kRadiatorProfileCount, 6, parent);
     list->setObjectName("1216");
-    list->setHorizontalHeaderLabels({"Номер", "h", "S'ш", "S''ш", "d", "б1"});
+    list->setHorizontalHeaderLabels({"Номер", "h", "S'ш", "S''ш", "d", "δ1"});
     list->verticalHeader()->hide();
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -297,6 +298,8 @@ CMaterRad::CMaterRad(const std::vector<MaterialRecord>& records, QWidget* parent
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     layout->addWidget(OkButton(this));
+    // The list alone would make it narrower than its caption.
+    setMinimumWidth(TitleBarWidth(*this));
 }
 
 int CMaterRad::Index() const
@@ -308,7 +311,7 @@ CGrafB::CGrafB(double B, double areaRatio, double proposed, QWidget* parent)
     : QDialog(parent), edit_(new NumberEdit("1175", kBetaField, this))
 {
     setObjectName("388");
-    setWindowTitle("Зависимость -в от чисел подобия");
+    setWindowTitle("Зависимость β от чисел подобия");
     auto* chart = new MarkedChart(kBetaChartBitmap, kBetaChart, this);
     // The curve of this B among the drawn ones, from the same model as the chart.
     std::vector<ChartPoint> curve;

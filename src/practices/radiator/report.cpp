@@ -87,18 +87,18 @@ void DrawFirstOverheat(ReportView& view, ReportCursor& c, const RadiatorResults&
     c.y += c.lineStep;
     FormulaWithValue(view, c, "titc_11.bmp", r.tiTc, kCelsius, 50);
     Lines(view, c, 0,
-          {"3) Безразмерная величина -в, связывает среднюю",
+          {"3) Безразмерная величина β, связывает среднюю",
            "   температуру ts основания радиатора и температуру tи", "   в месте крепления элемента к радиатору."});
     Formula(view, c, "beta_11.bmp");
     c.y += view.LastImageHeight;
-    Comment(view, c, 0, c.y, "   В первом приближении -в' выбираестя 1,2.");
+    Comment(view, c, 0, c.y, "   В первом приближении β′ выбираестя 1,2.");
     c.y += c.lineStep;
     FormulaWithValue(view, c, "tstc_11.bmp", r.tsTc1, kCelsius, 70);
     Lines(view, c, 0,
           {"4) Необходимо выбрать площадь основания радиатора",
            "   она не должна быть меньше площади контакта элемента с радиатором!",
            "   Площадь выбирается на основании размеров L1 и L2.", "   L1 лежит в пределах 40 - 80 мм",
-           "   L2 лежит в пределах 40 - 125 мм", "   б лежит в пределах 1 - 50 мм"});
+           "   L2 лежит в пределах 40 - 125 мм", "   δ лежит в пределах 1 - 50 мм"});
     ContinueHint(view, c);
 }
 
@@ -169,14 +169,14 @@ void DrawDimensions(ReportView& view, ReportCursor& c, const RadiatorResults& r)
 {
     Dimension(view, c, "L1 = ", r.L1);
     Dimension(view, c, "L2 = ", r.L2);
-    Dimension(view, c, "б = ", r.delta);
+    Dimension(view, c, "δ = ", r.delta);
     if (r.Type != RibbedRadiator && r.Type != PinRadiator)
         return;
     const ProfileDimensions p = RadiatorProfile(r.ProfileNumber);
     Dimension(view, c, "h1 = ", p.h1);
-    Dimension(view, c, "h2 = h1 - б => ", p.h1 - r.delta);
+    Dimension(view, c, "h2 = h1 - δ => ", p.h1 - r.delta);
     if (r.Type == RibbedRadiator) {
-        Dimension(view, c, "б1 = ", p.fin);
+        Dimension(view, c, "δ1 = ", p.fin);
         Dimension(view, c, "Sш = ", p.pitch1);
         return;
     }
@@ -223,19 +223,19 @@ void DrawSimilarity(ReportView& view, ReportCursor& c, const RadiatorResults& r)
     c.y += view.LastImageHeight + c.lineStep;
     Comment(view, c, 0, c.y, "3) По рассчитанным коэффициентам подобия");
     c.y += c.lineStep;
-    Comment(view, c, 10, c.y, "определить коэффициент -в'' во втором приближении");
+    Comment(view, c, 10, c.y, "определить коэффициент β″ во втором приближении");
     c.y += c.lineStep;
     ContinueHint(view, c);
 }
 
 void DrawSecondOverheat(ReportView& view, ReportCursor& c, const RadiatorResults& r)
 {
-    Comment(view, c, 0, c.y, "1) Во вотром приближении значение -в'' выбрано =>" + FormatNumber("%G", r.beta2));
+    Comment(view, c, 0, c.y, "1) Во вотром приближении значение β″ выбрано =>" + FormatNumber("%G", r.beta2));
     Comment(view, c, 0, c.y + 2 * c.lineStep, "2) Уточняем перегрев");
     c.y += 3 * c.lineStep;
     FormulaWithValue(view, c, "tstc_11.bmp", r.tsTc2, kCelsius, 70);
     Lines(view, c, 0,
-          {"3) На основании уточненной температуры (ts-tc)в''",
+          {"3) На основании уточненной температуры (ts-tc)″",
            "   и ранее рассчитанного значения q - плотности теплового потока",
            "   определяем возможный тип радиатора"});
     ContinueHint(view, c);

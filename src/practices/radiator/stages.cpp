@@ -27,10 +27,7 @@ const char* const kAlphaTooHigh = "Значение (аэф) в условиях
                                   "введите новые исходные данные!\r";
 const char* const kNoMaterial = "Вы не выбрали материал радиатора!\r"
                                 "Пожалуйста повторите!\r";
-const char* const kBuiltinMaterials = "Библиотека коэффициентов теплопроводности KoifTep.mat\r"
-                                      "не найдена, повреждена или пуста.\r"
-                                      "Материал радиатора выбирается из встроенного списка.\r";
-const char* const kBetaNotPositive = "Значение -в'' должно быть больше нуля!\r"
+const char* const kBetaNotPositive = "Значение β″ должно быть больше нуля!\r"
                                      "Пожалуйста повторите!\r";
 
 std::string ProfileMismatchText(int type)
@@ -79,11 +76,11 @@ void SelectProfile(ReportView& view, double overheat, double alpha)
 // file offers nothing to choose from.
 std::vector<MaterialRecord> ConductivityRecords(ReportView& view)
 {
-    const LibraryReadResult read =
-        ReadMaterialLibrary(MaterialLibraryPath(view.Doc.WorkDir, MaterialLibraryKind::Conductivity));
+    const std::filesystem::path file = MaterialLibraryPath(view.Doc.WorkDir, MaterialLibraryKind::Conductivity);
+    const LibraryReadResult read = ReadMaterialLibrary(file, MaterialLibraryKind::Conductivity);
     if (read.status == LibraryReadStatus::Ok && !read.library.records.empty())
         return read.library.records;
-    view.Ask.Message(MessageIcon::Information, kBuiltinMaterials);
+    view.Ask.Message(MessageIcon::Information, BuiltinListText(read.status, file));
     return BuiltinMaterialLibrary(MaterialLibraryKind::Conductivity).records;
 }
 

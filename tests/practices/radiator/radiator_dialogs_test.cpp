@@ -7,6 +7,7 @@
 #include "practices/radiator/radiator.h"
 #include "practices/radiator/results.h"
 #include "support/find_control.h"
+#include "ui/message_box.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 
 namespace qor {
 
@@ -23,6 +25,12 @@ namespace {
 QString LabelText(QWidget& dialog, const char* id)
 {
     return test::Control<QLabel>(dialog, id)->text();
+}
+
+bool HasLabel(QWidget& dialog, const QString& text)
+{
+    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+    return std::ranges::any_of(labels, [&](const QLabel* label) { return label->text() == text; });
 }
 
 void Shoot(QWidget& dialog, const char* name)
@@ -60,6 +68,7 @@ private slots:
         QCOMPARE(LabelText(dialog, "1209"), QString("0.04"));
         QCOMPARE(LabelText(dialog, "1218"), QString("0.001"));
         QCOMPARE(LabelText(dialog, "1205"), QString("0.0016"));
+        QVERIFY(HasLabel(dialog, "δ"));
         test::Control<QSlider>(dialog, "1090")->setValue(80);
         test::Control<QSlider>(dialog, "1091")->setValue(500); // beyond the range: stops at 125
         QCOMPARE(LabelText(dialog, "1208"), QString("0.08"));
@@ -93,6 +102,7 @@ private slots:
         QCOMPARE(list->item(0, 4)->text(), QString("2,5"));
         QCOMPARE(list->item(10, 1)->text(), QString("12,5"));
         QCOMPARE(list->item(11, 5)->text(), QString("-"));
+        QCOMPARE(list->horizontalHeaderItem(5)->text(), QString("δ1"));
         QCOMPARE(dialog.Profile(), 1);
         test::Control<QSlider>(dialog, "1223")->setValue(9);
         dialog.reject();
@@ -105,6 +115,8 @@ private slots:
         Shoot(dialog, "CMaterRad");
         QCOMPARE(dialog.Index(), 0);
         QCOMPARE(LabelText(dialog, "1072"), QString("390"));
+        dialog.show();
+        QVERIFY(dialog.width() >= TitleBarWidth(dialog)); // the whole caption on its frame
     }
 
     void inputPagesShowAndTakeTheSixValues()
@@ -138,6 +150,8 @@ private slots:
     {
         CGrafB dialog(1.5, 0.049, 1.2);
         Shoot(dialog, "CGrafB");
+        QCOMPARE(dialog.windowTitle(), QString("Зависимость β от чисел подобия"));
+        QVERIFY(HasLabel(dialog, "Определите по графику значение β"));
         QCOMPARE(LabelText(dialog, "1219"), QString("1.5"));
         QCOMPARE(LabelText(dialog, "1220"), QString("0.049"));
         QCOMPARE(test::Control<QLineEdit>(dialog, "1175")->text(), QString("1.2"));

@@ -1,5 +1,6 @@
 #include "document/archive.h"
 #include "document/calculation_file.h"
+#include "document/file_io.h"
 #include "document/practice_registry.h"
 #include "practices/radiator/chart_frames.h"
 #include "practices/radiator/profiles.h"
@@ -237,7 +238,8 @@ TEST_F(Radiator, SecondApproximationWithTheModelsBeta)
     GoTo(4);
     // No library in the working directory: the built-in list, said once.
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_TRUE(prompts.shown[0].text.find("встроенного списка") != std::string::npos);
+    EXPECT_TRUE(prompts.shown[0].text.ends_with(
+        "KoifTep.mat\" не найдена или не открывается, используется встроенный список."));
     ASSERT_FALSE(prompts.offeredMaterials.empty());
     EXPECT_EQ(r.MaterialIndex, 0);
     EXPECT_EQ(r.MaterialName, prompts.offeredMaterials[0].name);
@@ -264,7 +266,7 @@ TEST_F(Radiator, ABetaThatIsNotPositiveIsAskedAgain)
     EXPECT_EQ(prompts.refused, (std::vector<std::string>{"beta", "beta"}));
     EXPECT_EQ(r.beta2, 1.5);
     EXPECT_EQ(r.tsTc2, 24);
-    EXPECT_TRUE(Drawn("1) Во вотром приближении значение -в'' выбрано =>1.5"));
+    EXPECT_TRUE(Drawn("1) Во вотром приближении значение β″ выбрано =>1.5"));
     EXPECT_TRUE(Drawn("24"));
 }
 
@@ -281,12 +283,48 @@ TEST_F(Radiator, NoMaterialChosenIsAskedAgainFromTheLibraryFile)
     EXPECT_TRUE(Drawn("Коэф-т теплопроводности - 45"));
 }
 
-TEST_F(Radiator, ADamagedLibraryOffersTheBuiltInList)
+class RadiatorDamagedLibrary : public Radiator, public ::testing::WithParamInterface<Bytes> {};
+
+// A conductivity at or below zero would make B negative or infinite: such a library is as damaged
+// as a broken file.
+TEST_P(RadiatorDamagedLibrary, OffersTheBuiltInList)
 {
-    std::ofstream(dir.Path() / "KoifTep.mat") << "QOR4 broken";
+    ASSERT_FALSE(WriteFileAtomically(dir.Path() / "KoifTep.mat", GetParam()));
     GoTo(4);
     ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.shown[0].text.ends_with("KoifTep.mat\" повреждена, используется встроенный список."));
     EXPECT_EQ(prompts.offeredMaterials, BuiltinMaterialLibrary(MaterialLibraryKind::Conductivity).records);
+    EXPECT_GT(r.B, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RadiatorDamagedLibrary,
+                         ::testing::Values(Bytes{'Q', 'O', 'R', '4', ' ', 'b', 'r', 'o', 'k', 'e', 'n'},
+                                           EncodeMaterialLibrary("своя", {{"Сталь", -5}}),
+                                           EncodeMaterialLibrary("своя", {{"Медь", 390}, {"Воздух", 0}})));
+
+// The old program drew β and δ in a symbol font, which shows them as "-в" and "б" elsewhere.
+TEST_F(Radiator, EveryPageWritesBetaAndDeltaAsGreekLetters)
+{
+    const std::vector<std::vector<std::string>> greek = {
+        {"3) Безразмерная величина β, связывает среднюю", "   В первом приближении β′ выбираестя 1,2.",
+         "   δ лежит в пределах 1 - 50 мм"},
+        {}, {}, {"δ = 0.002 м", "h2 = h1 - δ => 0.03 м"},
+        {"определить коэффициент β″ во втором приближении"},
+        {"1) Во вотром приближении значение β″ выбрано =>1.5", "3) На основании уточненной температуры (ts-tc)″"},
+        {}, {"δ = 0.002 м"}};
+    prompts.baseAnswers = {{80, 50, 2}};
+    prompts.typeAnswers = {PinRadiator, PinRadiator};
+    prompts.profileAnswers = {1, 1};
+    prompts.betaAnswers = {1.5};
+    ComputeAndDraw();
+    for (std::size_t stage = 0; stage < greek.size(); ++stage) {
+        for (const std::string& text : greek[stage])
+            EXPECT_TRUE(Drawn(text)) << "page " << stage + 1 << ": " << text;
+        for (const DrawnItem& item : surface.Items())
+            for (const char* standIn : {"-в", "в''", " б ", "б =", "б1"})
+                EXPECT_EQ(item.text.find(standIn), std::string::npos) << "page " << stage + 1 << ": " << item.text;
+        Continue();
+    }
 }
 
 struct DimensionCase {
@@ -314,21 +352,21 @@ TEST_P(RadiatorDimensions, PageFourListsTheProfile)
 INSTANTIATE_TEST_SUITE_P(
     Profiles, RadiatorDimensions,
     ::testing::Values(
-        DimensionCase{PlateRadiator, 12, {"L1 = 0.08 м", "L2 = 0.05 м", "б = 0.002 м"}},
+        DimensionCase{PlateRadiator, 12, {"L1 = 0.08 м", "L2 = 0.05 м", "δ = 0.002 м"}},
         DimensionCase{RibbedRadiator, 10,
-                      {"L1 = 0.08 м", "L2 = 0.05 м", "б = 0.002 м", "h1 = 0.02 м", "h2 = h1 - б => 0.018 м",
-                       "б1 = 0.001 м", "Sш = 0.01 м"}},
+                      {"L1 = 0.08 м", "L2 = 0.05 м", "δ = 0.002 м", "h1 = 0.02 м", "h2 = h1 - δ => 0.018 м",
+                       "δ1 = 0.001 м", "Sш = 0.01 м"}},
         DimensionCase{RibbedRadiator, 11,
-                      {"L1 = 0.08 м", "L2 = 0.05 м", "б = 0.002 м", "h1 = 0.012 м", "h2 = h1 - б => 0.01 м",
-                       "б1 = 0.001 м", "Sш = 0.01 м"}},
+                      {"L1 = 0.08 м", "L2 = 0.05 м", "δ = 0.002 м", "h1 = 0.012 м", "h2 = h1 - δ => 0.01 м",
+                       "δ1 = 0.001 м", "Sш = 0.01 м"}},
         DimensionCase{PinRadiator, 4,
-                      {"L1 = 0.08 м", "L2 = 0.05 м", "б = 0.002 м", "h1 = 0.0125 м", "h2 = h1 - б => 0.0105 м",
+                      {"L1 = 0.08 м", "L2 = 0.05 м", "δ = 0.002 м", "h1 = 0.0125 м", "h2 = h1 - δ => 0.0105 м",
                        "Sш = 0.007 м", "d = 0.002 м"}},
         DimensionCase{PinRadiator, 5,
-                      {"L1 = 0.08 м", "L2 = 0.05 м", "б = 0.002 м", "h1 = 0.032 м", "h2 = h1 - б => 0.03 м",
+                      {"L1 = 0.08 м", "L2 = 0.05 м", "δ = 0.002 м", "h1 = 0.032 м", "h2 = h1 - δ => 0.03 м",
                        "Sш = 0.007 м", "d = 0.0025 м"}},
         DimensionCase{PinRadiator, 1,
-                      {"L1 = 0.08 м", "L2 = 0.05 м", "б = 0.002 м", "h1 = 0.032 м", "h2 = h1 - б => 0.03 м",
+                      {"L1 = 0.08 м", "L2 = 0.05 м", "δ = 0.002 м", "h1 = 0.032 м", "h2 = h1 - δ => 0.03 м",
                        "Sш = 0.007 м", "d = 0.0025 м"}}));
 
 TEST_F(Radiator, PagesThreeAndFourShowTheChosenTypesPicture)
