@@ -211,6 +211,9 @@ void CMainFrame::CreateStatusBar()
 {
     idle_ = new QLabel("Нажмите F1 для получения помощи", this);
     statusBar()->addWidget(idle_, 1);
+    ranges_ = new QLabel(this);
+    ranges_->setObjectName("ranges");
+    statusBar()->addPermanentWidget(ranges_);
     QAction* shown = Action(kViewStatusBar);
     connect(shown, &QAction::toggled, statusBar(), &QWidget::setVisible);
 }
@@ -248,6 +251,17 @@ void CMainFrame::UpdateCommands()
     const bool canContinue = CanContinue(report_);
     for (const auto& [command, action] : actions_)
         action->setEnabled(IsCommandEnabled(command, report_.ViewMode, canContinue));
+    ShowRangesLeft();
+}
+
+// How many steps of the page shown used a formula outside its range.
+void CMainFrame::ShowRangesLeft()
+{
+    if (!ranges_)
+        return;
+    const std::size_t steps =
+        report_.ViewMode == kReportMode ? StepsOutOfRange(report_.Results.RangesLeft, doc_.Stage) : 0;
+    ranges_->setText(steps == 0 ? QString() : QString("Шагов вне области применимости формул: %1").arg(steps));
 }
 
 QString CMainFrame::DocumentName() const

@@ -40,6 +40,7 @@ public:
     // The bars are made when the start page is left: null before.
     QToolBar* Toolbar() const { return toolbar_; }
     QLabel* IdleText() const { return idle_; }
+    QLabel* RangesText() const { return ranges_; }
     HelpWindow* Help() const { return help_; }
     const RecentFiles& Recent() const { return *recent_; }
     const QString& FilePath() const { return filePath_; }
@@ -57,6 +58,7 @@ public:
     void ShowHelp(int command);
     void About();
     void UpdateCommands();
+    void ShowRangesLeft();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -97,6 +99,7 @@ private:
     CQORView* view_;
     QToolBar* toolbar_ = nullptr;
     QLabel* idle_ = nullptr;
+    QLabel* ranges_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QAction* recentAnchor_ = nullptr;
     HelpWindow* help_ = nullptr;

@@ -84,6 +84,9 @@ std::optional<std::string> WalkStages(qor::ReportView& view, int continues, qor:
     return std::nullopt;
 }
 
+// --strict: the page was written, but a step used a formula outside its range.
+constexpr int kRangeLeftExit = 3;
+
 // Qt's own warnings (no XDG_RUNTIME_DIR, a font it lacks) tell the user of a page nothing.
 void HearNothingOfQt(QtMsgType, const QMessageLogContext&, const QString&) {}
 
@@ -149,5 +152,8 @@ int main(int argc, char* argv[])
     if (const auto error = qor::WritePage(view, QString::fromStdString(options.output), options.hardCopy ? 1 : 0,
                                              options.scale))
         return Fail(error->toStdString());
-    return 0;
+    const std::vector<qor::RangeLeft> left = qor::RangesOnPage(view.Results.RangesLeft, doc.Stage);
+    for (const qor::RangeLeft& range : left)
+        std::cerr << "warning: " << qor::ConsoleWarning(range) << '\n';
+    return options.strict && !left.empty() ? kRangeLeftExit : 0;
 }

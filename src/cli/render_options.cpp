@@ -12,7 +12,7 @@ namespace qor {
 const char* const kRenderUsage =
     "usage: qor-render (FILE.qor | --example CODE) -o OUT.(png|pdf|svg|txt)\n"
     "                  [--stage N] [--answer NAME=VALUE[,VALUE...]]... [--hard-copy] [--graf DIR]\n"
-    "                  [--scale S]\n"
+    "                  [--scale S] [--strict]\n"
     "       qor-render --questions CODE | --help | --version\n"
     "  FILE.qor         a calculation file\n"
     "  --example CODE   the example data of the calculation CODE (practice number - 1; 100 the task)\n"
@@ -23,6 +23,8 @@ const char* const kRenderUsage =
     "                   an unanswered question is answered as its dialog opens\n"
     "  --questions CODE lists the names of the questions the calculation CODE may ask\n"
     "  --hard-copy      draws the page as it is printed\n"
+    "  --strict         exits with 3 when a step used a formula outside its range (each is\n"
+    "                   printed as a warning in any case)\n"
     "  --graf DIR       takes the formula pictures from DIR\n"
     "  --help           this text, with the questions\n"
     "  --version        the version\n";
@@ -104,6 +106,8 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
             target = value;
         } else if (arg == "--hard-copy") {
             options.hardCopy = true;
+        } else if (arg == "--strict") {
+            options.strict = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {

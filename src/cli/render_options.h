@@ -13,6 +13,7 @@ struct RenderOptions {
     std::string output;             // -o OUT
     std::optional<int> stage;       // --stage N
     bool hardCopy = false;          // --hard-copy
+    bool strict = false;            // --strict: exit 3 when a range of validity was left
     std::string grafDir;            // --graf DIR; empty: the working directory's Graf
     std::vector<std::string> answers; // --answer NAME=VALUE[,VALUE...], in the order given
     std::optional<int> questionsOf;   // --questions CODE: list the questions, render nothing

@@ -25,6 +25,11 @@ double ThirdLawFactor(const PropertyRow& row)
     return 0.157 * std::cbrt(kGravity * row.beta * row.Pr) * row.lambda / std::cbrt(row.nu * row.nu);
 }
 
+double GrashofPrandtl(const PropertyRow& row, double head, double size)
+{
+    return kGravity * row.beta * head * size * size * size / (row.nu * row.nu) * row.Pr;
+}
+
 double QuarterLawAlpha(double factor, double head, double size)
 {
     return factor * std::pow(head / size, 0.25);

@@ -19,6 +19,9 @@ double LawThreshold(double size); // c³
 double QuarterLawFactor(const PropertyRow& row); // A = 0.63·(g·β·Pr)^1/4·λ/ν^1/2
 double ThirdLawFactor(const PropertyRow& row);   // B = 0.157·(g·β·Pr)^1/3·λ/ν^2/3
 
+// Gr·Pr = g·β·Δt·l³/ν²·Pr, the number the laws hold in a range of.
+double GrashofPrandtl(const PropertyRow& row, double head, double size);
+
 double QuarterLawAlpha(double factor, double head, double size); // A·(Δt/l)^1/4, W/(m²·K)
 double ThirdLawAlpha(double factor, double head);                // B·Δt^1/3
 

@@ -21,6 +21,9 @@ struct PropertyRow {
 };
 
 inline constexpr int kWaterRowCount = 11;
+// The temperatures the tables span; a lookup outside them takes the nearest row.
+inline constexpr double kAirTableFirst = -50, kAirTableLast = 140;
+inline constexpr double kWaterTableFirst = 0, kWaterTableLast = 100;
 inline constexpr int kAirRowCount = 67;
 
 // The medium flag of a lookup; it only chooses the notice's caption.

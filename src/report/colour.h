@@ -25,6 +25,7 @@ struct ColourRoles {
     ColorRef AnswerColour = Rgb(128, 0, 0);
     ColorRef FormulaColour = Rgb(0, 0, 0);
     ColorRef DimensionColour = Rgb(255, 128, 127);
+    ColorRef WarningColour = Rgb(204, 85, 0); // dark orange: a step outside its formula's range
 };
 
 } // namespace qor

@@ -45,6 +45,7 @@ Bytes StoreDisplayOptions(const DisplayOptions& o)
         WriteColour(out, colour);
     for (int value : o.ReservedFlags)
         out.WriteInt(value);
+    WriteColour(out, o.Colours.WarningColour); // after all an older file holds
     return out.Data();
 }
 
@@ -68,6 +69,8 @@ std::optional<DisplayOptions> ParseDisplayOptions(const Bytes& bytes)
             colour = ReadColour(in);
         for (int& value : o.ReservedFlags)
             value = in.ReadInt();
+        if (!in.AtEnd())
+            o.Colours.WarningColour = ReadColour(in);
     } catch (const ArchiveError&) {
         return std::nullopt;
     }

@@ -13,6 +13,9 @@
 #include "practices/resistance_conversion/results.h"
 #include "practices/sealed_case_approx/results.h"
 #include "practices/sealed_case_char/results.h"
+#include "report/validity.h"
+
+#include <vector>
 
 namespace qor {
 
@@ -33,6 +36,8 @@ struct PracticeResults {
     // A check of a staged calculation abandoned it: no report and no continuing until it is
     // computed afresh.
     bool Abandoned = false;
+    // The declared ranges of validity that the last computation left, with their values.
+    std::vector<RangeLeft> RangesLeft;
 };
 
 } // namespace qor

@@ -19,6 +19,7 @@ void RunPendingCompute(ReportView& view)
         return;
     view.Doc.RecomputeNeeded = 0;
     view.Results.Abandoned = false;
+    view.Results.RangesLeft.clear();
     if (const PracticeEntry* practice = FindPractice(view.Doc.PracticeType); practice)
         practice->compute(view);
 }

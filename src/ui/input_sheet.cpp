@@ -183,6 +183,11 @@ void InputSheet::accept()
     for (int i = 0; i < tabs_->count(); ++i)
         if (TakesPart(i) && Refuse(i, true))
             return;
+    if (const std::optional<Conflict> conflict = Impossible()) {
+        tabs_->setCurrentIndex(conflict->page);
+        ShowMessage(this, QMessageBox::Warning, windowTitle(), conflict->message);
+        return;
+    }
     for (int i = 0; i < tabs_->count(); ++i) {
         if (const QString missing = Page(i)->MissingChoice(); !missing.isEmpty()) {
             tabs_->setCurrentIndex(i);

@@ -71,6 +71,13 @@ protected:
     // Whether the values of a page take part in the calculation; those of a page that does
     // not need not lie in their fields' domains.
     virtual bool TakesPart(int /*page*/) const { return true; }
+    // Values that each lie in their fields but cannot stand together: the page to show and the
+    // message, or nullopt.
+    struct Conflict {
+        int page;
+        QString message;
+    };
+    virtual std::optional<Conflict> Impossible() const { return std::nullopt; }
 
 public slots:
     void accept() override;

@@ -21,11 +21,12 @@ struct ColourButton {
     const char* sample;
 };
 
-constexpr std::array<ColourButton, 4> kButtons{{
+constexpr std::array<ColourButton, 5> kButtons{{
     {"1158", "Цвет заголовка", "ЗАГОЛОВОК РАСЧЕТА"},
     {"1159", "Цвет комментария", "КОММЕНТАРИЙ К ФОРМУЛАМ"},
     {"1160", "Цвет ответа", "3.141592654"},
     {"1162", "Цвет размерности", "Вт"},
+    {"warning", "Цвет предупреждения", "Вне области применимости"},
 }};
 
 constexpr int kSampleWidth = 220; // room for the longest sample beside its button
@@ -70,7 +71,8 @@ void COptionColor::SetColour(Role role, ColorRef colour)
 void COptionColor::RestoreDefaults()
 {
     const ColourRoles defaults;
-    colours_ = {defaults.HeadingColour, defaults.CommentColour, defaults.AnswerColour, defaults.DimensionColour};
+    colours_ = {defaults.HeadingColour, defaults.CommentColour, defaults.AnswerColour, defaults.DimensionColour,
+                defaults.WarningColour};
     update();
 }
 
@@ -123,6 +125,7 @@ OptionsSheet::OptionsSheet(const DisplayOptions& options, QWidget* parent) : QDi
     colourPage_->SetColour(COptionColor::Comment, c.CommentColour);
     colourPage_->SetColour(COptionColor::Answer, c.AnswerColour);
     colourPage_->SetColour(COptionColor::Dimension, c.DimensionColour);
+    colourPage_->SetColour(COptionColor::Warning, c.WarningColour);
     generalPage_ = new COptionObsh(tabs);
     generalPage_->setObjectName("366");
     generalPage_->SetHideTemperatureSearch(options.HideTemperatureSearch != 0);
@@ -145,6 +148,7 @@ DisplayOptions OptionsSheet::Options() const
     o.Colours.CommentColour = colourPage_->Colour(COptionColor::Comment);
     o.Colours.AnswerColour = colourPage_->Colour(COptionColor::Answer);
     o.Colours.DimensionColour = colourPage_->Colour(COptionColor::Dimension);
+    o.Colours.WarningColour = colourPage_->Colour(COptionColor::Warning);
     o.HideTemperatureSearch = generalPage_->HideTemperatureSearch() ? 1 : 0;
     return o;
 }

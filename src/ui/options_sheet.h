@@ -16,7 +16,7 @@ class COptionColor : public QWidget {
 public:
     explicit COptionColor(QWidget* parent = nullptr);
 
-    enum Role { Heading, Comment, Answer, Dimension };
+    enum Role { Heading, Comment, Answer, Dimension, Warning };
     ColorRef Colour(Role role) const { return colours_[role]; }
     void SetColour(Role role, ColorRef colour);
     void RestoreDefaults();
@@ -26,8 +26,8 @@ protected:
 
 private:
     void Choose(Role role);
-    std::array<ColorRef, 4> colours_{};
-    std::array<QPushButton*, 4> buttons_{};
+    std::array<ColorRef, 5> colours_{};
+    std::array<QPushButton*, 5> buttons_{};
 };
 
 // Page "Общие настройки".

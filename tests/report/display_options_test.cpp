@@ -21,13 +21,16 @@ DisplayOptions Changed()
     o.ReservedInts = {1, 2, 3, 4};
     o.ReservedColours = {5, 6, 7, 8};
     o.ReservedFlags = {9, 10, 11, 12};
+    o.Colours.WarningColour = Rgb(1, 2, 3);
     return o;
 }
 
-TEST(DisplayOptions, AFreshFileIs113BytesOfDefaults)
+TEST(DisplayOptions, AFreshFileIs117BytesOfDefaults)
 {
     const Bytes bytes = StoreDisplayOptions({});
-    ASSERT_EQ(bytes.size(), 113u);
+    ASSERT_EQ(bytes.size(), 117u);
+    // The warning colour, dark orange RGB(204, 85, 0), after all that an older file holds.
+    EXPECT_EQ(Bytes(bytes.end() - 4, bytes.end()), (Bytes{0xCC, 0x55, 0x00, 0x00}));
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 13),
               (Bytes{4, 'Q', 'O', 'R', '4', 0x00, 0x00, 0x80, 0x00, 0x00, 0x80, 0x00, 0x00}));
     // The dimension colour RGB(255, 128, 127) is 0x007F80FF.
@@ -42,6 +45,17 @@ TEST(DisplayOptions, EveryFieldRoundTrips)
     EXPECT_EQ(read.HideTemperatureSearch, 1);
     EXPECT_EQ(read.ReservedTexts[0], "а");
     EXPECT_EQ(read.ReservedFlags[3], 12);
+    EXPECT_EQ(read.Colours.WarningColour, Rgb(1, 2, 3));
+}
+
+TEST(DisplayOptions, AnOlderFileWithoutTheWarningColourReadsItsDefault)
+{
+    const Bytes whole = StoreDisplayOptions(Changed());
+    const Bytes older(whole.begin(), whole.end() - 4);
+    const DisplayOptions read = ParseDisplayOptions(older).value();
+    EXPECT_EQ(read.Colours.WarningColour, ColourRoles{}.WarningColour);
+    EXPECT_EQ(read.Colours.FormulaColour, Rgb(10, 11, 12));
+    EXPECT_EQ(read.ReservedFlags[3], 12);
 }
 
 TEST(DisplayOptions, AForeignShortOrMissingFileLeavesTheDefaults)
@@ -52,7 +66,7 @@ TEST(DisplayOptions, AForeignShortOrMissingFileLeavesTheDefaults)
     foreign[4] = '3'; // "QOR3"
     const Bytes defaults = StoreDisplayOptions({});
     EXPECT_FALSE(ParseDisplayOptions(foreign).has_value());
-    for (std::size_t length : {0u, 5u, 20u, 112u}) {
+    for (std::size_t length : {0u, 5u, 20u, 112u, 115u}) {
         const Bytes cut(whole.begin(), whole.begin() + static_cast<long>(length));
         EXPECT_FALSE(ParseDisplayOptions(cut).has_value()) << length;
     }

@@ -114,21 +114,24 @@ void OutputTests::optionsOkWritesTheSettingsAndRecolours()
         QVERIFY(sheet);
         QCOMPARE(sheet->windowTitle(), QString("Опции"));
         sheet->ColourPage()->SetColour(COptionColor::Answer, Rgb(0, 0, 255));
+        sheet->ColourPage()->SetColour(COptionColor::Warning, Rgb(0, 255, 0));
         sheet->GeneralPage()->SetHideTemperatureSearch(true);
         SaveScreenshot(*sheet, "options.png");
         Press(sheet, QDialogButtonBox::Ok);
     });
     app_->Frame().Action(kOptions)->trigger();
     VerifyModals();
-    QCOMPARE(QFileInfo("QOR.ini").size(), 113);
+    QCOMPARE(QFileInfo("QOR.ini").size(), 117);
     QCOMPARE(app_->View().Options.HideTemperatureSearch, 1);
     QCOMPARE(ColourOf(app_->View(), "175.000000"), Rgb(0, 0, 255));
+    QCOMPARE(app_->View().Colours.WarningColour, Rgb(0, 255, 0));
 
     // The next start reads them back.
     app_.reset();
     app_ = std::make_unique<CQORApp>(
         AppOptions{QDir::currentPath(), QStringLiteral(QOR_SOURCE_DIR "/resources/Graf"), SettingsFile()});
     QCOMPARE(app_->View().Options.Colours.AnswerColour, Rgb(0, 0, 255));
+    QCOMPARE(app_->View().Options.Colours.WarningColour, Rgb(0, 255, 0));
 }
 
 void OutputTests::optionsCancelChangesAndWritesNothing()

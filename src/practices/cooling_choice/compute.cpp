@@ -7,14 +7,14 @@
 
 namespace qor {
 
-CoolingChoiceResults ComputeCoolingChoiceResults(const CoolingChoiceInput& in, Prompts& prompts)
+namespace {
+
+// The volumes and powers of the elements and the case's volume, m³ and W.
+CoolingChoiceResults ComputeVolumes(const CoolingChoiceInput& in)
 {
-    const double L1 = in.L1 / 1000;
-    const double L2 = in.L2 / 1000;
-    const double L3 = in.L3 / 1000;
     const double boards = in.BoardCount;
     CoolingChoiceResults r;
-    r.V_case = L1 * L2 * L3;
+    r.V_case = (in.L1 / 1000) * (in.L2 / 1000) * (in.L3 / 1000);
     for (int kind = 0; kind < kElementKindCount; ++kind) {
         const ElementGroup& group = in.Groups[static_cast<std::size_t>(kind)];
         if (!group.Enabled)
@@ -24,6 +24,17 @@ CoolingChoiceResults ComputeCoolingChoiceResults(const CoolingChoiceInput& in, P
     }
     r.V_sum = r.V[kTransistors] + r.V[kResistors] + r.V[kMicrocircuits];
     r.K_fill = r.V_sum / r.V_case;
+    return r;
+}
+
+} // namespace
+
+CoolingChoiceResults ComputeCoolingChoiceResults(const CoolingChoiceInput& in, Prompts& prompts)
+{
+    const double L1 = in.L1 / 1000;
+    const double L2 = in.L2 / 1000;
+    const double L3 = in.L3 / 1000;
+    CoolingChoiceResults r = ComputeVolumes(in);
     r.S_zone = 2 * (L1 * L2 + (L1 + L2) * L3 * r.K_fill);
     r.P_sum = r.P[kTransistors] + r.P[kResistors] + r.P[kMicrocircuits];
     r.PressureFactor = LookupPressureFactor(in.H, prompts);
@@ -34,9 +45,15 @@ CoolingChoiceResults ComputeCoolingChoiceResults(const CoolingChoiceInput& in, P
     return r;
 }
 
+double FillFactor(const CoolingChoiceInput& in)
+{
+    return ComputeVolumes(in).K_fill;
+}
+
 void ComputeCoolingChoice(ReportView& view)
 {
     view.Results.CoolingChoice = ComputeCoolingChoiceResults(view.Doc.CoolingChoice, view.Ask);
+    view.Results.RangesLeft = RangesLeftOf(CoolingChoiceRanges(), view.Doc.CoolingChoice, view.Results.CoolingChoice);
 }
 
 } // namespace qor

@@ -3,6 +3,7 @@
 #include "practices/cooling_choice/input.h"
 #include "practices/cooling_choice/results.h"
 #include "report/report_surface.h"
+#include "report/validity.h"
 
 namespace qor {
 
@@ -18,6 +19,12 @@ void LoadCoolingChoiceExample(CQORDoc& doc);
 
 CoolingChoiceResults ComputeCoolingChoiceResults(const CoolingChoiceInput& input, Prompts& prompts);
 void ComputeCoolingChoice(ReportView& view);
+
+// Where the Kp table and the chart of the cooling methods hold.
+std::span<const DeclaredRange<CoolingChoiceInput, CoolingChoiceResults>> CoolingChoiceRanges();
+
+// The elements' volume on all boards over the case's: more than 1 cannot be.
+double FillFactor(const CoolingChoiceInput& input);
 void ReportCoolingChoice(ReportView& view, ReportCursor cursor);
 
 void StoreCoolingChoiceBlock(const CQORDoc& doc, ArchiveWriter& out);

@@ -158,6 +158,16 @@ void CoolingChoiceSheet::Apply(CoolingChoiceInput& input) const
     Elements->Apply(input.Groups);
 }
 
+// The elements cannot take more room than the case has.
+std::optional<InputSheet::Conflict> CoolingChoiceSheet::Impossible() const
+{
+    CoolingChoiceInput entered;
+    Apply(entered);
+    if (FillFactor(entered) <= 1)
+        return std::nullopt;
+    return Conflict{2, "Объем элементов больше объема корпуса: коэффициент заполнения не может быть больше 1."};
+}
+
 bool RunCoolingChoiceInput(InputContext& context)
 {
     CoolingChoiceInput& input = context.doc.CoolingChoice;

@@ -60,6 +60,9 @@ public:
     CPrak_51* Case;
     CPrak_52* Conditions;
     CPrak_53* Elements;
+
+protected:
+    std::optional<Conflict> Impossible() const override;
 };
 
 bool RunCoolingChoiceInput(InputContext& context);

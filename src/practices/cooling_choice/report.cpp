@@ -3,6 +3,7 @@
 #include "practices/cooling_choice/cooling_choice.h"
 #include "report/number_format.h"
 #include "report/picture.h"
+#include "report/range_warnings.h"
 #include "report/report_steps.h"
 #include "report/report_view.h"
 
@@ -98,7 +99,9 @@ void DrawPressureFactor(ReportView& view, ReportCursor& c, const CoolingChoiceRe
     c.y += c.surface.DrawMonochromeBitmap(view.Pictures.ResourceBitmap(kPressureTable), view.FormulaX, c.y).height;
     DrawTextAt(c, view.Colours.CommentColour, view.FormulaX, c.y,
                "выбранное значение Кp=" + FormatNumber("%G", r.PressureFactor));
-    c.y += 2 * c.lineStep;
+    c.y += c.lineStep;
+    DrawRangeWarnings(view, c, 7);
+    c.y += c.lineStep;
 }
 
 void DrawOverheatAndLog(ReportView& view, ReportCursor& c, const CoolingChoiceResults& r)
@@ -147,6 +150,7 @@ void DrawChart(ReportView& view, ReportCursor& c, const CoolingChoiceResults& r)
         DrawTextAt(c, view.Colours.CommentColour, view.StepX, c.y, line);
         c.y += c.lineStep;
     }
+    DrawRangeWarnings(view, c, 10);
 }
 
 } // namespace
@@ -158,6 +162,7 @@ void ReportCoolingChoice(ReportView& view, ReportCursor c)
     DrawTextAt(c, view.Colours.HeadingColour, 10, c.y,
                "ВЫБОР СПОСОБА ОХЛАЖДЕНИЯ НА РАННЕЙ СТАДИИ КОНСТРУИРОВАНИЯ (ПЕРФАРИРОВАННЫЙ КОРПУС)");
     c.y += 2 * c.lineStep;
+    DrawRangeCount(view, c);
     DrawVolumesAndFill(view, c, in, r);
     DrawPowerAndFlux(view, c, in, r);
     DrawPressureFactor(view, c, r);

@@ -70,12 +70,15 @@ void ComputeFlatSurface(ReportView& view)
         view.PropertyRows.LoadWaterRows();
         r.WaterRow = view.PropertyRows.Row(view.FindPropertyRow(r.DeterminingTemperature, kMediumWater));
         Keep(Convect(in, r, r.WaterRow), r.QuarterLaw, r.Aw, r.Bw, r.AlphaW, r.Pw);
+        r.GrPr = GrashofPrandtl(r.WaterRow, std::fabs(r.DeltaT), DeterminingSize(in));
     }
     if (in.Medium == kMediumAirText) {
         view.PropertyRows.LoadAirRows();
         r.AirRow = view.PropertyRows.Row(view.FindPropertyRow(r.DeterminingTemperature, kMediumAir));
         Keep(Convect(in, r, r.AirRow), r.QuarterLaw, r.Aa, r.Ba, r.AlphaA, r.Pa);
+        r.GrPr = GrashofPrandtl(r.AirRow, std::fabs(r.DeltaT), DeterminingSize(in));
     }
+    view.Results.RangesLeft = RangesLeftOf(FlatSurfaceRanges(), in, r);
 }
 
 } // namespace qor

@@ -3,6 +3,7 @@
 #include "practices/flat_surface/input.h"
 #include "practices/flat_surface/results.h"
 #include "report/report_surface.h"
+#include "report/validity.h"
 
 namespace qor {
 
@@ -18,6 +19,9 @@ void LoadFlatSurfaceExample(CQORDoc& doc);
 // The size the orientation's α formula uses, in metres: the height of a vertical surface, the
 // smaller side of a horizontal one.
 double DeterminingSize(const FlatSurfaceInput& in);
+
+// Where the laws and tables of the page hold.
+std::span<const DeclaredRange<FlatSurfaceInput, FlatSurfaceResults>> FlatSurfaceRanges();
 
 void ComputeFlatSurface(ReportView& view);
 void ReportFlatSurface(ReportView& view, ReportCursor cursor);

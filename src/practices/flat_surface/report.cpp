@@ -3,6 +3,7 @@
 #include "report/number_format.h"
 #include "report/picture.h"
 #include "report/property_row_values.h"
+#include "report/range_warnings.h"
 #include "report/report_steps.h"
 #include "report/report_view.h"
 
@@ -57,6 +58,7 @@ void DrawDeterminingTemperature(ReportView& view, ReportCursor& c, const FlatSur
     DrawStepCaption(view, c, "2) Средняя арифметическая температура (для поиска таблицичного значения)");
     DrawPictureWithValue(view, c, "TM.bmp", r.DeterminingTemperature);
     DrawUnit(view, c, kCelsius, view.LastImageWidth + 90, c.y - 25);
+    DrawRangeWarnings(view, c, 2);
     c.y += c.lineStep;
     DrawStepCaption(view, c, "Если данная температура не будет найдена, то подставится максимально близкое значение");
     c.y += 2 * c.lineStep;
@@ -112,6 +114,7 @@ void DrawHeatTransfer(ReportView& view, ReportCursor& c, const FlatSurfaceInput&
     DrawPictureWithValue(view, c, AlphaPicture(in.Orientation, quarterLaw), b.alpha, 2);
     DrawUnit(view, c, kHeatTransferUnit, view.FormulaX + view.LastImageWidth + b.unitShift,
              c.y - (quarterLaw ? 35 : 25));
+    DrawRangeWarnings(view, c, b.firstLawStep + 1);
 }
 
 void DrawAreaAndPower(ReportView& view, ReportCursor& c, const FlatSurfaceResults& r, const Branch& b)
@@ -154,6 +157,7 @@ void ReportFlatSurface(ReportView& view, ReportCursor c)
 
     DrawTextAt(c, view.Colours.HeadingColour, 200, c.y, "ТЕПЛООТДАЧА ПЛОСКОЙ ПОВЕРХНОСТИ.");
     c.y += 2 * c.lineStep;
+    DrawRangeCount(view, c);
     DrawLawChoice(view, c, r);
     if (in.Medium == kMediumWaterText)
         DrawBranch(view, c, in, r,

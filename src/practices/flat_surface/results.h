@@ -9,6 +9,7 @@ struct FlatSurfaceResults {
     double C = 0;                      // 0.84 / l, l the determining size in metres
     double LawThreshold = 0;           // c³: the 1/4 law holds while it is at least |Δt|
     bool QuarterLaw = false;
+    double GrPr = 0; // of the medium computed with, at the determining size
     double DeterminingTemperature = 0; // (t + t_c) / 2
     PropertyRow WaterRow{};
     PropertyRow AirRow{};

@@ -91,6 +91,7 @@ void ComputeForcedVentilation(ReportView& view)
     view.PropertyRows.LoadAirRows();
     const PropertyRow airRow = view.PropertyRows.Row(view.FindPropertyRow(in.tIn, kMediumAir));
     view.Results.ForcedVentilation = ComputeForcedVentilationResults(in, airRow, ReportView::Pi);
+    view.Results.RangesLeft = RangesLeftOf(ForcedVentilationRanges(), in, view.Results.ForcedVentilation);
 }
 
 } // namespace qor

@@ -3,6 +3,7 @@
 #include "practices/forced_ventilation/input.h"
 #include "practices/forced_ventilation/results.h"
 #include "report/report_surface.h"
+#include "report/validity.h"
 
 namespace qor {
 
@@ -22,6 +23,9 @@ void LoadForcedVentilationExample(CQORDoc& doc);
 ForcedVentilationResults ComputeForcedVentilationResults(const ForcedVentilationInput& in, const PropertyRow& airRow,
                                                          double pi);
 void ComputeForcedVentilation(ReportView& view);
+
+// Where the air table and the heat balance of the air hold.
+std::span<const DeclaredRange<ForcedVentilationInput, ForcedVentilationResults>> ForcedVentilationRanges();
 void ReportForcedVentilation(ReportView& view, ReportCursor cursor);
 // "Продолжить расчет": the next page, after the third the first; nothing is recomputed.
 void AdvanceForcedVentilationStage(ReportView& view);

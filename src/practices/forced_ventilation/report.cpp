@@ -3,6 +3,7 @@
 #include "report/bitmap_steps.h"
 #include "report/number_format.h"
 #include "report/property_row_values.h"
+#include "report/range_warnings.h"
 #include "report/report_steps.h"
 #include "report/report_view.h"
 
@@ -28,6 +29,7 @@ void DrawSubtitle(ReportView& view, ReportCursor& c, const char* subtitle)
     c.y += c.lineStep;
     DrawTextAt(c, view.Colours.CommentColour, 220, c.y, subtitle);
     c.y += 2 * c.lineStep;
+    DrawRangeCount(view, c);
 }
 
 void DrawSteps(ReportView& view, ReportCursor& c, const std::vector<BitmapStep>& steps)
@@ -67,9 +69,10 @@ void DrawGeometryPage(ReportView& view, ReportCursor& c, const ForcedVentilation
 
 void DrawPhysicsPage(ReportView& view, ReportCursor& c, const ForcedVentilationResults& r)
 {
+    DrawSteps(view, c, {{nullptr, "1) Коэффициент конвективного теплообмена нагретой зоны", 181, r.alphaZV, 19}});
+    DrawRangeWarnings(view, c, 1);
     DrawSteps(view, c,
-              {{nullptr, "1) Коэффициент конвективного теплообмена нагретой зоны", 181, r.alphaZV, 19},
-               {nullptr, "2) Тепловая проводимость", 269, r.sigmaZV, 2},
+              {{nullptr, "2) Тепловая проводимость", 269, r.sigmaZV, 2},
                {nullptr, "3) Тепловые коэффициенты", 219, r.FZS, 16},
                {nullptr, nullptr, 182, r.B, 16},
                {nullptr, nullptr, 214, r.FKS, 16},
@@ -80,6 +83,7 @@ void DrawPhysicsPage(ReportView& view, ReportCursor& c, const ForcedVentilationR
                {"5) Температура", "Зоны", 279, r.tZ, 2},
                {nullptr, "Корпуса", 274, r.tK, 3},
                {nullptr, "Воздуха на выходе аппарата", 277, r.tOut, 3}});
+    DrawRangeWarnings(view, c, 5);
 }
 
 void DrawAirRow(ReportView& view, ReportCursor& c, const PropertyRow& row)
@@ -104,6 +108,7 @@ void DrawApproximatePage(ReportView& view, ReportCursor& c, const ForcedVentilat
                {nullptr, "Корпуса", 273, r.tKa, 3},
                {nullptr, "Воздуха на выходе аппарата", 276, r.tOuta, 3},
                {nullptr, "Средняя температура теплоносителя", 275, r.tVa, 3}});
+    DrawRangeWarnings(view, c, 4);
     DrawAirRow(view, c, r.AirRow);
 }
 

@@ -60,6 +60,7 @@ void ComputePerforatedCase(ReportView& view)
     view.PropertyRows.LoadAirRows();
     const PropertyRow airRow = view.PropertyRows.Row(view.FindPropertyRow(in.tc, kMediumAir));
     view.Results.PerforatedCase = ComputePerforatedCaseResults(in, airRow);
+    view.Results.RangesLeft = RangesLeftOf(PerforatedCaseRanges(), in, view.Results.PerforatedCase);
 }
 
 } // namespace qor

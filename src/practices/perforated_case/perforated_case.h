@@ -3,6 +3,7 @@
 #include "practices/perforated_case/input.h"
 #include "practices/perforated_case/results.h"
 #include "report/report_surface.h"
+#include "report/validity.h"
 
 namespace qor {
 
@@ -18,6 +19,9 @@ void LoadPerforatedCaseExample(CQORDoc& doc);
 // airRow: the air row at the inlet temperature.
 PerforatedCaseResults ComputePerforatedCaseResults(const PerforatedCaseInput& in, const PropertyRow& airRow);
 void ComputePerforatedCase(ReportView& view);
+
+// Where the air table holds.
+std::span<const DeclaredRange<PerforatedCaseInput, PerforatedCaseResults>> PerforatedCaseRanges();
 void ReportPerforatedCase(ReportView& view, ReportCursor cursor);
 
 void StorePerforatedCaseBlock(const CQORDoc& doc, ArchiveWriter& out);

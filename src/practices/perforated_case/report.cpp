@@ -1,8 +1,11 @@
 #include "document/CQORDoc.h"
 #include "practices/perforated_case/perforated_case.h"
 #include "report/bitmap_steps.h"
+#include "report/range_warnings.h"
 #include "report/report_steps.h"
 #include "report/report_view.h"
+
+#include <span>
 
 namespace qor {
 
@@ -24,6 +27,7 @@ void ReportPerforatedCase(ReportView& view, ReportCursor c)
     DrawTextAt(c, heading, 30, c.y,
                "КОРПУСОМ И ГОРИЗОНТАЛЬНО ОРИЕНТИРОВАННЫМ ШАССИ В УСЛОВИЯХ ЕСТЕСТВЕННОЙ КОНВЕКЦИИ.");
     c.y += 2 * c.lineStep;
+    DrawRangeCount(view, c);
 
     // Group, caption, bitmap, value and its dy, unit, room for the number (line steps), unit dx, dy.
     const BitmapStep steps[] = {
@@ -43,7 +47,11 @@ void ReportPerforatedCase(ReportView& view, ReportCursor c)
         {"Средне поверхностная температура :", "12) нагретой зоны", 297, r.tZ, 3, kCelsius, 4, 20},
         {nullptr, "13) корпуса", 287, r.tK, 3, kCelsius, 4, 10},
     };
-    for (const BitmapStep& step : steps)
+    constexpr std::size_t kThroughStep7 = 8; // the flow's conductance, with c_p of the air table
+    for (const BitmapStep& step : std::span(steps).first(kThroughStep7))
+        DrawBitmapStep(view, c, step);
+    DrawRangeWarnings(view, c, 7);
+    for (const BitmapStep& step : std::span(steps).subspan(kThroughStep7))
         DrawBitmapStep(view, c, step);
 }
 

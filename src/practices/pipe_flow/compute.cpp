@@ -134,6 +134,7 @@ void ComputePipeFlow(ReportView& view)
     else
         Turbulent(view, in, r, d, L);
     view.Results.PipeFlow = r;
+    view.Results.RangesLeft = RangesLeftOf(PipeFlowRanges(), in, r);
 }
 
 } // namespace qor

@@ -3,6 +3,7 @@
 #include "practices/pipe_flow/input.h"
 #include "practices/pipe_flow/results.h"
 #include "report/report_surface.h"
+#include "report/validity.h"
 
 namespace qor {
 
@@ -18,6 +19,9 @@ void LoadPipeFlowExample(CQORDoc& doc);
 // The Reynolds-number column of the turbulent length table; each range holds its lower bound,
 // Re = 10⁵ goes to the 10⁶ column, and from 10⁶ on there is none (−1).
 int TurbulentColumn(double reynolds);
+
+// Where the laws and tables of the page hold.
+std::span<const DeclaredRange<PipeFlowInput, PipeFlowResults>> PipeFlowRanges();
 
 // May ask for the bend (and keeps the answer in the document's input) and for table values.
 void ComputePipeFlow(ReportView& view);

@@ -2,6 +2,7 @@
 #include "practices/pipe_flow/pipe_flow.h"
 #include "report/number_format.h"
 #include "report/picture.h"
+#include "report/range_warnings.h"
 #include "report/report_steps.h"
 #include "report/report_view.h"
 
@@ -68,13 +69,15 @@ void DrawMedium(ReportView& view, ReportCursor& c, const PipeFlowInput& in, cons
     c.y += view.LastImageHeight;
 }
 
-void DrawLengthRatio(ReportView& view, ReportCursor& c, const PipeFlowInput& in, double factor)
+void DrawLengthRatio(ReportView& view, ReportCursor& c, const PipeFlowInput& in, double factor, int step)
 {
     const ColorRef comment = view.Colours.CommentColour;
     DrawTextAt(c, comment, view.StepX, c.y, "Отношение l/d=>" + FormatNumber("%G", in.L / in.d) + " мм");
     c.y += c.lineStep;
     DrawTextAt(c, comment, view.StepX, c.y, "Выбранное значение El=>" + FormatNumber("%G", factor));
-    c.y += 2 * c.lineStep;
+    c.y += c.lineStep;
+    DrawRangeWarnings(view, c, step);
+    c.y += c.lineStep;
 }
 
 void DrawRegime(ReportView& view, ReportCursor& c, const char* text)
@@ -90,13 +93,14 @@ void DrawLaminar(ReportView& view, ReportCursor& c, const PipeFlowInput& in, con
         DrawCaptionAndValue(view, c, "6) Критерий Нуссельта (вода)", "NUF_VODA.bmp", r.Nu);
     else
         DrawCaptionAndValue(view, c, "6) Критерий Нуссельта (воздух)", "NUF_VOZDUX.bmp", r.Nu);
+    DrawRangeWarnings(view, c, 6);
     c.y += c.lineStep;
     DrawCaptionAndValue(view, c, "7) Критерий Грасгофа", "GR.bmp", r.Gr);
     c.y += c.lineStep;
     DrawStepCaption(view, c, "8) Поправочный коэффициент на ограниченность трубы");
     c.y += c.lineStep;
     c.y += view.DrawSchemeBitmap(view.Pictures.ResourceBitmap(kLaminarLengthTable), c.surface, view.FormulaX, c.y).height;
-    DrawLengthRatio(view, c, in, r.EpsL);
+    DrawLengthRatio(view, c, in, r.EpsL, 8);
     DrawStepCaption(view, c, "9) Коэффициент учитывающий поправку теплоотдачи в изогнутых трубах");
     if (in.BentPipe) {
         DrawPictureWithValue(view, c, "ER_TUR.bmp", r.EpsR);
@@ -128,10 +132,11 @@ void DrawTurbulent(ReportView& view, ReportCursor& c, const PipeFlowInput& in, c
     DrawRegime(view, c, "Выбран турбулентный режим");
     DrawCaptionAndValue(view, c, "6) Коэффициент теплоотдачи", "TEPOT_TUR.bmp", r.AlphaTurbulent);
     DrawHeatTransferUnit(view, c);
+    DrawRangeWarnings(view, c, 6);
     DrawCaptionAndValue(view, c, "7) Значение коэффициента Z", "Z_TUR.bmp", r.Z);
     c.surface.SetTextColour(view.Colours.FormulaColour);
     c.y += c.lineStep + c.surface.DrawMonochromeBitmap(view.Pictures.ResourceBitmap(kTurbulentLengthTable), 0, c.y).height;
-    DrawLengthRatio(view, c, in, r.EpsL);
+    DrawLengthRatio(view, c, in, r.EpsL, 7);
     DrawTextAt(c, view.Colours.CommentColour, view.StepX, c.y,
                std::string("8) Поправка на неизотермичность потока ") + (water ? "(для воды)" : "(для газа)"));
     c.y += c.lineStep;
@@ -158,10 +163,12 @@ void ReportPipeFlow(ReportView& view, ReportCursor c)
     const PipeFlowResults& r = view.Results.PipeFlow;
     DrawTextAt(c, view.Colours.HeadingColour, 100, c.y, "ТЕПЛООТДАЧА ПРИ ДВИЖЕНИИ ЖИДКОСТИ В ТРУБАХ");
     c.y += 2 * c.lineStep;
+    DrawRangeCount(view, c);
     DrawVelocity(view, c, in, r);
     DrawStepCaption(view, c, "3) Средняя арифметическая температура (для поиска табличчного значения)");
     DrawPictureWithValue(view, c, "TM.bmp", r.DeterminingTemperature);
     DrawUnit(view, c, kCelsius, view.LastImageWidth + 90, c.y - 25);
+    DrawRangeWarnings(view, c, 3);
     c.y += c.lineStep;
     DrawMedium(view, c, in, r);
     DrawCaptionAndValue(view, c, "4) Критерий Рейнольдса", "REF.bmp", r.Re);

@@ -43,6 +43,7 @@ RadiationResults ComputeRadiationResults(const RadiationInput& in, RadiationResu
 void ComputeRadiation(ReportView& view)
 {
     view.Results.Radiation = ComputeRadiationResults(view.Doc.Radiation, view.Results.Radiation, ReportView::Pi);
+    view.Results.RangesLeft = RangesLeftOf(RadiationRanges(), view.Doc.Radiation, view.Results.Radiation);
 }
 
 } // namespace qor

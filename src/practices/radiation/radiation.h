@@ -2,6 +2,7 @@
 // Practice 2 as the registry binds it.
 #include "practices/radiation/input.h"
 #include "report/report_surface.h"
+#include "report/validity.h"
 
 #include <filesystem>
 
@@ -17,6 +18,9 @@ enum class FileVersion;
 // or from the built-in list when that file cannot be read.
 RadiationInput RadiationExample(const std::filesystem::path& workDir);
 void LoadRadiationExample(CQORDoc& doc);
+
+// Where the page's formulas hold.
+std::span<const DeclaredRange<RadiationInput, RadiationResults>> RadiationRanges();
 
 RadiationResults ComputeRadiationResults(const RadiationInput& in, RadiationResults previous, double pi);
 void ComputeRadiation(ReportView& view);

@@ -2,6 +2,7 @@
 #include "practices/radiation/radiation.h"
 #include "report/number_format.h"
 #include "report/picture.h"
+#include "report/range_warnings.h"
 #include "report/report_steps.h"
 #include "report/report_view.h"
 
@@ -21,11 +22,13 @@ void DrawTemperatureFunction(ReportView& view, ReportCursor& c, const RadiationR
 {
     Caption(view, c, view.StepX, "1) Значение функции f(ti,tj)");
     c.y += c.lineStep;
+    // The page was laid out with the picture at y 48 and these two at its height + 15; they
+    // follow the picture when a line above moves it.
+    const int top = c.y;
     DrawPictureAt(view, c, "FTITJ.bmp", view.FormulaX);
-    // Both measured from the top of the page, as the page was laid out.
-    DrawTextAt(c, view.Colours.AnswerColour, view.LastImageWidth + view.StepX + 10, view.LastImageHeight + 15,
-         FormatNumber("%G", r.f));
-    DrawUnit(view, c, kHeatTransferUnit, view.LastImageWidth + 90, view.LastImageHeight + 15);
+    const int y = top - 48 + view.LastImageHeight + 15;
+    DrawTextAt(c, view.Colours.AnswerColour, view.LastImageWidth + view.StepX + 10, y, FormatNumber("%G", r.f));
+    DrawUnit(view, c, kHeatTransferUnit, view.LastImageWidth + 90, y);
     c.y += view.LastImageHeight + c.lineStep;
 }
 
@@ -77,6 +80,7 @@ void DrawCase(ReportView& view, ReportCursor& c, const RadiationInput& in, const
         c.y += view.LastImageHeight;
         DrawStepCaption(view, c, "3) Угловые коэффициенты");
         DrawPictureWithValue(view, c, "fi12_3.bmp", r.phi);
+        DrawRangeWarnings(view, c, 3);
         c.y += c.lineStep;
         DrawEmissivity(view, c, "ep3.bmp", r, true);
         break;
@@ -128,6 +132,7 @@ void ReportRadiation(ReportView& view, ReportCursor c)
 
     DrawTextAt(c, view.Colours.HeadingColour, 200, c.y, "ПЕРЕНОС ТЕПЛА ИЗЛУЧЕНИЕМ.");
     c.y += 2 * c.lineStep;
+    DrawRangeCount(view, c);
     DrawTemperatureFunction(view, c, r);
     DrawCase(view, c, in, r);
 

@@ -35,6 +35,7 @@ CaseHeatTransfer HeatTransferOf(const CaseSize& size, double tk, double tc, doub
     r.AirRow = air;
     const double head = std::abs(r.DeltaTk);
     r.QuarterLaw = r.LawThreshold >= head;
+    r.GrPr = GrashofPrandtl(air, head, h);
     if (r.QuarterLaw) {
         r.A2 = QuarterLawFactor(air);
         r.AlphaSide = QuarterLawAlpha(r.A2, head, h);

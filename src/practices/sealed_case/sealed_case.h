@@ -30,6 +30,7 @@ struct CaseHeatTransfer {
     bool QuarterLaw = false;
     double A2 = 0;     // factor of the 1/4-power law, when it holds
     double A3 = 0;     // factor of the "1/3" law, when it holds
+    double GrPr = 0;        // g·β·Δt·h³/ν²·Pr of the side faces
     double AlphaSide = 0;   // convective, W/(m²·K)
     double AlphaTop = 0;
     double AlphaBottom = 0;

@@ -1,6 +1,7 @@
 #include "practices/sealed_case/sealed_case_report.h"
 
 #include "report/number_format.h"
+#include "report/range_warnings.h"
 #include "report/report_steps.h"
 #include "report/report_view.h"
 
@@ -17,6 +18,7 @@ void DrawSealedCaseHeading(ReportView& view, ReportCursor& c, const char* method
     c.y += c.lineStep;
     DrawTextAt(c, view.Colours.HeadingColour, 200, c.y, method);
     c.y += 2 * c.lineStep;
+    DrawRangeCount(view, c);
 }
 
 void DrawValueStep(ReportView& view, ReportCursor& c, StepColumn column, const std::string& caption, int bitmap,
@@ -68,6 +70,8 @@ void DrawConvectionSteps(ReportView& view, ReportCursor& c, const ConvectionStep
         DrawValueStep(view, c, {view.StepX, view.FormulaX}, step.caption,
                       heat.QuarterLaw ? step.quarterLawBitmap : step.thirdLawBitmap, values[i]);
         DrawUnitAfterPicture(view, c, kHeatTransferUnit, heat.QuarterLaw ? 40 : 20);
+        if (i == 0)
+            DrawRangeWarnings(view, c, kSideConvectionStep);
     }
 }
 

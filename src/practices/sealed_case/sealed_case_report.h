@@ -43,6 +43,9 @@ struct ConvectionStep {
 };
 
 // The side, top and bottom coefficients, in that order.
+// Both calculations number the side faces' convection step 10: the laws' ranges mark it.
+inline constexpr int kSideConvectionStep = 10;
+
 void DrawConvectionSteps(ReportView& view, ReportCursor& cursor, const ConvectionStep (&steps)[3],
                          const CaseHeatTransfer& heat);
 

@@ -31,6 +31,7 @@ void ComputeSealedCaseApprox(ReportView& view)
     const SealedCaseApproxInput& in = view.Doc.SealedCaseApprox;
     SealedCaseApproxResults& r = view.Results.SealedCaseApprox;
     r = ApproximateSealedCase(in, view.Doc.Continued != 0, r, AirRowAt(view, in.tc));
+    view.Results.RangesLeft = RangesLeftOf(SealedCaseApproxRanges(), in, r);
 }
 
 void ContinueSealedCaseApprox(ReportView& view)

@@ -3,6 +3,7 @@
 #include "practices/sealed_case_approx/input.h"
 #include "practices/sealed_case_approx/results.h"
 #include "report/report_surface.h"
+#include "report/validity.h"
 
 namespace qor {
 
@@ -19,6 +20,9 @@ void LoadSealedCaseApproxExample(CQORDoc& doc);
 // the row at the medium's temperature.
 SealedCaseApproxResults ApproximateSealedCase(const SealedCaseApproxInput& in, bool continued,
                                               const SealedCaseApproxResults& previous, const PropertyRow& air);
+// Where the convection laws and the air table hold.
+std::span<const DeclaredRange<SealedCaseApproxInput, SealedCaseApproxResults>> SealedCaseApproxRanges();
+
 void ComputeSealedCaseApprox(ReportView& view);
 // The continue command: one more approximation.
 void ContinueSealedCaseApprox(ReportView& view);

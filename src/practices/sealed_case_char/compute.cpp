@@ -28,6 +28,8 @@ void ComputeSealedCaseChar(ReportView& view)
     const SealedCaseCharResults& r = view.Results.SealedCaseChar =
         CalculateSealedCase(in, AirRowAt(view, MeanTemperature(in)));
     const int stage = view.Doc.Stage;
+    if (stage < kChartStage) // the chart page shows no steps to mark
+        view.Results.RangesLeft = RangesLeftOf(SealedCaseCharRanges(), in, r);
     if (stage >= 1 && stage <= kChartStage)
         in.CharacteristicPoints[static_cast<std::size_t>(stage - 1)] = {r.tk, r.P};
 }

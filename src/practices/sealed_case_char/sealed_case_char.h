@@ -3,6 +3,7 @@
 #include "practices/sealed_case_char/input.h"
 #include "practices/sealed_case_char/results.h"
 #include "report/report_surface.h"
+#include "report/validity.h"
 
 namespace qor {
 
@@ -23,6 +24,9 @@ double MeanTemperature(const SealedCaseCharInput& in);
 // The calculation at tc + TemperatureOffset; air is the row at the mean of the case and the
 // medium temperature.
 SealedCaseCharResults CalculateSealedCase(const SealedCaseCharInput& in, const PropertyRow& air);
+// Where the convection laws and the air table hold.
+std::span<const DeclaredRange<SealedCaseCharInput, SealedCaseCharResults>> SealedCaseCharRanges();
+
 void ComputeSealedCaseChar(ReportView& view);
 // The continue command: the next overheat, and after the chart the first again.
 void ContinueSealedCaseChar(ReportView& view);

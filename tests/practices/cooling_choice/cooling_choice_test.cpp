@@ -62,7 +62,12 @@ TEST_F(CoolingChoice, WorkedExampleOfThePerforatedCase)
 TEST_F(CoolingChoice, StepsStandWhereTheLayoutPutsThem)
 {
     ComputeAndDraw();
-    const int heading = Find("ВЫБОР СПОСОБА ОХЛАЖДЕНИЯ НА РАННЕЙ СТАДИИ КОНСТРУИРОВАНИЯ (ПЕРФАРИРОВАННЫЙ КОРПУС)").y;
+    const int title = Find("ВЫБОР СПОСОБА ОХЛАЖДЕНИЯ НА РАННЕЙ СТАДИИ КОНСТРУИРОВАНИЯ (ПЕРФАРИРОВАННЫЙ КОРПУС)").y;
+    // The example's point lies below the chart: the count of marked steps stands under the title.
+    const DrawnItem count = Find("Внимание: шагов вне области применимости формул — 1 (см. отметки).");
+    EXPECT_EQ(count.y, title + 32);
+    EXPECT_EQ(count.colour, view.Colours.WarningColour);
+    const int heading = title + 24;
     EXPECT_EQ(Find("1) Объем корпуса").y, heading + 32);
     EXPECT_EQ(Find("V_KORPUS.bmp").y, heading + 48); // fake pictures have no height
     EXPECT_EQ(Find("2) Суммарный объем элементов").y, heading + 64);

@@ -1,0 +1,15 @@
+#pragma once
+// The marks of the steps whose formulas were used outside their range, in the warning colour.
+#include "report/report_surface.h"
+
+namespace qor {
+
+class ReportView;
+
+// Under the title: how many steps of the page left their range, when any did.
+void DrawRangeCount(ReportView& view, ReportCursor& cursor);
+
+// Under a step: one line for each range it left; the cursor moves below them.
+void DrawRangeWarnings(ReportView& view, ReportCursor& cursor, int step);
+
+} // namespace qor

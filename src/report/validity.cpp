@@ -1,0 +1,101 @@
+#include "report/validity.h"
+
+#include "report/number_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace qor {
+
+namespace {
+
+std::string Superscript(int exponent)
+{
+    static const char* const digits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string text = exponent < 0 ? "⁻" : "";
+    for (const char digit : std::to_string(std::abs(exponent)))
+        text += digits[digit - '0'];
+    return text;
+}
+
+// A bound as the page writes large and small numbers: 8·10⁵, 10¹³, 0.001.
+std::string PageBound(double bound)
+{
+    const double magnitude = std::fabs(bound);
+    if (magnitude == 0 || (magnitude >= 1e-3 && magnitude < 1e4))
+        return FormatNumber("%G", bound);
+    const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    const double mantissa = bound / std::pow(10, exponent);
+    const std::string power = "10" + Superscript(exponent);
+    return std::fabs(mantissa - 1) < 1e-12 ? power : FormatNumber("%G", mantissa) + "·" + power;
+}
+
+// A bound as a console writes it: 8e5, 1e13, inf.
+std::string ConsoleBound(double bound)
+{
+    if (std::isinf(bound))
+        return bound > 0 ? "inf" : "-inf";
+    const double magnitude = std::fabs(bound);
+    if (magnitude == 0 || (magnitude >= 1e-3 && magnitude < 1e4))
+        return FormatNumber("%g", bound);
+    const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    return FormatNumber("%g", bound / std::pow(10, exponent)) + "e" + std::to_string(exponent);
+}
+
+std::string Bounds(const ValidityRange& range)
+{
+    const std::string q = range.quantity;
+    const bool low = !std::isinf(range.low), high = !std::isinf(range.high);
+    if (low && high)
+        return PageBound(range.low) + " ≤ " + q + " ≤ " + PageBound(range.high);
+    return low ? q + " ≥ " + PageBound(range.low) : q + " ≤ " + PageBound(range.high);
+}
+
+bool OnPage(const RangeLeft& left, int stage)
+{
+    return left.range.page == kEveryPage || left.range.page == stage;
+}
+
+} // namespace
+
+bool Holds(const ValidityRange& range, double value)
+{
+    return value >= range.low && value <= range.high;
+}
+
+std::vector<RangeLeft> RangesOnPage(const std::vector<RangeLeft>& left, int stage)
+{
+    std::vector<RangeLeft> shown;
+    std::ranges::copy_if(left, std::back_inserter(shown), [stage](const RangeLeft& l) { return OnPage(l, stage); });
+    return shown;
+}
+
+std::size_t StepsOutOfRange(const std::vector<RangeLeft>& left, int stage)
+{
+    std::set<int> steps;
+    for (const RangeLeft& l : RangesOnPage(left, stage))
+        steps.insert(l.range.step);
+    return steps.size();
+}
+
+std::string WarningLine(const RangeLeft& left)
+{
+    return "Вне области применимости: " + std::string(left.range.quantity) + " = " + FormatNumber("%G", left.value) +
+           " (" + left.range.reason + " для " + Bounds(left.range) + ")";
+}
+
+std::string WarningCountLine(std::size_t steps)
+{
+    return "Внимание: шагов вне области применимости формул — " + std::to_string(steps) + " (см. отметки).";
+}
+
+std::string ConsoleWarning(const RangeLeft& left)
+{
+    const ValidityRange& r = left.range;
+    return "step " + std::to_string(r.step) + ": " + r.quantity + " = " + FormatNumber("%g", left.value) +
+           " outside " + (std::isinf(r.low) ? "(" : "[") + ConsoleBound(r.low) + ", " + ConsoleBound(r.high) +
+           (std::isinf(r.high) ? ")" : "]");
+}
+
+} // namespace qor

@@ -1,0 +1,182 @@
+// The declared ranges of validity of every calculation that has them: a case outside each one
+// draws its line in the warning colour under its step and counts the step under the title;
+// the worked examples show which calculations leave a range as they stand.
+#include "document/CQORDoc.h"
+#include "document/practice_registry.h"
+#include "report/qt_picture_catalogue.h"
+#include "report/recording_surface.h"
+#include "report/repaint.h"
+#include "report/report_view.h"
+#include "support/scripted_prompts.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+constexpr const char* kCountPrefix = "Внимание: шагов вне области применимости формул — ";
+
+struct OutOfRange {
+    const char* name;
+    int code;
+    std::function<void(CQORDoc&)> change; // from the example
+    int continues;                         // continue commands before the page is drawn
+    int step;
+    const char* line;
+};
+
+// The pages with the real pictures, so that the marks keep clear of what the pictures move.
+class RealPages : public ::testing::Test {
+protected:
+    RealPages() { view.ViewMode = kReportMode; }
+
+    void ComputeAndDraw()
+    {
+        doc.RecomputeNeeded = 1;
+        RunPendingCompute(view);
+        DrawPage();
+    }
+    void DrawPage()
+    {
+        surface = RecordingSurface(16);
+        view.DrawPage(surface, 16, 0);
+    }
+    bool Drawn(const std::string& text) const
+    {
+        return std::ranges::any_of(surface.Items(), [&](const DrawnItem& item) { return item.text == text; });
+    }
+    DrawnItem Find(const std::string& text) const
+    {
+        const auto found = std::ranges::find(surface.Items(), text, &DrawnItem::text);
+        if (found == surface.Items().end()) {
+            ADD_FAILURE() << "nothing drawn with \"" << text << "\"";
+            return {};
+        }
+        return *found;
+    }
+
+    CQORDoc doc;
+    QtPictureCatalogue pictures{"/nonexistent", QOR_SOURCE_DIR "/resources/Graf"};
+    test::ScriptedPrompts prompts;
+    ReportView view{doc, pictures, prompts};
+    RecordingSurface surface;
+};
+
+class ValidityRanges : public RealPages, public ::testing::WithParamInterface<OutOfRange> {
+protected:
+    void ShowPage(const OutOfRange& c)
+    {
+        doc.PracticeType = c.code;
+        FindPractice(c.code)->loadExample(doc);
+        c.change(doc);
+        ComputeAndDraw();
+        for (int i = 0; i < c.continues; ++i)
+            FindPractice(c.code)->advanceStage(view);
+        DrawPage();
+    }
+
+    // The y of the caption that begins with the step's number, or the page's end after the last.
+    int StepY(int step) const
+    {
+        const std::string prefix = std::to_string(step) + ")";
+        for (const DrawnItem& item : surface.Items())
+            if (item.text.starts_with(prefix))
+                return item.y;
+        return 1 << 20;
+    }
+
+    std::vector<DrawnItem> Warnings() const
+    {
+        std::vector<DrawnItem> warned;
+        for (const DrawnItem& item : surface.Items())
+            if (item.colour == view.Colours.WarningColour && item.kind == "text")
+                warned.push_back(item);
+        return warned;
+    }
+};
+
+TEST_P(ValidityRanges, AStepOutsideItsRangeIsMarkedUnderItAndCounted)
+{
+    const OutOfRange& c = GetParam();
+    ShowPage(c);
+    std::string marks;
+    for (const DrawnItem& item : Warnings())
+        marks += item.text + "\n";
+    ASSERT_TRUE(Drawn(c.line)) << "the marks drawn:\n" << marks;
+    const DrawnItem line = Find(c.line);
+    EXPECT_EQ(line.colour, view.Colours.WarningColour);
+    EXPECT_GT(line.y, StepY(c.step));
+    EXPECT_LT(line.y, StepY(c.step + 1));
+    const std::vector<DrawnItem> warned = Warnings();
+    ASSERT_FALSE(warned.empty());
+    EXPECT_TRUE(warned.front().text.starts_with(kCountPrefix)) << warned.front().text;
+    // No two texts of the page share a line with the mark.
+    for (const DrawnItem& item : surface.Items()) {
+        if (item.kind == "text" && item.text != c.line) {
+            EXPECT_NE(item.y, line.y) << item.text;
+        }
+    }
+}
+
+// Each case leaves one range; the others hold.
+INSTANTIATE_TEST_SUITE_P(
+    Practices, ValidityRanges,
+    ::testing::Values(
+        OutOfRange{"AirBelowItsTable", 0, [](CQORDoc& d) { d.FlatSurface.t = -70, d.FlatSurface.tc = -90; }, 0, 2,
+                   "Вне области применимости: t_m = -80 (таблица свойств воздуха для -50 ≤ t_m ≤ 140)"},
+        OutOfRange{"WaterThatContractsOnWarming", 0,
+                   [](CQORDoc& d) { d.FlatSurface = {50, 70, 2, 0, kVertical, "Вода"}; }, 0, 2,
+                   "Вне области применимости: t_m = 1 (таблица свойств воды с β > 0 для 4 ≤ t_m ≤ 100)"},
+        OutOfRange{"QuarterLawOfAMillimetrePlate", 0,
+                   [](CQORDoc& d) { d.FlatSurface = {1, 1, 21, 20, kVertical, "Воздух"}; }, 0, 5,
+                   "Вне области применимости: Gr·Pr = 0.100557 (закон 1/4 степени для Gr·Pr ≥ 1000)"},
+        OutOfRange{"ThirdLawOfATwentyMetreWall", 0, [](CQORDoc& d) { d.FlatSurface.H = 20000; }, 0, 5,
+                   "Вне области применимости: Gr·Pr = 1.9406E+13 (закон 1/3 степени для Gr·Pr ≤ 10¹³)"},
+        OutOfRange{"BodyLargerThanItsShell", 1,
+                   [](CQORDoc& d) { d.Radiation.RadiationCase = kBodyInShell, d.Radiation.d2 = 25; }, 0, 3,
+                   "Вне области применимости: φ = 4 (тело внутри оболочки: F1 ≤ F2 для φ ≤ 1)"},
+        OutOfRange{"LaminarBelowTheViscousGravitationalRegime", 3, [](CQORDoc&) {}, 0, 6,
+                   "Вне области применимости: Gr·Pr = 66.4181 (формула вязкостно-гравитационного режима для Gr·Pr ≥ "
+                   "8·10⁵)"},
+        OutOfRange{"PipeAirBelowItsTable", 3, [](CQORDoc& d) { d.PipeFlow.t = -80, d.PipeFlow.t_w = -100; }, 0, 3,
+                   "Вне области применимости: t_m = -90 (таблица свойств воздуха для -50 ≤ t_m ≤ 140)"},
+        OutOfRange{"TurbulentBeyondAMillion", 3,
+                   [](CQORDoc& d) { d.PipeFlow.FlowMode = kVelocityGiven, d.PipeFlow.w_in = 100, d.PipeFlow.d = 200; },
+                   0, 6, "Вне области применимости: Re = 1.32802E+06 (формула турбулентного режима для Re ≤ 10⁶)"},
+        OutOfRange{"PressureBeyondTheKpTable", 4, [](CQORDoc& d) { d.CoolingChoice.H = 0.9; }, 0, 7,
+                   "Вне области применимости: H = 0.9 (таблица коэффициента Kp для H ≤ 0.63)"},
+        OutOfRange{"ElementsColderThanTheMedium", 4, [](CQORDoc& d) { d.CoolingChoice.t_el = d.CoolingChoice.t_amb - 10; },
+                   0, 10, "Вне области применимости: Δt_c = -10 (поле графика областей охлаждения для 0 ≤ Δt_c ≤ 100)"},
+        OutOfRange{"SealedCaseInArcticAir", 5, [](CQORDoc& d) { d.SealedCaseApprox.tc = -60; }, 0, 10,
+                   "Вне области применимости: t_c = -60 (таблица свойств воздуха для -50 ≤ t_c ≤ 140)"},
+        OutOfRange{"CharacteristicInArcticAir", 6, [](CQORDoc& d) { d.SealedCaseChar.tc = -60; }, 0, 10,
+                   "Вне области применимости: t_m = -59 (таблица свойств воздуха для -50 ≤ t_m ≤ 140)"},
+        OutOfRange{"InletAirBelowItsTable", 7, [](CQORDoc& d) { d.ForcedVentilation.tIn = -60; }, 1, 1,
+                   "Вне области применимости: t_вх = -60 (таблица свойств воздуха для -50 ≤ t_вх ≤ 140)"},
+        OutOfRange{"OutletAirHotterThanTheZone", 7, [](CQORDoc& d) { d.ForcedVentilation.tIn = 120; }, 1, 5,
+                   "Вне области применимости: t_ВЫХ − t_З = 60.8519 (теплообмен зоны с воздухом для t_ВЫХ − t_З ≤ 0)"},
+        OutOfRange{"PerforatedCaseInArcticAir", 8, [](CQORDoc& d) { d.PerforatedCase.tc = -60; }, 0, 7,
+                   "Вне области применимости: t_c = -60 (таблица свойств воздуха для -50 ≤ t_c ≤ 140)"}),
+    [](const ::testing::TestParamInfo<OutOfRange>& info) { return std::string(info.param.name); });
+
+class ValidityOfExamples : public RealPages, public ::testing::WithParamInterface<int> {};
+
+// Practice 4 applies its laminar formula far below its regime, and practice 5's point lies
+// below the chart of cooling methods; every other example stays where its formulas hold.
+TEST_P(ValidityOfExamples, OnlyThePipeAndTheCoolingChoiceLeaveARange)
+{
+    const int code = GetParam();
+    doc.PracticeType = code;
+    FindPractice(code)->loadExample(doc);
+    ComputeAndDraw();
+    const std::size_t expected = code == 3 ? 2 : code == 4 ? 1 : 0;
+    EXPECT_EQ(StepsOutOfRange(view.Results.RangesLeft, doc.Stage), expected);
+    EXPECT_EQ(Drawn(std::string(kCountPrefix) + std::to_string(expected) + " (см. отметки)."), expected > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ValidityOfExamples, ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 100));
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,59 @@
+#include "report/validity.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+TEST(Validity, TheLinesWriteTheValueAsThePageAndTheBoundsInItsExponentStyle)
+{
+    const struct {
+        ValidityRange range;
+        double value;
+        const char* line;
+        const char* console;
+    } cases[] = {
+        {{6, "Gr·Pr", 8e5, kOpenBound, "формула вязкостно-гравитационного режима"}, 66.4181,
+         "Вне области применимости: Gr·Pr = 66.4181 (формула вязкостно-гравитационного режима для Gr·Pr ≥ 8·10⁵)",
+         "step 6: Gr·Pr = 66.4181 outside [8e5, inf)"},
+        {{5, "Gr·Pr", -kOpenBound, 1e13, "закон 1/3 степени"}, 2.5e13,
+         "Вне области применимости: Gr·Pr = 2.5E+13 (закон 1/3 степени для Gr·Pr ≤ 10¹³)",
+         "step 5: Gr·Pr = 2.5e+13 outside (-inf, 1e13]"},
+        {{2, "t_m", -50, 140, "таблица свойств воздуха"}, -60,
+         "Вне области применимости: t_m = -60 (таблица свойств воздуха для -50 ≤ t_m ≤ 140)",
+         "step 2: t_m = -60 outside [-50, 140]"},
+        {{9, "x", 2.5e-5, kOpenBound, "проба"}, 0,
+         "Вне области применимости: x = 0 (проба для x ≥ 2.5·10⁻⁵)", "step 9: x = 0 outside [2.5e-5, inf)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(Holds(c.range, c.value)) << c.line;
+        EXPECT_EQ(WarningLine({c.range, c.value}), c.line);
+        EXPECT_EQ(ConsoleWarning({c.range, c.value}), c.console);
+    }
+}
+
+TEST(Validity, BoundsBelongToTheRangeAndNothingHoldsANaN)
+{
+    const ValidityRange range{1, "t", -50, 140, "таблица"};
+    for (const double inside : {-50.0, 0.0, 140.0})
+        EXPECT_TRUE(Holds(range, inside)) << inside;
+    for (const double outside : {-50.001, 140.001, std::nan("")})
+        EXPECT_FALSE(Holds(range, outside)) << outside;
+}
+
+TEST(Validity, ThePageCountsItsStepsOnce)
+{
+    const ValidityRange everyPage{6, "Gr·Pr", 8e5, kOpenBound, "формула"};
+    const ValidityRange sameStep{6, "Nu", 3.66, kOpenBound, "формула"};
+    const ValidityRange secondPage{4, "t_В", -50, 140, "таблица", 2};
+    const std::vector<RangeLeft> left{{everyPage, 1}, {sameStep, 2}, {secondPage, 200}};
+    EXPECT_EQ(StepsOutOfRange(left, 0), 1u);
+    EXPECT_EQ(StepsOutOfRange(left, 2), 2u);
+    EXPECT_EQ(RangesOnPage(left, 1).size(), 2u);
+    EXPECT_EQ(WarningCountLine(2), "Внимание: шагов вне области применимости формул — 2 (см. отметки).");
+}
+
+} // namespace
+} // namespace qor
