@@ -58,9 +58,10 @@ function hatchingOf(pattern) {
   }
   const tile = { x: number(attrs.x, 0), y: number(attrs.y, 0), w: Number(attrs.width), h: Number(attrs.height) };
   const hatching = { tile, transform: g.parseTransform(attrs.patternTransform), background: null, lines: [] };
-  const visit = (el, opacity) => {
+  const visit = (el, outer) => {
+    const opacity = outer * number(el.attrs.opacity, 1);
     if (el.name === 'g' && !el.attrs.transform) {
-      for (const child of el.children) visit(child, opacity * number(el.attrs.opacity, 1));
+      for (const child of el.children) visit(child, opacity);
       return;
     }
     const rings = el.name === 'path' && !el.attrs.transform ? straightRings(el, `pattern "${attrs.id}"`) : null;
@@ -99,8 +100,7 @@ function tiledSegments(hatching, points, box) {
       const toUser = (p) => g.apply(transform, [p[0] + tile.x + i * tile.w, p[1] + tile.y + j * tile.h]);
       for (let k = 1; k < points.length; k++) {
         for (const [t0, t1] of g.stretchesInside(points[k - 1], points[k], [tileRing], false)) {
-          const at = (t) => points[k - 1].map((v, n) => v + t * (points[k][n] - v));
-          pieces.push([toUser(at(t0)), toUser(at(t1))]);
+          pieces.push([toUser(g.lerp(points[k - 1], points[k], t0)), toUser(g.lerp(points[k - 1], points[k], t1))]);
         }
       }
     }
@@ -133,7 +133,7 @@ function hatched(path, hatching) {
   }
   for (const { points, style } of hatching.lines) {
     const segments = tiledSegments(hatching, points, box).flatMap(([a, b]) => g.stretchesInside(a, b, rings, evenOdd)
-      .map(([t0, t1]) => ({ points: [t0, t1].map((t) => [a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])]) })));
+      .map(([t0, t1]) => ({ points: [g.lerp(a, b, t0), g.lerp(a, b, t1)] })));
     if (!segments.length) continue;
     const opacity = style.opacity * number(attrs['fill-opacity'], 1);
     drawn.push({ ...shared, fill: 'none', ...without(style, ['opacity', 'stroke-opacity']),
@@ -154,6 +154,9 @@ function moveD(attrs) {
 
 function clipRing(clipPath) {
   const paths = clipPath.children;
+  if (Object.keys(clipPath.attrs).some((k) => k !== 'id' && k !== 'transform')) {
+    throw new Error(`clip "${clipPath.attrs.id}" is not one shape in user space`);
+  }
   if (paths.length !== 1 || paths[0].name !== 'path') throw new Error(`clip "${clipPath.attrs.id}" is not one shape`);
   const rings = straightRings(paths[0], `clip "${clipPath.attrs.id}"`);
   const transform = g.multiply(g.parseTransform(clipPath.attrs.transform), g.parseTransform(paths[0].attrs.transform));
@@ -244,8 +247,8 @@ function flattenForQt(svg) {
       const clip = defs.get(refOf(child.attrs['clip-path']));
       if (child.name === 'g' && clip) {
         changed = true;
-        const group = { ...child, attrs: without(child.attrs, ['clip-path']) };
-        return [{ ...group, children: clipChildren(child.children, clipRing(clip), g.IDENTITY) }];
+        return [{ ...child, attrs: without(child.attrs, ['clip-path']),
+          children: clipChildren(child.children, clipRing(clip), g.IDENTITY) }];
       }
       return [child];
     });

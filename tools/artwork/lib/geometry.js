@@ -201,6 +201,6 @@ function polygonInside(ring, clip) {
 }
 
 module.exports = {
-  IDENTITY, multiply, invert, apply, parseTransform, parsePath, straightened, writePolylines, boxOf,
+  IDENTITY, multiply, invert, apply, lerp, parseTransform, parsePath, straightened, writePolylines, boxOf,
   inside, stretchesInside, polylineInside, isConvex, polygonInside,
 };
