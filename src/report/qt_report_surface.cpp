@@ -94,10 +94,12 @@ const QStaticText& LaidOut(const QString& text, const QFont& font, const QString
 }
 
 // Laid-out text keeps the advances of the scale it was laid out for: a page scaled by a zoom or
-// a device pixel ratio lays its text out at the scale it is drawn.
+// a device pixel ratio lays its text out at the scale it is drawn. Qt draws the underline of
+// laid-out text where it would be without the painter's translation (the page's place on the
+// desk), so underlined text is drawn as plain text.
 void DrawLaidOut(QPainter& painter, const QPointF& at, const QStaticText& laid)
 {
-    if (painter.deviceTransform().type() <= QTransform::TxTranslate)
+    if (painter.deviceTransform().type() <= QTransform::TxTranslate && !painter.font().underline())
         painter.drawStaticText(at, laid);
     else
         painter.drawText(at + QPointF(0, QFontMetricsF(painter.font()).ascent()), laid.text());

@@ -161,6 +161,16 @@ void CQORView::keyPressEvent(QKeyEvent* event)
 {
     using enum ScrollAxis;
     switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // The keys of a focused button: the start button is the only one on the start page.
+        if (view_.ViewMode != kStartPageMode) {
+            event->ignore();
+            return;
+        }
+        LeaveStartPage();
+        break;
     case Qt::Key_Left: Scroll(Horizontal, ScrollRequest::LineBack); break;
     case Qt::Key_Right: Scroll(Horizontal, ScrollRequest::LineForward); break;
     case Qt::Key_Up: Scroll(Vertical, ScrollRequest::LineBack); break;
@@ -239,11 +249,17 @@ void CQORView::mouseReleaseEvent(QMouseEvent* event)
         return;
     view_.StartButtonState = kButtonNormal;
     const QPoint at = PagePoint(event->position());
-    if (IsOnStartButton(view_, at.x(), at.y())) {
-        view_.ViewMode = kReportMode;
-        emit StartPageLeft();
-        Place();
-    }
+    if (IsOnStartButton(view_, at.x(), at.y()))
+        LeaveStartPage();
+    viewport()->update();
+}
+
+void CQORView::LeaveStartPage()
+{
+    view_.ViewMode = kReportMode;
+    view_.StartButtonState = kButtonNormal;
+    emit StartPageLeft();
+    Place();
     viewport()->update();
 }
 

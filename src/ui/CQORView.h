@@ -1,6 +1,7 @@
 #pragma once
 // The report view window: the page on a grey desk at the chosen zoom, scrolled by the scroll
-// bars, the keys and the wheel; on the start page it also runs the start button.
+// bars, the keys and the wheel; on the start page it also runs the start button, by the mouse
+// or by the keys of a focused button.
 #include "report/repaint.h"
 #include "report/report_view.h"
 #include "report/scroll_step.h"
@@ -35,7 +36,8 @@ public:
     QPoint WindowPoint(QPoint pagePoint) const;
 
 signals:
-    // The start button was released on the button: the report is shown from now on.
+    // The start button was released on the button, or Return, Enter or Space was pressed on the
+    // start page: the report is shown from now on.
     void StartPageLeft();
 
 protected:
@@ -49,6 +51,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void LeaveStartPage();
     void BarAction(ScrollAxis axis, int action);
     void SetBar(ScrollAxis axis, int range, int position, int screen);
     QScrollBar* Bar(ScrollAxis axis) const;

@@ -131,14 +131,19 @@ TEST(QorRender, DrawsPagesOfThePageSize)
     EXPECT_TRUE(Read(dir / "p.pdf").startsWith("%PDF"));
 }
 
+// Scaled, every picture is drawn from its vector form, and Qt's SVG renderer has nothing to leave out.
 TEST(QorRender, RendersTheExampleOfEveryCatalogueEntry)
 {
     test::TempDir dir;
+    const QString graf = QStringLiteral(QOR_SOURCE_DIR "/resources/Graf");
     for (const PracticeEntry& practice : PracticeRegistry()) {
-        const std::string code = std::to_string(practice.code);
-        const ToolRun run = RenderTool({"--example", QString::fromStdString(code), "-o", "p.png"}, dir.Path());
-        ASSERT_EQ(run.exitCode, 0) << code << ": " << run.stderrText.toStdString();
-        EXPECT_EQ(QImage(QString::fromStdString((dir / "p.png").string())).size(), QSize(800, 1200)) << code;
+        const QString code = QString::number(practice.code);
+        const ToolRun run = RenderTool({"--example", code, "-o", "p.png"}, dir.Path());
+        ASSERT_EQ(run.exitCode, 0) << code.toStdString() << ": " << run.stderrText.toStdString();
+        EXPECT_EQ(QImage(QString::fromStdString((dir / "p.png").string())).size(), QSize(800, 1200)) << code.toStdString();
+        const ToolRun scaled = RenderTool({"--example", code, "--graf", graf, "--scale", "2", "-o", "s.png"}, dir.Path());
+        ASSERT_EQ(scaled.exitCode, 0) << code.toStdString() << ": " << scaled.stderrText.toStdString();
+        EXPECT_FALSE(scaled.stderrText.contains("qt.svg")) << code.toStdString() << ": " << scaled.stderrText.toStdString();
     }
 }
 

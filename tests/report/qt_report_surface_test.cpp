@@ -1,8 +1,10 @@
+#include "report/page_fonts.h"
 #include "report/page_render.h"
 #include "report/qt_picture.h"
 #include "report/qt_report_surface.h"
 
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPdfWriter>
 #include <gtest/gtest.h>
@@ -102,6 +104,37 @@ TEST(QtReportSurface, TextOnABaselineStartsEndsOrCentresAtItsX)
     // The baseline: no ink of the digits below it.
     const auto [belowStart, belowEnd] = inkColumns(21, 30);
     EXPECT_EQ(belowEnd, -1);
+}
+
+// The start page's headings are underlined; the page lies on the desk wherever the window puts it.
+TEST(QtReportSurface, AnUnderlineStaysUnderItsTextWhereverThePageLies)
+{
+    for (const int desk : {0, 16, 41}) {
+        QImage window(500, 60, QImage::Format_RGB32);
+        window.fill(Qt::white);
+        {
+            QPainter painter(&window);
+            painter.translate(desk, 0);
+            QtReportSurface surface(painter);
+            surface.SetTransparentText(true);
+            surface.SetFont(PageFont::StartMiddle);
+            surface.TextOut(100, 0, "ВОЗМОЖНОСТИ");
+        }
+        int first = window.width();
+        int last = -1;
+        for (int y = 0; y < window.height(); ++y) {
+            for (int x = 0; x < window.width(); ++x) {
+                if (window.pixelColor(x, y) != QColor(Qt::white)) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        EXPECT_GE(first, desk + 100) << desk;
+        EXPECT_LE(first, desk + 104) << desk;
+        EXPECT_LE(last, desk + 100 + QFontMetrics(PageQFont(PageFont::StartMiddle)).horizontalAdvance("ВОЗМОЖНОСТИ") + 2)
+            << desk;
+    }
 }
 
 TEST(QtReportSurface, ColourPicturesAreCopiedOneToOne)

@@ -244,6 +244,30 @@ void MainWindowTests::theStartButtonCountsOnlyStrictlyInside()
     QCOMPARE(view.StartButtonState, 1);
 }
 
+void MainWindowTests::theKeysOfAButtonLeaveTheStartPage_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("viewMode");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(kReportMode);
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << int(kReportMode);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(kReportMode);
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(kStartPageMode);
+    QTest::newRow("A") << int(Qt::Key_A) << int(kStartPageMode);
+}
+
+void MainWindowTests::theKeysOfAButtonLeaveTheStartPage()
+{
+    QFETCH(int, key);
+    StartApp();
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QTest::keyClick(focused, Qt::Key(key));
+    QTEST(app_->View().ViewMode, "viewMode");
+    const bool left = app_->View().ViewMode == kReportMode;
+    QCOMPARE(app_->Frame().menuBar()->isVisible(), left);
+    QCOMPARE(app_->Frame().Action(kFileOpen)->isEnabled(), left);
+}
+
 void MainWindowTests::leavingTheStartPageBringsMenuBarsAndCommands()
 {
     StartApp();

@@ -24,6 +24,8 @@ private slots:
     void theStartPageHasNoMenuNorBarsAndItsCommandsDoNothing();
     void theStartButtonCountsOnlyStrictlyInside_data();
     void theStartButtonCountsOnlyStrictlyInside();
+    void theKeysOfAButtonLeaveTheStartPage_data();
+    void theKeysOfAButtonLeaveTheStartPage();
     void leavingTheStartPageBringsMenuBarsAndCommands();
     void practice12WithExamplesIsReported();
     void cancelLeavesOnlyTheFooter_data();

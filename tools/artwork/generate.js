@@ -31,13 +31,16 @@ function fail(src, msg) {
   throw new Error(`${path.relative(ARTWORK, src.file)}: ${msg}`);
 }
 
-// The rectangle `box` of the drawing `svg` (rasterised as `img`) placed at
+// The rectangle `box` of the drawing `svg` (rasterised as `img`) of `src` placed at
 // (dx, dy) of a width x height picture: its pixels and its vector form.
-function positioned(svg, img, box, width, height, dx, dy) {
-  return {
-    img: place(img, box, width, height, dx, dy),
-    vector: vectorSvg(svg, width, height, dx - box.x, dy - box.y),
-  };
+function positioned(src, svg, img, box, width, height, dx, dy) {
+  let vector;
+  try {
+    vector = vectorSvg(svg, width, height, dx - box.x, dy - box.y);
+  } catch (e) {
+    fail(src, `vector form: ${e.message}`);
+  }
+  return { img: place(img, box, width, height, dx, dy), vector };
 }
 
 // Centre (or left-align) the ink box on a canvas of the declared size.
@@ -49,7 +52,7 @@ function onCanvas(src, svg, img, box) {
     fail(src, `drawing is ${box.width} x ${box.height} px, it does not fit the declared ` +
       `${width} x ${height}${margin}`);
   }
-  return positioned(svg, img, box, width, height, left, Math.floor((height - box.height) / 2));
+  return positioned(src, svg, img, box, width, height, left, Math.floor((height - box.height) / 2));
 }
 
 function renderTex(src) {
@@ -64,7 +67,7 @@ function renderTex(src) {
   if (!box) fail(src, 'the formula draws nothing');
   if (src.size) return onCanvas(src, t.svg, img, box);
   const [top, right, bottom, left] = src.margin;
-  return positioned(t.svg, img, box, left + box.width + right, top + box.height + bottom, left, top);
+  return positioned(src, t.svg, img, box, left + box.width + right, top + box.height + bottom, left, top);
 }
 
 function svgSize(src) {
@@ -94,7 +97,7 @@ function renderSvg(src) {
     }
   }
   const box = { x: PAD, y: PAD, width, height };
-  if (!src.size) return positioned(outer, img, box, width, height, 0, 0);
+  if (!src.size) return positioned(src, outer, img, box, width, height, 0, 0);
   if (width > src.size.width || height > src.size.height) {
     fail(src, `<svg> is ${width} x ${height}, larger than the declared ${src.size.width} x ${src.size.height}`);
   }

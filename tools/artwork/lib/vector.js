@@ -1,10 +1,12 @@
 'use strict';
 // The vector form of a picture: the same drawing as its bitmap, text turned
-// into outlines, on a view box that is exactly the bitmap's pixel area. The
-// program draws it instead of the bitmap whenever the page is scaled.
+// into outlines, on a view box that is exactly the bitmap's pixel area, in
+// what Qt's SVG renderer draws. The program draws it instead of the bitmap
+// whenever the page is scaled.
 
 const { Resvg } = require('@resvg/resvg-js');
 const { resvgFontOptions } = require('./fonts');
+const { flattenForQt } = require('./flatten');
 
 let fontOptions = null;
 
@@ -14,7 +16,7 @@ const f = (v) => Number(v.toFixed(6)).toString();
 // moved by (dx, dy) and cut to width x height.
 function vectorSvg(svg, width, height, dx, dy) {
   if (!fontOptions) fontOptions = resvgFontOptions();
-  const simplified = new Resvg(svg, { font: fontOptions }).toString();
+  const simplified = flattenForQt(new Resvg(svg, { font: fontOptions }).toString());
   const inner = simplified.replace(/^[\s\S]*?<svg\b[^>]*>/, '').replace(/<\/svg>\s*$/, '').trim();
   return `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" ` +
     `viewBox="0 0 ${width} ${height}">\n<g transform="translate(${f(dx)},${f(dy)})">\n${inner}\n</g>\n</svg>\n`;
