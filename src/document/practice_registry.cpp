@@ -38,7 +38,7 @@ const std::array kRegistry{
                   "Практика 4. Ввод исходных данных.", LoadPipeFlowExample, ComputePipeFlow, ReportPipeFlow,
                   StorePipeFlowBlock, LoadPipeFlowBlock, nullptr},
     PracticeEntry{4, General,
-                  "5 - Выбор способа охлаждения на ранней стадии конструирования (перфарированный корпус)",
+                  "5 - Выбор способа охлаждения на ранней стадии конструирования (перфорированный корпус)",
                   "Практика 5. Ввод исходных данных.", LoadCoolingChoiceExample, ComputeCoolingChoice,
                   ReportCoolingChoice, StoreCoolingChoiceBlock, LoadCoolingChoiceBlock, nullptr},
     PracticeEntry{5, General,
@@ -60,7 +60,7 @@ const std::array kRegistry{
                   AdvanceForcedVentilationStage},
     PracticeEntry{8, General,
                   "9 - Расчет средне поверхностных температур нагретой зоны и корпуса с "
-                  "перфарированным корпусом и горизонтально ориентированным шасси в условиях "
+                  "перфорированным корпусом и горизонтально ориентированным шасси в условиях "
                   "естественной конвекции.",
                   "Практика 9. Ввод исходных данных", LoadPerforatedCaseExample, ComputePerforatedCase,
                   ReportPerforatedCase, StorePerforatedCaseBlock, LoadPerforatedCaseBlock, nullptr},

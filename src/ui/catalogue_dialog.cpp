@@ -166,7 +166,7 @@ CObRazd::CObRazd(int selected, bool loadExamples, QWidget* parent)
 }
 
 CSXRazd::CSXRazd(int selected, bool loadExamples, QWidget* parent)
-    : CataloguePage("315", "Выберите необходимы расчет", "1040", 100, {159}, selected, loadExamples,
+    : CataloguePage("315", "Выберите необходимый расчет", "1040", 100, {159}, selected, loadExamples,
                     parent)
 {
 }

@@ -11,6 +11,8 @@
 #include "report/report_view.h"
 #include "support/fake_pictures.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -34,6 +36,16 @@ bool ReadsAsNumberOrWord(const std::string& text, bool allDefined)
     return text.size() < 60 || text.find_first_not_of("0123456789.-") != std::string::npos;
 }
 
+// Misspellings that pages once carried.
+constexpr const char* kMisspellings[] = {"результатм", "Полощадь",   "ПЕРФАРИР",   "перфарир",
+                                         "охлаждениея", "вотром",    "пересения",  "Tемпература",
+                                         "выбираестя", "таблицичного", "табличчного"};
+
+bool SpeltRight(const std::string& text)
+{
+    return std::ranges::none_of(kMisspellings, [&](const char* wrong) { return text.find(wrong) != std::string::npos; });
+}
+
 // Computes, then draws the page of every stage the continue command reaches (and the
 // printed page), checking each text drawn.
 void ExpectReadablePages(CQORDoc doc, const std::string& what, bool allDefined)
@@ -54,9 +66,11 @@ void ExpectReadablePages(CQORDoc doc, const std::string& what, bool allDefined)
             for (int hardCopy : {0, 1}) {
                 RecordingSurface surface(16);
                 view.DrawPage(surface, 16, hardCopy);
-                for (const DrawnItem& item : surface.Items())
+                for (const DrawnItem& item : surface.Items()) {
                     EXPECT_TRUE(ReadsAsNumberOrWord(item.text, allDefined))
                         << what << ", code " << doc.PracticeType << ", stage " << doc.Stage << ": " << item.text;
+                    EXPECT_TRUE(SpeltRight(item.text)) << "code " << doc.PracticeType << ": " << item.text;
+                }
             }
         }
     } catch (const UnsettledQuestion&) {

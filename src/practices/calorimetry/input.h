@@ -19,7 +19,7 @@ struct CalorimetryInput {
 
 inline constexpr InputField<CalorimetryInput> kCalorimetryFields[] = {
     {{"Масса тела", "г", Domain::Positive}, &CalorimetryInput::m},
-    {{"Начаьная температура", "'C", Domain::Temperature}, &CalorimetryInput::t1},
+    {{"Начальная температура", "'C", Domain::Temperature}, &CalorimetryInput::t1},
     {{"Конечная температура", "'C", Domain::Temperature}, &CalorimetryInput::t2},
 };
 

@@ -93,7 +93,7 @@ void DrawPowerAndFlux(ReportView& view, ReportCursor& c, const CoolingChoiceInpu
 void DrawPressureFactor(ReportView& view, ReportCursor& c, const CoolingChoiceResults& r)
 {
     DrawStepCaption(view, c,
-                    "7) Коэффициент Кp, учитывающий влияние давления на тепловой режим для перфарированного корпуса");
+                    "7) Коэффициент Кp, учитывающий влияние давления на тепловой режим для перфорированного корпуса");
     c.y += c.lineStep;
     c.surface.SetTextColour(kBlack);
     c.y += c.surface.DrawMonochromeBitmap(view.Pictures.ResourceBitmap(kPressureTable), view.FormulaX, c.y).height;
@@ -132,7 +132,7 @@ void DrawPointMark(ReportView& view, ReportCursor& c, int left, int top, const C
 
 void DrawChart(ReportView& view, ReportCursor& c, const CoolingChoiceResults& r)
 {
-    DrawStepCaption(view, c, "10) Области целесообразного применения различных способов охлаждениея");
+    DrawStepCaption(view, c, "10) Области целесообразного применения различных способов охлаждения");
     c.y += c.lineStep;
     const int top = c.y;
     DrawPictureAt(view, c, "OBLAST_OXLAGD.bmp", view.FormulaX);
@@ -160,7 +160,7 @@ void ReportCoolingChoice(ReportView& view, ReportCursor c)
     const CoolingChoiceInput& in = view.Doc.CoolingChoice;
     const CoolingChoiceResults& r = view.Results.CoolingChoice;
     DrawTextAt(c, view.Colours.HeadingColour, 10, c.y,
-               "ВЫБОР СПОСОБА ОХЛАЖДЕНИЯ НА РАННЕЙ СТАДИИ КОНСТРУИРОВАНИЯ (ПЕРФАРИРОВАННЫЙ КОРПУС)");
+               "ВЫБОР СПОСОБА ОХЛАЖДЕНИЯ НА РАННЕЙ СТАДИИ КОНСТРУИРОВАНИЯ (ПЕРФОРИРОВАННЫЙ КОРПУС)");
     c.y += 2 * c.lineStep;
     DrawRangeCount(view, c);
     DrawVolumesAndFill(view, c, in, r);

@@ -48,14 +48,14 @@ void DrawLawChoice(ReportView& view, ReportCursor& c, const FlatSurfaceResults& 
     DrawTextAt(c, comment, 10, c.y, "В противном случае имеет место теплообмен по закону 1/3 степени.");
     c.y += c.lineStep + 5;
     DrawTextAt(c, comment, 10, c.y,
-         r.QuarterLaw ? "По полученным результатм - теплообмен подчиняется закону - 1/4."
-                                    : "По полученным результатм - теплообмен подчиняется закону - 1/3.");
+         r.QuarterLaw ? "По полученным результатам - теплообмен подчиняется закону - 1/4."
+                                    : "По полученным результатам - теплообмен подчиняется закону - 1/3.");
     c.y += 2 * c.lineStep;
 }
 
 void DrawDeterminingTemperature(ReportView& view, ReportCursor& c, const FlatSurfaceResults& r)
 {
-    DrawStepCaption(view, c, "2) Средняя арифметическая температура (для поиска таблицичного значения)");
+    DrawStepCaption(view, c, "2) Средняя арифметическая температура (для поиска табличного значения)");
     DrawPictureWithValue(view, c, "TM.bmp", r.DeterminingTemperature);
     DrawUnit(view, c, kCelsius, view.LastImageWidth + 90, c.y - 25);
     DrawRangeWarnings(view, c, 2);
@@ -120,7 +120,7 @@ void DrawHeatTransfer(ReportView& view, ReportCursor& c, const FlatSurfaceInput&
 void DrawAreaAndPower(ReportView& view, ReportCursor& c, const FlatSurfaceResults& r, const Branch& b)
 {
     c.y += c.lineStep;
-    DrawStepCaption(view, c, Numbered(b.firstLawStep + 2, "Полощадь поверхности"));
+    DrawStepCaption(view, c, Numbered(b.firstLawStep + 2, "Площадь поверхности"));
     DrawPictureWithValue(view, c, "S_HL.bmp", r.S, 2);
     DrawUnit(view, c, kSquareMetre, view.FormulaX + view.LastImageWidth + 70, c.y - view.LastImageHeight);
     c.y += c.lineStep;

@@ -22,7 +22,7 @@ void ReportPerforatedCase(ReportView& view, ReportCursor c)
     const PerforatedCaseResults& r = view.Results.PerforatedCase;
     const ColorRef heading = view.Colours.HeadingColour;
     DrawTextAt(c, heading, 30, c.y,
-               "РАСЧЕТ СРЕДНЕ ПОВЕРХНОСТНЫХ ТЕМПЕРАТУР НАГРЕТОЙ ЗОНЫ И КОРПУСА С ПЕРФАРИРОВАННЫМ");
+               "РАСЧЕТ СРЕДНЕ ПОВЕРХНОСТНЫХ ТЕМПЕРАТУР НАГРЕТОЙ ЗОНЫ И КОРПУСА С ПЕРФОРИРОВАННЫМ");
     c.y += c.lineStep;
     DrawTextAt(c, heading, 30, c.y,
                "КОРПУСОМ И ГОРИЗОНТАЛЬНО ОРИЕНТИРОВАННЫМ ШАССИ В УСЛОВИЯХ ЕСТЕСТВЕННОЙ КОНВЕКЦИИ.");

@@ -165,7 +165,7 @@ void ReportPipeFlow(ReportView& view, ReportCursor c)
     c.y += 2 * c.lineStep;
     DrawRangeCount(view, c);
     DrawVelocity(view, c, in, r);
-    DrawStepCaption(view, c, "3) Средняя арифметическая температура (для поиска табличчного значения)");
+    DrawStepCaption(view, c, "3) Средняя арифметическая температура (для поиска табличного значения)");
     DrawPictureWithValue(view, c, "TM.bmp", r.DeterminingTemperature);
     DrawUnit(view, c, kCelsius, view.LastImageWidth + 90, c.y - 25);
     DrawRangeWarnings(view, c, 3);

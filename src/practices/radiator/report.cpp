@@ -91,7 +91,7 @@ void DrawFirstOverheat(ReportView& view, ReportCursor& c, const RadiatorResults&
            "   температуру ts основания радиатора и температуру tи", "   в месте крепления элемента к радиатору."});
     Formula(view, c, "beta_11.bmp");
     c.y += view.LastImageHeight;
-    Comment(view, c, 0, c.y, "   В первом приближении β′ выбираестя 1,2.");
+    Comment(view, c, 0, c.y, "   В первом приближении β′ выбирается 1,2.");
     c.y += c.lineStep;
     FormulaWithValue(view, c, "tstc_11.bmp", r.tsTc1, kCelsius, 70);
     Lines(view, c, 0,
@@ -230,7 +230,7 @@ void DrawSimilarity(ReportView& view, ReportCursor& c, const RadiatorResults& r)
 
 void DrawSecondOverheat(ReportView& view, ReportCursor& c, const RadiatorResults& r)
 {
-    Comment(view, c, 0, c.y, "1) Во вотром приближении значение β″ выбрано =>" + FormatNumber("%G", r.beta2));
+    Comment(view, c, 0, c.y, "1) Во втором приближении значение β″ выбрано =>" + FormatNumber("%G", r.beta2));
     Comment(view, c, 0, c.y + 2 * c.lineStep, "2) Уточняем перегрев");
     c.y += 3 * c.lineStep;
     FormulaWithValue(view, c, "tstc_11.bmp", r.tsTc2, kCelsius, 70);

@@ -132,7 +132,7 @@ void DrawStoredPoints(ReportView& view, ReportCursor& c, const SealedCaseCharInp
         c.y = top;
         Comment(view, c, x, titles[i]);
         c.y += c.lineStep;
-        Comment(view, c, x, "Tемпература - ");
+        Comment(view, c, x, "Температура - ");
         Comment(view, c, x + 100, FormatNumber("%G", point.t) + " 'C");
         c.y += c.lineStep;
         Comment(view, c, x, "Мощность - ");
@@ -153,7 +153,7 @@ void DrawChartPage(ReportView& view, ReportCursor& c)
     DrawStoredPoints(view, c, in);
     c.y += 4 * c.lineStep;
     for (const char* line : {"1 - Далее по заданной мощности проведите перпендикулярную линию до пересечения с графиком.",
-                             "2 - В точке пересения линии с графиком необходимо опустить прямую на ось температур.",
+                             "2 - В точке пересечения линии с графиком необходимо опустить прямую на ось температур.",
                              "Это и есть искомая температура."}) {
         Comment(view, c, 0, line);
         c.y += c.lineStep;

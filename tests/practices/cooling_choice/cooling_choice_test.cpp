@@ -45,7 +45,7 @@ TEST_F(CoolingChoice, WorkedExampleOfThePerforatedCase)
     EXPECT_NEAR(r.LgQ, 0.936502, 1e-6);
     EXPECT_TRUE(prompts.asked.empty());
 
-    EXPECT_EQ(Find("ВЫБОР СПОСОБА ОХЛАЖДЕНИЯ НА РАННЕЙ СТАДИИ КОНСТРУИРОВАНИЯ (ПЕРФАРИРОВАННЫЙ КОРПУС)").colour,
+    EXPECT_EQ(Find("ВЫБОР СПОСОБА ОХЛАЖДЕНИЯ НА РАННЕЙ СТАДИИ КОНСТРУИРОВАНИЯ (ПЕРФОРИРОВАННЫЙ КОРПУС)").colour,
               view.Colours.HeadingColour);
     for (const char* value : {"0.033000", "0.000022", "0.000006", "0.000836", "0.220376", "1.200000", "0.500000",
                               "8.63977", "50.000000", "0.936502"})
@@ -62,7 +62,7 @@ TEST_F(CoolingChoice, WorkedExampleOfThePerforatedCase)
 TEST_F(CoolingChoice, StepsStandWhereTheLayoutPutsThem)
 {
     ComputeAndDraw();
-    const int title = Find("ВЫБОР СПОСОБА ОХЛАЖДЕНИЯ НА РАННЕЙ СТАДИИ КОНСТРУИРОВАНИЯ (ПЕРФАРИРОВАННЫЙ КОРПУС)").y;
+    const int title = Find("ВЫБОР СПОСОБА ОХЛАЖДЕНИЯ НА РАННЕЙ СТАДИИ КОНСТРУИРОВАНИЯ (ПЕРФОРИРОВАННЫЙ КОРПУС)").y;
     // The example's point lies below the chart: the count of marked steps stands under the title.
     const DrawnItem count = Find("Внимание: шагов вне области применимости формул — 1 (см. отметки).");
     EXPECT_EQ(count.y, title + 32);

@@ -40,7 +40,7 @@ TEST_F(FlatSurface, WorkedExampleInAirTakesTheThirdPowerLawAndThe36DegreeRow)
     EXPECT_EQ(Find("ТЕПЛООТДАЧА ПЛОСКОЙ ПОВЕРХНОСТИ.").colour, c.HeadingColour);
     EXPECT_EQ(Find("30").x, 122);
     EXPECT_EQ(Find("4.74163").x, 312);
-    EXPECT_TRUE(Drawn("По полученным результатм - теплообмен подчиняется закону - 1/3."));
+    EXPECT_TRUE(Drawn("По полученным результатам - теплообмен подчиняется закону - 1/3."));
     EXPECT_TRUE(Drawn("СРЕДА - ВОЗДУХ"));
     EXPECT_FALSE(Drawn("СРЕДА - ВОДА"));
     // The row used, in its columns, and the numbers of the steps.
@@ -73,7 +73,7 @@ TEST_F(FlatSurface, ASurfaceColderThanTheAirTakesHeatInWithTheSameCoefficient)
     EXPECT_DOUBLE_EQ(r.AlphaA, warm.AlphaA);
     EXPECT_DOUBLE_EQ(r.Pa, -warm.Pa);
     EXPECT_TRUE(Drawn("-60.336225"));
-    EXPECT_TRUE(Drawn("По полученным результатм - теплообмен подчиняется закону - 1/3."));
+    EXPECT_TRUE(Drawn("По полученным результатам - теплообмен подчиняется закону - 1/3."));
 }
 
 TEST_F(FlatSurface, WaterUsesItsTableAndNumbersItsStepsFromThree)

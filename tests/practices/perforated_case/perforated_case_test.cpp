@@ -73,7 +73,7 @@ TEST_F(PerforatedCase, PageDrawsEveryStepWithItsNumberAndUnit)
 {
     ComputeAndDraw();
     const ColourRoles& c = view.Colours;
-    ExpectAt("РАСЧЕТ СРЕДНЕ ПОВЕРХНОСТНЫХ ТЕМПЕРАТУР НАГРЕТОЙ ЗОНЫ И КОРПУСА С ПЕРФАРИРОВАННЫМ", 30, 0, c.HeadingColour);
+    ExpectAt("РАСЧЕТ СРЕДНЕ ПОВЕРХНОСТНЫХ ТЕМПЕРАТУР НАГРЕТОЙ ЗОНЫ И КОРПУСА С ПЕРФОРИРОВАННЫМ", 30, 0, c.HeadingColour);
     ExpectAt("КОРПУСОМ И ГОРИЗОНТАЛЬНО ОРИЕНТИРОВАННЫМ ШАССИ В УСЛОВИЯХ ЕСТЕСТВЕННОЙ КОНВЕКЦИИ.", 30, 16,
              c.HeadingColour);
     ExpectAt("1) Площадь поверхности корпуса", 0, 48, c.CommentColour);

@@ -193,7 +193,7 @@ TEST_P(RadiatorProfileLoop, AProfileOfAnotherTypeIsAskedAgain)
     EXPECT_EQ(prompts.refused, std::vector<std::string>{"profile"});
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(prompts.shown[0].text.starts_with(GetParam().firstLine)) << prompts.shown[0].text;
-    EXPECT_TRUE(prompts.shown[0].text.ends_with("Повторите выбор снова, если не возможно\r"
+    EXPECT_TRUE(prompts.shown[0].text.ends_with("Повторите выбор снова, если невозможно\r"
                                                 "уложиться в этот диапазон измените исходные данные!\r"));
     EXPECT_EQ(r.ProfileNumber, GetParam().fittingProfile);
     EXPECT_EQ(doc.Stage, 3);
@@ -266,7 +266,7 @@ TEST_F(Radiator, ABetaThatIsNotPositiveIsAskedAgain)
     EXPECT_EQ(prompts.refused, (std::vector<std::string>{"beta", "beta"}));
     EXPECT_EQ(r.beta2, 1.5);
     EXPECT_EQ(r.tsTc2, 24);
-    EXPECT_TRUE(Drawn("1) Во вотром приближении значение β″ выбрано =>1.5"));
+    EXPECT_TRUE(Drawn("1) Во втором приближении значение β″ выбрано =>1.5"));
     EXPECT_TRUE(Drawn("24"));
 }
 
@@ -306,11 +306,11 @@ INSTANTIATE_TEST_SUITE_P(Files, RadiatorDamagedLibrary,
 TEST_F(Radiator, EveryPageWritesBetaAndDeltaAsGreekLetters)
 {
     const std::vector<std::vector<std::string>> greek = {
-        {"3) Безразмерная величина β, связывает среднюю", "   В первом приближении β′ выбираестя 1,2.",
+        {"3) Безразмерная величина β, связывает среднюю", "   В первом приближении β′ выбирается 1,2.",
          "   δ лежит в пределах 1 - 50 мм"},
         {}, {}, {"δ = 0.002 м", "h2 = h1 - δ => 0.03 м"},
         {"определить коэффициент β″ во втором приближении"},
-        {"1) Во вотром приближении значение β″ выбрано =>1.5", "3) На основании уточненной температуры (ts-tc)″"},
+        {"1) Во втором приближении значение β″ выбрано =>1.5", "3) На основании уточненной температуры (ts-tc)″"},
         {}, {"δ = 0.002 м"}};
     prompts.baseAnswers = {{80, 50, 2}};
     prompts.typeAnswers = {PinRadiator, PinRadiator};
