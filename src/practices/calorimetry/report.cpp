@@ -36,7 +36,7 @@ void ReportCalorimetry(ReportView& view, ReportCursor c)
     DrawTextAt(c, comment, 0, c.y, "1) Количество тепла");
     c.y += c.lineStep;
     const PictureSize formula = view.DrawSchemeBitmap(view.Pictures.ResourceBitmap(kQuantityOfHeat), c.surface, 10, c.y);
-    DrawTextAt(c, view.Colours.AnswerColour, formula.width + 10, c.y, FormatNumber("%G", view.Results.Calorimetry.Q));
+    DrawValueAt(view, c, formula.width + 10, c.y, FormatNumber("%G", view.Results.Calorimetry.Q));
     c.y += formula.height + c.lineStep;
     DrawTextAt(c, comment, 0, c.y, "Выбран материал - " + in.MaterialName);
     c.y += c.lineStep;

@@ -23,7 +23,7 @@ void DrawTemperatureFunction(ReportView& view, ReportCursor& c, const RadiationR
     c.y += c.lineStep;
     DrawPictureAt(view, c, "FTITJ.bmp", view.FormulaX);
     // Both measured from the top of the page, as the page was laid out.
-    DrawTextAt(c, view.Colours.AnswerColour, view.LastImageWidth + view.StepX + 10, view.LastImageHeight + 15,
+    DrawValueAt(view, c, view.LastImageWidth + view.StepX + 10, view.LastImageHeight + 15,
          FormatNumber("%G", r.f));
     DrawUnit(view, c, kHeatTransferUnit, view.LastImageWidth + 90, view.LastImageHeight + 15);
     c.y += view.LastImageHeight + c.lineStep;
@@ -41,7 +41,7 @@ void DrawEmissivity(ReportView& view, ReportCursor& c, const char* emissivity, c
         return;
     }
     c.y += c.lineStep;
-    DrawTextAt(c, view.Colours.AnswerColour, view.FormulaX + view.LastImageWidth, c.y - 5, FormatNumber("%f", r.epsPr));
+    DrawValueAt(view, c, view.FormulaX + view.LastImageWidth, c.y - 5, FormatNumber("%f", r.epsPr));
     c.y += view.LastImageHeight;
 }
 
@@ -140,7 +140,7 @@ void ReportRadiation(ReportView& view, ReportCursor c)
     Caption(view, c, view.StepX, "6) Мощность передаваемая излучением");
     DrawPictureWithValue(view, c, "PIJ.bmp", r.Q, 2);
     // The old layout put the unit by the picture's height, not its width.
-    DrawTextAt(c, view.Colours.DimensionColour, view.FormulaX + view.LastImageHeight + 210, c.y - 20, "Вт");
+    DrawUnitText(view, c, view.FormulaX + view.LastImageHeight + 210, c.y - 20, "Вт");
     c.y += 2 * c.lineStep;
 
     if (in.SizeMode == kDiameters)
