@@ -1,5 +1,6 @@
 // Text at every zoom and device pixel ratio: each text of every example page, drawn as the
-// report view draws it, has the ink of the whole text drawn at that scale, no less, no more.
+// report view or the print preview draws it, has the ink of the whole text drawn at that
+// scale, no less, no more.
 #include "document/practice_registry.h"
 #include "report/page_fonts.h"
 #include "report/qt_picture_catalogue.h"
@@ -8,6 +9,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPicture>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -91,6 +93,19 @@ QRect InkOfSurfaceText(const PlacedText& placed, const Scale& scale)
     });
 }
 
+// The text as the print preview shows it: drawn through the surface for the printer, which
+// the preview keeps as a picture and plays back at its zoom.
+QRect InkOfPreviewedText(const PlacedText& placed, const Scale& scale)
+{
+    QPicture printed;
+    {
+        QPainter printer(&printed);
+        QtReportSurface surface(printer);
+        surface.TextOut(placed.x, placed.y, placed.text);
+    }
+    return InkOnPage(placed, scale, [&](QPainter& painter) { painter.drawPicture(0, 0, printed); });
+}
+
 // The glyphs of the whole text drawn straight by the painter at that scale: where its ink
 // belongs.
 QRect InkOfWholeText(const PlacedText& placed, const Scale& scale)
@@ -114,22 +129,27 @@ TEST_P(PageTextScale, EveryTextIsDrawnWholeAtTheScaleOfThePage)
 {
     const Scale scales[] = {{"50 %", 0.5, 1}, {"75 %", 0.75, 1}, {"150 %", 1.5, 1},
                             {"90 % at a device pixel ratio of 1.25", 0.9, 1.25}};
+    const struct {
+        const char* what;
+        QRect (*ink)(const PlacedText&, const Scale&);
+    } ways[] = {{"on the screen", InkOfSurfaceText}, {"in the print preview", InkOfPreviewedText}};
     const std::vector<PlacedText> texts = ExampleTexts(GetParam());
     ASSERT_FALSE(texts.empty());
-    for (const Scale& scale : scales) {
-        // A glyph may land a pixel to either side of where the painter alone puts it.
-        const auto same = [](int a, int b) { return std::abs(a - b) <= 1; };
-        const auto cut = std::ranges::find_if(texts, [&](const PlacedText& placed) {
-            const QRect ink = InkOfSurfaceText(placed, scale);
-            const QRect whole = InkOfWholeText(placed, scale);
-            return !(same(ink.left(), whole.left()) && same(ink.right(), whole.right()) &&
-                     same(ink.top(), whole.top()) && same(ink.bottom(), whole.bottom()));
-        });
-        if (cut != texts.end())
-            ADD_FAILURE() << scale.what << ": \"" << cut->text << "\" at (" << cut->x << ", " << cut->y
-                          << ") has ink in " << Shown(InkOfSurfaceText(*cut, scale)) << ", the whole text in "
-                          << Shown(InkOfWholeText(*cut, scale));
-    }
+    for (const auto& way : ways)
+        for (const Scale& scale : scales) {
+            // A glyph may land a pixel to either side of where the painter alone puts it.
+            const auto same = [](int a, int b) { return std::abs(a - b) <= 1; };
+            const auto cut = std::ranges::find_if(texts, [&](const PlacedText& placed) {
+                const QRect ink = way.ink(placed, scale);
+                const QRect whole = InkOfWholeText(placed, scale);
+                return !(same(ink.left(), whole.left()) && same(ink.right(), whole.right()) &&
+                         same(ink.top(), whole.top()) && same(ink.bottom(), whole.bottom()));
+            });
+            if (cut != texts.end())
+                ADD_FAILURE() << way.what << " at " << scale.what << ": \"" << cut->text << "\" at (" << cut->x
+                              << ", " << cut->y << ") has ink in " << Shown(way.ink(*cut, scale))
+                              << ", the whole text in " << Shown(InkOfWholeText(*cut, scale));
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, PageTextScale, ::testing::ValuesIn(test::CatalogueCodes()),

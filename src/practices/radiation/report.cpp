@@ -23,8 +23,7 @@ void DrawTemperatureFunction(ReportView& view, ReportCursor& c, const RadiationR
     c.y += c.lineStep;
     DrawPictureAt(view, c, "FTITJ.bmp", view.FormulaX);
     // Both measured from the top of the page, as the page was laid out.
-    DrawValueAt(view, c, view.LastImageWidth + view.StepX + 10, view.LastImageHeight + 15,
-         FormatNumber("%G", r.f));
+    DrawValueAt(view, c, view.LastImageWidth + view.StepX + 10, view.LastImageHeight + 15, FormatNumber("%G", r.f));
     DrawUnit(view, c, kHeatTransferUnit, view.LastImageWidth + 90, view.LastImageHeight + 15);
     c.y += view.LastImageHeight + c.lineStep;
 }

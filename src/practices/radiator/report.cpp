@@ -47,8 +47,7 @@ int Formula(ReportView& view, ReportCursor& c, const char* picture)
 // The number of the picture just drawn, "%G", beside it.
 void Value(ReportView& view, ReportCursor& c, int top, double value, int below = 5)
 {
-    DrawValueAt(view, c, view.FormulaX + view.LastImageWidth, top + below,
-               FormatNumber("%G", value));
+    DrawValueAt(view, c, view.FormulaX + view.LastImageWidth, top + below, FormatNumber("%G", value));
 }
 
 void Unit(ReportView& view, ReportCursor& c, int top, int bitmap, int offset)

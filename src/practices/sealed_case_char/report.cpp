@@ -49,8 +49,7 @@ void DrawLawChoice(ReportView& view, ReportCursor& c, const CaseHeatTransfer& he
     c.y += c.lineStep;
     DrawSchemeAt(view, c, kLawCondition, 100);
     DrawValueAt(view, c, 70, c.y + 15, FormatNumber("%G", heat.DeltaTk));
-    DrawValueAt(view, c, view.LastImageWidth + 110, c.y + 15,
-               FormatNumber("%f", heat.LawThreshold));
+    DrawValueAt(view, c, view.LastImageWidth + 110, c.y + 15, FormatNumber("%f", heat.LawThreshold));
     c.y += view.LastImageHeight;
     for (const char* line : {"Если условие выполняется то обмен подчиняется закону 1/4 степени.",
                              "В противном случае имеет место теплообмен по закону 1/3 степени.",
