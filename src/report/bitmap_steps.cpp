@@ -25,7 +25,7 @@ void DrawBitmapWithValue(ReportView& view, ReportCursor& cursor, int bitmap, dou
     view.LastImageHeight = size.height;
     view.NumberText = FormatNumber("%f", value);
     view.TextLine = view.NumberText;
-    DrawTextAt(cursor, view.Colours.AnswerColour, size.width + kBitmapX, cursor.y + dy, view.TextLine);
+    DrawValueAt(view, cursor, size.width + kBitmapX, cursor.y + dy, view.TextLine);
 }
 
 void DrawUnitMark(ReportView& view, ReportCursor& cursor, const UnitMark& unit, int x, int y)
@@ -33,7 +33,7 @@ void DrawUnitMark(ReportView& view, ReportCursor& cursor, const UnitMark& unit, 
     if (unit.bitmap != 0)
         DrawUnit(view, cursor, unit.bitmap, x, y);
     else if (unit.text)
-        DrawTextAt(cursor, view.Colours.DimensionColour, x, y, unit.text);
+        DrawUnitText(view, cursor, x, y, unit.text);
 }
 
 void DrawBitmapStep(ReportView& view, ReportCursor& cursor, const BitmapStep& step)

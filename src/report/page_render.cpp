@@ -49,7 +49,7 @@ bool WriteSvg(ReportView& view, QIODevice& file, int hardCopy)
 
 bool WriteListing(ReportView& view, QIODevice& file, int hardCopy)
 {
-    RecordingSurface recording(view.LineStep);
+    RecordingSurface recording(view.LineStep, PageTextWidth); // so the listing places things as the page does
     view.DrawPage(recording, view.LineStep, hardCopy);
     const std::string listing = recording.Listing();
     return file.write(listing.data(), static_cast<qint64>(listing.size())) == static_cast<qint64>(listing.size());

@@ -93,6 +93,12 @@ const QStaticText& LaidOut(const QString& text, const QFont& font, const QString
     });
 }
 
+// Whole page units, so that an opaque cell covers the last glyph.
+int WidthOf(const QStaticText& laid)
+{
+    return qCeil(laid.size().width());
+}
+
 // Laid-out text keeps the advances of the scale it was laid out for: a page scaled by a zoom or
 // a device pixel ratio lays its text out at the scale it is drawn. Qt draws the underline of
 // laid-out text where it would be without the painter's translation (the page's place on the
@@ -125,13 +131,18 @@ size_t qHash(const TextCellKey& key, size_t seed)
 QImage MakeTextCell(const QString& text, const QFont& font, const TextCellKey& key, qreal scale)
 {
     const QStaticText& laid = LaidOut(text, font, key.font);
-    QImage cell(qCeil(qRound(laid.size().width()) * scale), qCeil(key.height * scale), QImage::Format_RGB32);
-    cell.setDevicePixelRatio(scale);
+    QImage cell(qCeil(WidthOf(laid) * scale), qCeil(key.height * scale), QImage::Format_RGB32);
     cell.fill(QColor::fromRgb(key.paper));
-    QPainter painter(&cell);
-    painter.setFont(font);
-    painter.setPen(QColor::fromRgb(key.ink));
-    DrawLaidOut(painter, QPointF(0, 0), laid);
+    {
+        // A painter takes an image's device pixel ratio only above 1: below it (a zoom under
+        // 100 %) the glyphs would keep their full size and the cell would cut them off.
+        QPainter painter(&cell);
+        painter.scale(scale, scale);
+        painter.setFont(font);
+        painter.setPen(QColor::fromRgb(key.ink));
+        DrawLaidOut(painter, QPointF(0, 0), laid);
+    }
+    cell.setDevicePixelRatio(scale); // so that it is drawn at its size in page units
     return cell;
 }
 
@@ -149,6 +160,13 @@ const QImage& TextCell(const QString& text, const QFont& font, const QString& fo
 QColor ToQColor(ColorRef colour)
 {
     return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
+
+int PageTextWidth(const std::string& text)
+{
+    static const QFont font = PageQFont(PageFont::Default);
+    static const QString key = font.key();
+    return WidthOf(LaidOut(QString::fromStdString(text), font, key));
 }
 
 QtReportSurface::QtReportSurface(QPainter& painter) : painter_(painter)
@@ -175,7 +193,7 @@ void QtReportSurface::TextOut(int x, int y, const std::string& text)
     }
     const QStaticText& laid = LaidOut(shown, painter_.font(), fontKey_);
     if (opaque)
-        painter_.fillRect(QRectF(QPointF(x, y), QSizeF(laid.size().width(), lineHeight_)), painter_.background());
+        painter_.fillRect(QRect(x, y, WidthOf(laid), lineHeight_), painter_.background());
     painter_.setPen(textColour_);
     DrawLaidOut(painter_, QPointF(x, y), laid);
     painter_.setPen(Qt::black);
@@ -243,7 +261,7 @@ void QtReportSurface::Ellipse(int left, int top, int right, int bottom)
 void QtReportSurface::TextOnBaseline(int x, int y, const std::string& text, TextAnchor anchor)
 {
     const QFontMetrics metrics(painter_.font());
-    const int width = metrics.horizontalAdvance(QString::fromStdString(text));
+    const int width = TextWidth(text);
     const int left = anchor == TextAnchor::Left ? x : anchor == TextAnchor::Centre ? x - width / 2 : x - width;
     TextOut(left, y - metrics.ascent(), text);
 }
@@ -256,6 +274,11 @@ void QtReportSurface::FillRect(int left, int top, int right, int bottom, ColorRe
 int QtReportSurface::LineHeight() const
 {
     return lineHeight_;
+}
+
+int QtReportSurface::TextWidth(const std::string& text) const
+{
+    return WidthOf(LaidOut(QString::fromStdString(text), painter_.font(), fontKey_));
 }
 
 void QtReportSurface::SetFont(PageFont font)

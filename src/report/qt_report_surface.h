@@ -26,6 +26,7 @@ public:
     void TextOnBaseline(int x, int y, const std::string& text, TextAnchor anchor) override;
     void FillRect(int left, int top, int right, int bottom, ColorRef colour) override;
     int LineHeight() const override;
+    int TextWidth(const std::string& text) const override;
     void SetFont(PageFont font) override;
     void SetTransparentText(bool transparent) override;
 
@@ -41,5 +42,8 @@ private:
 };
 
 QColor ToQColor(ColorRef colour);
+
+// The width of text in the page font, as a QtReportSurface draws it.
+int PageTextWidth(const std::string& text);
 
 } // namespace qor

@@ -6,6 +6,16 @@
 
 namespace qor {
 
+int NominalTextWidth(const std::string& text)
+{
+    constexpr int kAdvance = 7;
+    // UTF-8: every byte but the continuation bytes starts a character.
+    int characters = 0;
+    for (const char byte : text)
+        characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+    return characters * kAdvance;
+}
+
 void RecordingSurface::TextOut(int x, int y, const std::string& text)
 {
     items_.push_back({"text", x, y, colour_, text});

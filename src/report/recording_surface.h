@@ -2,7 +2,9 @@
 // A surface that keeps every item drawn on it, in order: for tests and for text listings.
 #include "report/report_surface.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qor {
@@ -17,9 +19,18 @@ struct DrawnItem {
     std::string text; // the text, the picture's name, or the far corner of a line or fill
 };
 
+// The width of a text on the page, in page units.
+using TextMeasure = std::function<int(const std::string&)>;
+
+// Without the page font at hand: 7 units a character, about the page font's mean advance.
+int NominalTextWidth(const std::string& text);
+
 class RecordingSurface : public ReportSurface {
 public:
-    explicit RecordingSurface(int lineHeight = 16) : lineHeight_(lineHeight) {}
+    explicit RecordingSurface(int lineHeight = 16, TextMeasure measure = NominalTextWidth)
+        : lineHeight_(lineHeight), measure_(std::move(measure))
+    {
+    }
 
     void SetTextColour(ColorRef colour) override { colour_ = colour; }
     void TextOut(int x, int y, const std::string& text) override;
@@ -33,6 +44,7 @@ public:
     void TextOnBaseline(int x, int y, const std::string& text, TextAnchor anchor) override;
     void FillRect(int left, int top, int right, int bottom, ColorRef colour) override;
     int LineHeight() const override { return lineHeight_; }
+    int TextWidth(const std::string& text) const override { return measure_(text); }
     void SetFont(PageFont) override {}
     void SetTransparentText(bool) override {}
 
@@ -43,6 +55,7 @@ public:
 private:
     PictureSize Record(const char* kind, const Picture& picture, int x, int y);
     int lineHeight_;
+    TextMeasure measure_;
     ColorRef colour_ = kBlack;
     ColorRef penColour_ = kBlack;
     int penX_ = 0;

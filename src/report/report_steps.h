@@ -33,11 +33,21 @@ void DrawSchemeWithValue(ReportView& view, ReportCursor& cursor, int bitmap, dou
 // Text in the given colour.
 void DrawTextAt(ReportCursor& cursor, ColorRef colour, int x, int y, const std::string& text);
 
+// The x where text drawn at x ends.
+int TextEnd(const ReportCursor& cursor, int x, const std::string& text);
+
+// A number in the answer colour, kept as the one a following unit must clear.
+void DrawValueAt(ReportView& view, ReportCursor& cursor, int x, int y, const std::string& number);
+
 // A built-in formula bitmap at (FormulaX, y) in the formula colour, its size kept in the view,
 // and the value with "%f" beside it; y ends below the bitmap.
 void DrawBitmapWithValue(ReportView& view, ReportCursor& cursor, int bitmap, double value);
 
-// A unit bitmap in the dimension colour.
+// Units are drawn in the dimension colour at their place after a number; where the number
+// drawn last on their line reaches that place, they start a little past its end instead.
 void DrawUnit(ReportView& view, ReportCursor& cursor, int bitmap, int x, int y);
+void DrawUnitText(ReportView& view, ReportCursor& cursor, int x, int y, const std::string& unit);
+// W/m²: the text "Вт/" at (x, y) and the square metre bitmap after it.
+void DrawWattsPerSquareMetre(ReportView& view, ReportCursor& cursor, int x, int y);
 
 } // namespace qor

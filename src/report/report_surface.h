@@ -44,6 +44,8 @@ public:
     virtual void FillRect(int left, int top, int right, int bottom, ColorRef colour) = 0;
     // Cell height of the font selected now.
     virtual int LineHeight() const = 0;
+    // How far text in the font selected now reaches from its x: the width TextOut covers.
+    virtual int TextWidth(const std::string& text) const = 0;
     // Used by the start page only; reports keep the default font and opaque text.
     virtual void SetFont(PageFont font) = 0;
     virtual void SetTransparentText(bool transparent) = 0;

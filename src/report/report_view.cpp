@@ -15,6 +15,7 @@ constexpr int kFooterEmblem = 280;
 void ReportView::DrawPage(ReportSurface& surface, int lineStep, int hardCopy)
 {
     surface.SetTextColour(kBlack);
+    ValueRects.clear();
     if (ViewMode == kStartPageMode) {
         DrawStartPage(*this, surface);
         return;
@@ -53,11 +54,17 @@ PictureSize ReportView::DrawSchemeBitmap(const Picture& bitmap, ReportSurface& s
 
 void ReportView::DrawValueBesideImage(int lineStep, ReportSurface& surface, int w, int h, double value, int x, int& y)
 {
-    surface.SetTextColour(Colours.AnswerColour);
     NumberText = FormatNumber("%f", value);
     TextLine = NumberText;
-    surface.TextOut(x + w, y + h / 2 - lineStep / 2, TextLine);
+    DrawValue(surface, x + w, y + h / 2 - lineStep / 2, TextLine);
     y += h;
+}
+
+void ReportView::DrawValue(ReportSurface& surface, int x, int y, const std::string& number)
+{
+    surface.SetTextColour(Colours.AnswerColour);
+    surface.TextOut(x, y, number);
+    ValueRects.push_back({x, y, x + surface.TextWidth(number), y + surface.LineHeight()});
 }
 
 int ReportView::FindPropertyRow(double temperature, int medium)

@@ -8,8 +8,8 @@
 #include "reference/property_tables.h"
 
 #include <functional>
-
 #include <string>
+#include <vector>
 
 namespace qor {
 
@@ -40,6 +40,9 @@ public:
     // The number of a formula picture just drawn at (x, y): right of it, centred on it;
     // y moves below the picture.
     void DrawValueBesideImage(int lineStep, ReportSurface& surface, int w, int h, double value, int x, int& y);
+    // A number in the answer colour with its top left at (x, y); where it lies is kept in
+    // ValueRects.
+    void DrawValue(ReportSurface& surface, int x, int y, const std::string& number);
 
     // The row of the loaded property rows for a temperature; above the table the notice may
     // ask, and hiding it for good is kept in the options and saved at once.
@@ -70,6 +73,7 @@ public:
     int MarkY = 0;
     int ValueWidth = 0;
     PageRect LastImageRect;
+    std::vector<PageRect> ValueRects; // the numbers drawn on the page: a unit on their line starts past them
     PageRect LastImageSource;
     std::string NumberText;
     std::string TextLine;

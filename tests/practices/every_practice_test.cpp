@@ -1,14 +1,10 @@
 // Every calculation of the catalogue, the same way: its routines are all bound, and its
 // example, an empty calculation and the values at the edges of its fields' domains give pages
 // on which every number is a number.
-#include "document/CQORDoc.h"
-#include "document/answering_prompts.h"
 #include "document/document_fields.h"
-#include "document/practice_registry.h"
 #include "report/number_format.h"
 #include "report/recording_surface.h"
-#include "report/repaint.h"
-#include "report/report_view.h"
+#include "support/calculation_pages.h"
 #include "support/fake_pictures.h"
 
 #include <algorithm>
@@ -17,12 +13,6 @@
 
 namespace qor {
 namespace {
-
-class QuietPrompts : public AnsweringPrompts {
-public:
-    using AnsweringPrompts::AnsweringPrompts;
-    void Message(MessageIcon, const std::string&) override {}
-};
 
 // The example's results are all numbers. Elsewhere a page may say a result is not: values
 // each inside its field can still not fit together (walls thicker than the case).
@@ -50,40 +40,18 @@ bool SpeltRight(const std::string& text)
 // printed page), checking each text drawn.
 void ExpectReadablePages(CQORDoc doc, const std::string& what, bool allDefined)
 {
-    NamedAnswers answers;
-    QuietPrompts prompts(answers);
     test::FakePictures pictures;
-    ReportView view(doc, pictures, prompts);
-    view.ViewMode = kReportMode;
-    const PracticeEntry* practice = FindPractice(doc.PracticeType);
-    const int continues = practice->advanceStage ? 9 : 0;
-    try {
-        doc.RecomputeNeeded = 1;
-        RunPendingCompute(view);
-        for (int stage = 0; stage <= continues; ++stage) {
-            if (stage > 0)
-                practice->advanceStage(view);
-            for (int hardCopy : {0, 1}) {
-                RecordingSurface surface(16);
-                view.DrawPage(surface, 16, hardCopy);
-                for (const DrawnItem& item : surface.Items()) {
-                    EXPECT_TRUE(ReadsAsNumberOrWord(item.text, allDefined))
-                        << what << ", code " << doc.PracticeType << ", stage " << doc.Stage << ": " << item.text;
-                    EXPECT_TRUE(SpeltRight(item.text)) << "code " << doc.PracticeType << ": " << item.text;
-                }
+    test::ForEachPage(doc, pictures, [&](ReportView& view) {
+        for (int hardCopy : {0, 1}) {
+            RecordingSurface surface(16);
+            view.DrawPage(surface, 16, hardCopy);
+            for (const DrawnItem& item : surface.Items()) {
+                EXPECT_TRUE(ReadsAsNumberOrWord(item.text, allDefined))
+                    << what << ", code " << doc.PracticeType << ", stage " << doc.Stage << ": " << item.text;
+                EXPECT_TRUE(SpeltRight(item.text)) << "code " << doc.PracticeType << ": " << item.text;
             }
         }
-    } catch (const UnsettledQuestion&) {
-        // The default answer refused for good: the page reached so far was checked.
-    }
-}
-
-std::vector<int> CatalogueCodes()
-{
-    std::vector<int> codes;
-    for (const PracticeEntry& practice : PracticeRegistry())
-        codes.push_back(practice.code);
-    return codes;
+    });
 }
 
 class EveryPractice : public ::testing::TestWithParam<int> {
@@ -143,7 +111,7 @@ TEST_P(EveryPractice, EachFieldAtTheEdgesOfItsDomainGivesReadablePages)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, EveryPractice, ::testing::ValuesIn(CatalogueCodes()),
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryPractice, ::testing::ValuesIn(test::CatalogueCodes()),
                          [](const ::testing::TestParamInfo<int>& info) { return "code" + std::to_string(info.param); });
 
 } // namespace

@@ -585,6 +585,7 @@ void MainWindowTests::zoomKeepsTheLineOnTopAndTheBarsMatch()
     QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
     QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(view->Zoom(), 0.9);
+    SaveScreenshot(app_->Frame(), "zoom_90.png");
     QTest::keyClick(view, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(view->Zoom(), 1.0);
 
@@ -603,6 +604,7 @@ void MainWindowTests::zoomKeepsTheLineOnTopAndTheBarsMatch()
     QCOMPARE(view->Placed().pageX + view->Placed().pageWidth + kDeskMargin, view->viewport()->width());
     QCOMPARE(doc.ScrollRangeX, 0);
     CheckBarsMatchThePage();
+    SaveScreenshot(app_->Frame(), "zoom_fit_width.png");
 
     view->SetZoom(2);
     doc.ScrollPosY = 0;

@@ -80,7 +80,7 @@ void ReportBoltedJoint(ReportView& view, ReportCursor c)
     DrawStepCaption(view, c, "6) Тепловая мощность пропущенная через соединение");
     c.y += 2 * c.lineStep;
     DrawBitmapWithValue(view, c, kHeatFlow, r.P);
-    DrawTextAt(c, view.Colours.DimensionColour, view.FormulaX + view.LastImageWidth + 90, c.y - 20, "Вт");
+    DrawUnitText(view, c, view.FormulaX + view.LastImageWidth + 90, c.y - 20, "Вт");
 }
 
 } // namespace qor

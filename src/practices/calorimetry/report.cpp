@@ -38,8 +38,8 @@ void ReportCalorimetry(ReportView& view, ReportCursor c)
     const PictureSize formula = view.DrawSchemeBitmap(view.Pictures.ResourceBitmap(kQuantityOfHeat), c.surface, 10, c.y);
     // The mass is in grams and c in cal/(g·deg): Q comes out in calories.
     const CalorimetryResults& r = view.Results.Calorimetry;
-    DrawTextAt(c, view.Colours.AnswerColour, formula.width + 10, c.y,
-               FormatNumber("%G", r.Q) + " кал (" + FormatNumber("%G", r.QJoules) + " Дж)");
+    DrawValueAt(view, c, formula.width + 10, c.y,
+                FormatNumber("%G", r.Q) + " кал (" + FormatNumber("%G", r.QJoules) + " Дж)");
     c.y += formula.height + c.lineStep;
     DrawTextAt(c, comment, 0, c.y, "Выбран материал - " + in.MaterialName);
     c.y += c.lineStep;

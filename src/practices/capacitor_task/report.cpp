@@ -5,6 +5,7 @@
 #include "report/report_steps.h"
 #include "report/report_view.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace qor {
@@ -21,6 +22,7 @@ constexpr int kParallelCoefficient = 288;
 
 // Every formula of the page is drawn 50 units in, its numbers 10 units right of it.
 constexpr int kFormulaLeft = 50;
+constexpr int kAfterArrow = 2; // from the "=>" of a formula text to its number
 
 PictureSize DrawFormula(ReportView& view, ReportCursor& c, int bitmap, int y)
 {
@@ -29,7 +31,7 @@ PictureSize DrawFormula(ReportView& view, ReportCursor& c, int bitmap, int y)
 
 void DrawValue(ReportView& view, ReportCursor& c, int x, int y, double value)
 {
-    DrawTextAt(c, view.Colours.AnswerColour, x, y, FormatNumber("%f", value));
+    DrawValueAt(view, c, x, y, FormatNumber("%f", value));
 }
 
 void DrawComment(ReportView& view, ReportCursor& c, int x, int y, const std::string& text)
@@ -44,8 +46,9 @@ void DrawTotal(ReportView& view, ReportCursor& c, bool series, double total)
     const auto [formula, valueX, unitX] =
         series ? std::tuple{"C=(C1*C2)/(C1+C2)=>", 160, 250} : std::tuple{"C=C1+C2=>", 90, 180};
     DrawTextAt(c, view.Colours.FormulaColour, 15, y, formula);
-    DrawValue(view, c, valueX, y, total);
-    DrawTextAt(c, view.Colours.DimensionColour, unitX, y, "ПФ");
+    // The number follows "=>" even where the formula comes out wider than its room.
+    DrawValue(view, c, std::max(valueX, TextEnd(c, 15, formula) + kAfterArrow), y, total);
+    DrawUnitText(view, c, unitX, y, "пФ");
 }
 
 void DrawIncrements(ReportView& view, ReportCursor& c, const CapacitorTaskResults& r)

@@ -15,6 +15,7 @@ namespace qor {
 namespace {
 
 constexpr int kCubicMetre = 394;
+constexpr int kSquareMetre = 232;
 constexpr int kCelsius = 236;
 constexpr int kPressureTable = 225;
 constexpr int kCrossArm = 5; // pixels from the centre of the mark to the end of an arm
@@ -58,9 +59,16 @@ void DrawGroups(ReportView& view, ReportCursor& c, const CoolingChoiceInput& in,
     c.y += c.lineStep;
 }
 
+// A unit bitmap beside the number of the picture just drawn, its top `rise` above the
+// picture's bottom.
+void DrawUnitBesideValue(ReportView& view, ReportCursor& c, int bitmap, int rise)
+{
+    DrawUnit(view, c, bitmap, view.FormulaX + view.LastImageWidth + 70, c.y - rise);
+}
+
 void DrawCubicMetre(ReportView& view, ReportCursor& c)
 {
-    DrawUnit(view, c, kCubicMetre, view.FormulaX + view.LastImageWidth + 70, c.y - 24);
+    DrawUnitBesideValue(view, c, kCubicMetre, 24);
 }
 
 void DrawVolumesAndFill(ReportView& view, ReportCursor& c, const CoolingChoiceInput& in,
@@ -74,6 +82,7 @@ void DrawVolumesAndFill(ReportView& view, ReportCursor& c, const CoolingChoiceIn
     DrawCaptionAndValue(view, c, "3) Коэффициент заполнения", "KoifZap.bmp", r.K_fill);
     c.y += c.lineStep;
     DrawCaptionAndValue(view, c, "4) Условная площадь поверхности теплообмена", "US_PLOSH.bmp", r.S_zone);
+    DrawUnitBesideValue(view, c, kSquareMetre, 27);
     c.y += c.lineStep;
 }
 
@@ -81,12 +90,13 @@ void DrawPowerAndFlux(ReportView& view, ReportCursor& c, const CoolingChoiceInpu
 {
     DrawStepCaption(view, c, "5) Суммарная мощность элементов");
     DrawGroups(view, c, in, r.P, "P_SUM.bmp", [&] {
-        DrawTextAt(c, view.Colours.DimensionColour, view.FormulaX + view.LastImageWidth + 70, c.y - 20, "Вт");
+        DrawUnitText(view, c, view.FormulaX + view.LastImageWidth + 70, c.y - 20, "Вт");
     });
     DrawStepCaption(view, c, "6) Плотность теплового потока");
     c.y += c.lineStep;
     DrawPictureAt(view, c, "PLOT_TP.bmp", view.FormulaX);
-    DrawTextAt(c, view.Colours.AnswerColour, view.FormulaX + view.LastImageWidth, c.y + 35, FormatNumber("%G", r.q));
+    DrawValueAt(view, c, view.FormulaX + view.LastImageWidth, c.y + 35, FormatNumber("%G", r.q));
+    DrawWattsPerSquareMetre(view, c, view.FormulaX + view.LastImageWidth + 70, c.y + 35);
     c.y += view.LastImageHeight + c.lineStep;
 }
 

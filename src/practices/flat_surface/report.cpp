@@ -37,8 +37,8 @@ void DrawLawChoice(ReportView& view, ReportCursor& c, const FlatSurfaceResults& 
     DrawStepCaption(view, c, "1) Условие выбора закона теплообмена");
     c.y += 2 * c.lineStep;
     DrawPictureAt(view, c, "USL_TEPOB.bmp", 150);
-    DrawTextAt(c, view.Colours.AnswerColour, 122, c.y + 17, FormatNumber("%G", r.DeltaT));
-    DrawTextAt(c, view.Colours.AnswerColour, 312, c.y + 17, FormatNumber("%G", r.LawThreshold));
+    DrawValueAt(view, c, 122, c.y + 17, FormatNumber("%G", r.DeltaT));
+    DrawValueAt(view, c, 312, c.y + 17, FormatNumber("%G", r.LawThreshold));
     c.y += view.LastImageHeight;
 
     const ColorRef comment = view.Colours.CommentColour;
@@ -128,7 +128,7 @@ void DrawAreaAndPower(ReportView& view, ReportCursor& c, const FlatSurfaceResult
     DrawPictureWithValue(view, c, "P_NUT.bmp", b.power, 2);
     // The air page places the unit after the 122-unit-wide power formula of the old layout.
     const int wattX = b.betaColumn ? view.FormulaX + view.LastImageWidth + 110 : 242;
-    DrawTextAt(c, view.Colours.DimensionColour, wattX, c.y - 20, "Вт");
+    DrawUnitText(view, c, wattX, c.y - 20, "Вт");
 }
 
 void DrawBranch(ReportView& view, ReportCursor& c, const FlatSurfaceInput& in, const FlatSurfaceResults& r,

@@ -44,7 +44,7 @@ void DrawZoneSurfaces(ReportView& view, ReportCursor& c, const ForcedVentilation
     DrawCommentLine(view, c, "3) Площадь теплоотдающей поверхности нагретой зоны в одном и обоих отсеках");
     DrawBitmapWithValue(view, c, 248, r.SZVi, 5);
     const int w = view.LastImageWidth;
-    DrawTextAt(c, view.Colours.AnswerColour, w, c.y + 25, FormatNumber("%f", r.SZV));
+    DrawValueAt(view, c, w, c.y + 25, FormatNumber("%f", r.SZV));
     DrawUnitMark(view, c, kSquareMetre, w + view.ValueWidth + 10, c.y);
     DrawUnitMark(view, c, kSquareMetre, w + view.ValueWidth + 10, c.y + 20);
     c.y += view.LastImageHeight;

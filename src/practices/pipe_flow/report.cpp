@@ -30,7 +30,7 @@ void DrawVelocity(ReportView& view, ReportCursor& c, const PipeFlowInput& in, co
     }
     DrawCaptionAndValue(view, c, "1) Перевести расход жидкости из л/ч в м3/сек", "RASX_GID.bmp", r.G_s);
     DrawCaptionAndValue(view, c, "2) Среднерасходная скорость", "SKOR.bmp", r.w);
-    DrawTextAt(c, view.Colours.DimensionColour, view.FormulaX + view.LastImageWidth + 90, c.y - 25, "м/сек");
+    DrawUnitText(view, c, view.FormulaX + view.LastImageWidth + 90, c.y - 25, "м/сек");
 }
 
 // The mean row under the table heading whose columns stand above its values; x of each column.
@@ -72,7 +72,7 @@ void DrawMedium(ReportView& view, ReportCursor& c, const PipeFlowInput& in, cons
 void DrawLengthRatio(ReportView& view, ReportCursor& c, const PipeFlowInput& in, double factor, int step)
 {
     const ColorRef comment = view.Colours.CommentColour;
-    DrawTextAt(c, comment, view.StepX, c.y, "Отношение l/d=>" + FormatNumber("%G", in.L / in.d) + " мм");
+    DrawTextAt(c, comment, view.StepX, c.y, "Отношение l/d=>" + FormatNumber("%G", in.L / in.d));
     c.y += c.lineStep;
     DrawTextAt(c, comment, view.StepX, c.y, "Выбранное значение El=>" + FormatNumber("%G", factor));
     c.y += c.lineStep;

@@ -27,7 +27,7 @@ void DrawTemperatureFunction(ReportView& view, ReportCursor& c, const RadiationR
     const int top = c.y;
     DrawPictureAt(view, c, "FTITJ.bmp", view.FormulaX);
     const int y = top - 48 + view.LastImageHeight + 15;
-    DrawTextAt(c, view.Colours.AnswerColour, view.LastImageWidth + view.StepX + 10, y, FormatNumber("%G", r.f));
+    DrawValueAt(view, c, view.LastImageWidth + view.StepX + 10, y, FormatNumber("%G", r.f));
     DrawUnit(view, c, kHeatTransferUnit, view.LastImageWidth + 90, y);
     c.y += view.LastImageHeight + c.lineStep;
 }
@@ -44,7 +44,7 @@ void DrawEmissivity(ReportView& view, ReportCursor& c, const char* emissivity, c
         return;
     }
     c.y += c.lineStep;
-    DrawTextAt(c, view.Colours.AnswerColour, view.FormulaX + view.LastImageWidth, c.y - 5, FormatNumber("%f", r.epsPr));
+    DrawValueAt(view, c, view.FormulaX + view.LastImageWidth, c.y - 5, FormatNumber("%f", r.epsPr));
     c.y += view.LastImageHeight;
 }
 
@@ -145,7 +145,7 @@ void ReportRadiation(ReportView& view, ReportCursor c)
     Caption(view, c, view.StepX, "6) Мощность передаваемая излучением");
     DrawPictureWithValue(view, c, "PIJ.bmp", r.Q, 2);
     // The old layout put the unit by the picture's height, not its width.
-    DrawTextAt(c, view.Colours.DimensionColour, view.FormulaX + view.LastImageHeight + 210, c.y - 20, "Вт");
+    DrawUnitText(view, c, view.FormulaX + view.LastImageHeight + 210, c.y - 20, "Вт");
     c.y += 2 * c.lineStep;
 
     if (in.SizeMode == kDiameters)

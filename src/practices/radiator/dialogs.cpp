@@ -81,7 +81,7 @@ QSlider* Slider(const QString& id, Prompts::SliderRange range, QWidget* parent)
     return slider;
 }
 
-const QString kSquareMetres = QStringLiteral("м<sup>2</sup>");
+const QString kSquareMetres = QStringLiteral("м²"); // plain text: a label cuts a superscript off
 
 constexpr FieldInfo kBetaField{"Определите по графику значение β", "", Domain::Positive};
 

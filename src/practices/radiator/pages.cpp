@@ -11,7 +11,7 @@ namespace qor {
 
 namespace {
 
-const QString kSquareMetres = QStringLiteral("м<sup>2</sup>");
+const QString kSquareMetres = QStringLiteral("м²"); // plain text: a label cuts a superscript off
 
 // One row of a page: what the value is, its edit and its unit.
 void AddRow(QGridLayout* grid, NumberEdit* edit, const QString& unit)

@@ -47,8 +47,7 @@ int Formula(ReportView& view, ReportCursor& c, const char* picture)
 // The number of the picture just drawn, "%G", beside it.
 void Value(ReportView& view, ReportCursor& c, int top, double value, int below = 5)
 {
-    DrawTextAt(c, view.Colours.AnswerColour, view.FormulaX + view.LastImageWidth, top + below,
-               FormatNumber("%G", value));
+    DrawValueAt(view, c, view.FormulaX + view.LastImageWidth, top + below, FormatNumber("%G", value));
 }
 
 void Unit(ReportView& view, ReportCursor& c, int top, int bitmap, int offset)
@@ -111,8 +110,7 @@ void DrawBaseArea(ReportView& view, ReportCursor& c, const RadiatorResults& r)
     c.y += c.lineStep;
     const int top = Formula(view, c, "q_11.bmp");
     Value(view, c, top, r.q);
-    DrawTextAt(c, view.Colours.DimensionColour, view.FormulaX + view.LastImageWidth + 70, top + 5, "Вт/");
-    Unit(view, c, top, kSquareMetre, 100);
+    DrawWattsPerSquareMetre(view, c, view.FormulaX + view.LastImageWidth + 70, top + 5);
     c.y += view.LastImageHeight + c.lineStep;
     Lines(view, c, 0,
           {"3) На основании полученных результатов", "   А - площадь радиатора и q - плотность теплового потока",

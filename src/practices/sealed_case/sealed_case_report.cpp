@@ -57,7 +57,7 @@ void DrawSurfaceSteps(ReportView& view, ReportCursor& c, int firstStep, const Ca
 void DrawRadiationFunction(ReportView& view, ReportCursor& c, double F)
 {
     DrawSchemeAt(view, c, kRadiationFunctionBitmap, view.FormulaX);
-    DrawTextAt(c, view.Colours.AnswerColour, view.FormulaX + view.LastImageWidth, c.y + 40, FormatNumber("%f", F));
+    DrawValueAt(view, c, view.FormulaX + view.LastImageWidth, c.y + 40, FormatNumber("%f", F));
     c.y += view.LastImageHeight;
 }
 

@@ -23,7 +23,7 @@ void DrawTemperatureSteps(ReportView& view, ReportCursor& c, const SealedCaseApp
     DrawValueStep(view, c, left, "6) Температурный напор", 189, r.Heat.DeltaTk);
     DrawUnitAfterPicture(view, c, kCelsiusUnit, 20);
     DrawValueStep(view, c, left, "7) Температура корпуса в i-ом приближении", 291, r.tk + 273);
-    DrawTextAt(c, view.Colours.DimensionColour, view.LastImageWidth + 110, c.y - 20, "К");
+    DrawUnitText(view, c, view.LastImageWidth + 110, c.y - 20, "К");
     DrawValueStep(view, c, left, "8) Лучистый коэффициент теплообмена", 175, r.Heat.AlphaR);
     DrawUnitAfterPicture(view, c, kHeatTransferUnit, 20);
     DrawRadiationFunction(view, c, r.Heat.F);
@@ -34,8 +34,8 @@ void DrawLawChoice(ReportView& view, ReportCursor& c, const CaseHeatTransfer& he
     DrawStepCaption(view, c, "9) Условие выбора закона конвективного теплообмена");
     c.y += c.lineStep;
     DrawSchemeAt(view, c, kLawCondition, 80);
-    DrawTextAt(c, view.Colours.AnswerColour, 0, c.y + 17, FormatNumber("%f", heat.DeltaTk));
-    DrawTextAt(c, view.Colours.AnswerColour, view.LastImageWidth + 80, c.y + 17, FormatNumber("%f", heat.LawThreshold));
+    DrawValueAt(view, c, 0, c.y + 17, FormatNumber("%f", heat.DeltaTk));
+    DrawValueAt(view, c, view.LastImageWidth + 80, c.y + 17, FormatNumber("%f", heat.LawThreshold));
     c.y += view.LastImageHeight;
     const ColorRef comment = view.Colours.CommentColour;
     DrawTextAt(c, comment, 0, c.y, "Если условие выполняется то теплообмен подчиняется закону 1/4 степени.");

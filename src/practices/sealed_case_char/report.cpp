@@ -7,6 +7,7 @@
 #include "report/report_steps.h"
 #include "report/report_view.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qor {
@@ -47,9 +48,8 @@ void DrawLawChoice(ReportView& view, ReportCursor& c, const CaseHeatTransfer& he
     DrawStepCaption(view, c, "8) Условие выбора закона конвективного теплообмена");
     c.y += c.lineStep;
     DrawSchemeAt(view, c, kLawCondition, 100);
-    DrawTextAt(c, view.Colours.AnswerColour, 70, c.y + 15, FormatNumber("%G", heat.DeltaTk));
-    DrawTextAt(c, view.Colours.AnswerColour, view.LastImageWidth + 110, c.y + 15,
-               FormatNumber("%f", heat.LawThreshold));
+    DrawValueAt(view, c, 70, c.y + 15, FormatNumber("%G", heat.DeltaTk));
+    DrawValueAt(view, c, view.LastImageWidth + 110, c.y + 15, FormatNumber("%f", heat.LawThreshold));
     c.y += view.LastImageHeight;
     for (const char* line : {"Если условие выполняется то обмен подчиняется закону 1/4 степени.",
                              "В противном случае имеет место теплообмен по закону 1/3 степени.",
@@ -80,11 +80,14 @@ void DrawConductance(ReportView& view, ReportCursor& c, const SealedCaseCharResu
 {
     const StepColumn right{400, 410};
     const CaseConductance& k = r.Conductance;
+    // These pictures are lower than their units rise: a unit starts no higher than its picture,
+    // or it would cover the caption's descenders.
+    const auto unitTop = [&](int rise) { return c.y - std::min(rise, view.LastImageHeight); };
     const auto unitAt = [&](int rise, int shift) {
-        DrawUnit(view, c, kHeatTransferUnit, view.LastImageWidth + shift, c.y - rise);
+        DrawUnit(view, c, kHeatTransferUnit, view.LastImageWidth + shift, unitTop(rise));
     };
     const auto textUnitAt = [&](const char* unit, int rise) {
-        DrawTextAt(c, view.Colours.DimensionColour, view.LastImageWidth + 510, c.y - rise, unit);
+        DrawUnitText(view, c, view.LastImageWidth + 510, unitTop(rise), unit);
     };
     Comment(view, c, right.captionX, "Суммарный коэффициент теплообмена :");
     c.y += c.lineStep;

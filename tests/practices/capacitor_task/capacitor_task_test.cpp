@@ -39,7 +39,7 @@ TEST_F(CapacitorTask, WorkedExampleInSeries)
     ExpectAt("2) Общая емкость", 0, 101, c.CommentColour);
     ExpectAt("C=(C1*C2)/(C1+C2)=>", 15, 117, c.FormulaColour);
     ExpectAt("35.897436", 160, 117, c.AnswerColour);
-    ExpectAt("ПФ", 250, 117, c.DimensionColour);
+    ExpectAt("пФ", 250, 117, c.DimensionColour);
     ExpectAt("3) Приращение емкости конденсаторов с учетом их ТКЕ", 0, 149, c.CommentColour);
     ExpectAt("при изменении окружающей температуры на 1'C", 15, 165, c.CommentColour);
     ExpectAt("186", 50, 181, c.FormulaColour);
@@ -72,7 +72,7 @@ TEST_F(CapacitorTask, TheSameCapacitorsInParallel)
     ExpectAt("2) Общая емкость", 0, 139, c.CommentColour);
     ExpectAt("C=C1+C2=>", 15, 155, c.FormulaColour);
     ExpectAt("156.000000", 90, 155, c.AnswerColour);
-    ExpectAt("ПФ", 180, 155, c.DimensionColour);
+    ExpectAt("пФ", 180, 155, c.DimensionColour);
     ExpectAt("186", 50, 219, c.FormulaColour);
     ExpectAt("4) Результирующий ТКЕ", 0, 277, c.CommentColour);
     ExpectAt("288", 50, 293, c.FormulaColour);
@@ -80,6 +80,39 @@ TEST_F(CapacitorTask, TheSameCapacitorsInParallel)
     EXPECT_FALSE(Drawn("187"));
     EXPECT_FALSE(Drawn("5) Результирующая емкость"));
 }
+
+// In a font wider than the page's the total still follows its formula's "=>", and its unit
+// the total.
+struct WideTotal {
+    int connection;
+    const char* formula;
+    const char* total;
+    int y;
+    int totalX;
+    int unitX;
+};
+
+class CapacitorWideFont : public CapacitorTask, public ::testing::WithParamInterface<WideTotal> {};
+
+TEST_P(CapacitorWideFont, TheTotalAndItsUnitFollowWhatIsDrawnBeforeThem)
+{
+    const WideTotal& row = GetParam();
+    doc.CapacitorTask.Connection = row.connection;
+    ComputeAndDraw();
+    // Ten units a character.
+    RecordingSurface wide(16, [](const std::string& text) { return NominalTextWidth(text) / 7 * 10; });
+    view.DrawPage(wide, 16, 0);
+    surface = wide;
+    const ColourRoles& c = view.Colours;
+    ExpectAt(row.formula, 15, row.y, c.FormulaColour);
+    ExpectAt(row.total, row.totalX, row.y, c.AnswerColour);
+    ExpectAt("пФ", row.unitX, row.y, c.DimensionColour);
+}
+
+// The formula ends at 15 + 10 a character, the total 2 units after it, the unit 4 after the total.
+INSTANTIATE_TEST_SUITE_P(Connections, CapacitorWideFont,
+                         ::testing::Values(WideTotal{kSeries, "C=(C1*C2)/(C1+C2)=>", "35.897436", 117, 207, 301},
+                                           WideTotal{kParallel, "C=C1+C2=>", "156.000000", 155, 107, 211}));
 
 struct Groups {
     const char* group1;

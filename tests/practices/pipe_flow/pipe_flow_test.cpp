@@ -65,7 +65,7 @@ TEST_F(PipeFlow, WorkedExampleOfLaminarAir)
         EXPECT_EQ(Find(value).colour, view.Colours.AnswerColour) << value;
     EXPECT_TRUE(Drawn("Выбран ламинарный режим"));
     EXPECT_TRUE(Drawn("NUF_VOZDUX.bmp"));
-    EXPECT_TRUE(Drawn("Отношение l/d=>100 мм"));
+    EXPECT_TRUE(Drawn("Отношение l/d=>100")); // a ratio, no unit
     EXPECT_TRUE(Drawn("Выбранное значение El=>1"));
     EXPECT_TRUE(Drawn("ER_FIX.bmp"));
     EXPECT_TRUE(Drawn("KOIF_TEP_LAMPER.bmp"));

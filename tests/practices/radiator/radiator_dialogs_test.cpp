@@ -79,6 +79,19 @@ private slots:
         QCOMPARE(base.delta, 1);
     }
 
+    // A superscript in a label is drawn above the label's top and cut off: the areas are in
+    // "м²" as plain text.
+    void sizeDialogGivesTheAreasInSquareMetres()
+    {
+        CSelectL1L2 dialog(0.000196);
+        QStringList units;
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text().startsWith(QString("м")))
+                units << label->text();
+        QCOMPARE(units.count(QString("м²")), 2);
+        QCOMPARE(units.filter("<").size(), 0);
+    }
+
     void typeDialogTakesTheChoiceOnlyWithOk()
     {
         CTypeRadiator dialog(30, 2500);
