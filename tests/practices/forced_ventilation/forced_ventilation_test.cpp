@@ -5,6 +5,7 @@
 #include "practices/forced_ventilation/forced_ventilation.h"
 #include "support/report_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qor {
@@ -19,7 +20,7 @@ const std::pair<int, std::pair<int, int>> kBitmapSizes[] = {
     {182, {258, 52}}, {214, {174, 52}}, {173, {237, 71}}, {296, {162, 19}}, {286, {168, 21}}, {294, {188, 48}},
     {279, {109, 20}}, {274, {114, 21}}, {277, {178, 20}}, {218, {185, 53}}, {213, {131, 44}}, {295, {92, 23}},
     {284, {97, 24}},  {293, {144, 45}}, {278, {105, 23}}, {273, {110, 23}}, {276, {135, 25}}, {275, {109, 24}},
-    {232, {23, 20}}};
+    {232, {23, 20}}, {236, {20, 20}}};
 
 class ForcedVentilation : public test::ReportFixture {
 protected:
@@ -33,6 +34,13 @@ protected:
     }
 
     void Continue() { FindPractice(kCode)->advanceStage(view); }
+
+    std::size_t CelsiusMarks() const
+    {
+        return static_cast<std::size_t>(std::ranges::count_if(surface.Items(), [&](const DrawnItem& item) {
+            return item.text == "236" && item.colour == view.Colours.DimensionColour;
+        }));
+    }
 
     std::vector<std::string> Answers() const
     {
@@ -126,6 +134,7 @@ TEST_F(ForcedVentilation, SecondPageHasTheDetailedRegime)
                                                    "0.104393", "28.104723", "-0.283949", "-1.981161", "53.104723",
                                                    "24.716051", "26.037679"}));
     EXPECT_FALSE(Drawn("232"));
+    EXPECT_EQ(CelsiusMarks(), 3u); // after the zone, the case and the outlet air
     EXPECT_TRUE(Drawn("Страница: 2"));
 }
 
@@ -134,6 +143,7 @@ TEST_F(ForcedVentilation, ThirdPageHasTheApproximateRegimeAndTheAirRow)
     doc.Stage = 2;
     ComputeAndDraw();
     ExpectAt("(Приближенная оценка теплового режима.)", 220, 48, view.Colours.CommentColour);
+    EXPECT_EQ(CelsiusMarks(), 4u); // the zone, the case, the outlet and the mean air
     EXPECT_EQ(Answers(), (std::vector<std::string>{"0.176002", "0.015200", "26.400286", "2.280000", "2.848727",
                                                    "51.400286", "27.280000", "30.697453", "27.848727"}));
     const DrawnItem table = Find("FP_VOZDUX.bmp");
