@@ -81,9 +81,9 @@ void DrawPhysicsPage(ReportView& view, ReportCursor& c, const ForcedVentilationR
                {"4) Перегрев :", "Зоны", 296, r.thetaZ, 0},
                {nullptr, "Корпуса", 286, r.thetaK, 1},
                {nullptr, "Воздуха", 294, r.thetaV, 14},
-               {"5) Температура", "Зоны", 279, r.tZ, 2, kCelsius},
-               {nullptr, "Корпуса", 274, r.tK, 3, kCelsius},
-               {nullptr, "Воздуха на выходе аппарата", 277, r.tOut, 3, kCelsius}});
+               {"5) Температура", "Зоны", 279, r.tZ, 2, kCelsius, 4, 20},
+               {nullptr, "Корпуса", 274, r.tK, 3, kCelsius, 4, 20},
+               {nullptr, "Воздуха на выходе аппарата", 277, r.tOut, 3, kCelsius, 4, 20}});
     DrawRangeWarnings(view, c, 5);
 }
 
@@ -105,10 +105,10 @@ void DrawApproximatePage(ReportView& view, ReportCursor& c, const ForcedVentilat
                {"3) Перегрев :", "Зоны", 295, r.thetaZa, 3},
                {nullptr, "Корпуса", 284, r.thetaKa, 3},
                {nullptr, "Воздуха", 293, r.thetaVa, 14},
-               {"4) Температура", "Зоны", 278, r.tZa, 3, kCelsius},
-               {nullptr, "Корпуса", 273, r.tKa, 3, kCelsius},
-               {nullptr, "Воздуха на выходе аппарата", 276, r.tOuta, 3, kCelsius},
-               {nullptr, "Средняя температура теплоносителя", 275, r.tVa, 3, kCelsius}});
+               {"4) Температура", "Зоны", 278, r.tZa, 3, kCelsius, 4, 20},
+               {nullptr, "Корпуса", 273, r.tKa, 3, kCelsius, 4, 20},
+               {nullptr, "Воздуха на выходе аппарата", 276, r.tOuta, 3, kCelsius, 4, 20},
+               {nullptr, "Средняя температура теплоносителя", 275, r.tVa, 3, kCelsius, 4, 20}});
     DrawRangeWarnings(view, c, 4);
     DrawAirRow(view, c, r.AirRow);
 }
