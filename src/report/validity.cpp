@@ -19,16 +19,29 @@ std::string Superscript(int exponent)
     return text;
 }
 
-// A bound as the page writes large and small numbers: 8·10⁵, 10¹³, 0.001.
-std::string PageBound(double bound)
+struct Scientific {
+    double mantissa;
+    int exponent;
+};
+
+// A bound too large or too small to read as it stands, split into mantissa and power of ten.
+std::optional<Scientific> Split(double bound)
 {
     const double magnitude = std::fabs(bound);
     if (magnitude == 0 || (magnitude >= 1e-3 && magnitude < 1e4))
-        return FormatNumber("%G", bound);
+        return std::nullopt;
     const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
-    const double mantissa = bound / std::pow(10, exponent);
-    const std::string power = "10" + Superscript(exponent);
-    return std::fabs(mantissa - 1) < 1e-12 ? power : FormatNumber("%G", mantissa) + "·" + power;
+    return Scientific{bound / std::pow(10, exponent), exponent};
+}
+
+// A bound as the page writes large and small numbers: 8·10⁵, 10¹³, 0.001.
+std::string PageBound(double bound)
+{
+    const std::optional<Scientific> split = Split(bound);
+    if (!split)
+        return FormatNumber("%G", bound);
+    const std::string power = "10" + Superscript(split->exponent);
+    return std::fabs(split->mantissa - 1) < 1e-12 ? power : FormatNumber("%G", split->mantissa) + "·" + power;
 }
 
 // A bound as a console writes it: 8e5, 1e13, inf.
@@ -36,11 +49,9 @@ std::string ConsoleBound(double bound)
 {
     if (std::isinf(bound))
         return bound > 0 ? "inf" : "-inf";
-    const double magnitude = std::fabs(bound);
-    if (magnitude == 0 || (magnitude >= 1e-3 && magnitude < 1e4))
-        return FormatNumber("%g", bound);
-    const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
-    return FormatNumber("%g", bound / std::pow(10, exponent)) + "e" + std::to_string(exponent);
+    const std::optional<Scientific> split = Split(bound);
+    return split ? FormatNumber("%g", split->mantissa) + "e" + std::to_string(split->exponent)
+                 : FormatNumber("%g", bound);
 }
 
 std::string Bounds(const ValidityRange& range)

@@ -1,6 +1,7 @@
 #include "document/CQORDoc.h"
 #include "document/questions.h"
 #include "practices/pipe_flow/pipe_flow.h"
+#include "reference/free_convection.h"
 #include "reference/pipe_flow_tables.h"
 #include "report/report_view.h"
 
@@ -11,7 +12,6 @@ namespace qor {
 namespace {
 
 constexpr double kLitresPerHourToCubicMetresPerSecond = 1 / 3600000.0;
-constexpr double kGravity = 9.81;
 constexpr double kCelsiusToKelvin = 273;
 constexpr double kProposedTurbulentFactor = 1;
 constexpr const char* kBendRadiusRefused = "Для изогнутой трубы укажите радиус закругления больше нуля.";
