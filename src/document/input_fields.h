@@ -27,6 +27,7 @@ struct FieldInfo {
     const char* name; // as the input page labels it
     const char* unit;
     Domain domain;
+    const char* key = ""; // ASCII, unique in its calculation: how studies and the command line name it
 };
 
 template <typename Input>

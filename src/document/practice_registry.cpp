@@ -46,12 +46,13 @@ const std::array kRegistry{
                   "(Метод последовательных приближений).",
                   "Практика 6. Ввод исходных данных", LoadSealedCaseApproxExample, ComputeSealedCaseApprox,
                   ReportSealedCaseApprox, StoreSealedCaseApproxBlock, LoadSealedCaseApproxBlock,
-                  ContinueSealedCaseApprox},
+                  ContinueSealedCaseApprox, SealedCaseApproxSettled},
     PracticeEntry{6, General,
                   "7 - Расчет температуры герметичного корпуса, размещенного в неограниченной среде. "
                   "(Метод тепловых характеристик).",
                   "Практика 7. Ввод исходных данных", LoadSealedCaseCharExample, ComputeSealedCaseChar,
-                  ReportSealedCaseChar, StoreSealedCaseCharBlock, LoadSealedCaseCharBlock, ContinueSealedCaseChar},
+                  ReportSealedCaseChar, StoreSealedCaseCharBlock, LoadSealedCaseCharBlock, ContinueSealedCaseChar,
+                  SealedCaseCharDrawn},
     PracticeEntry{7, General,
                   "8 - Расчет температуры нагретой зоны, корпуса и воздуха выходящего из "
                   "радиоэлектронного аппарата при его общей принудительной вентиляции.",
@@ -71,7 +72,7 @@ const std::array kRegistry{
                   "11 - Подбор радиатора для охлаждения элемента РЭА в условиях свободной конвекции. "
                   "(Метод последовательных приближений).",
                   "Практика 11. Ввод исходных данных.", LoadRadiatorExample, ComputeRadiator, ReportRadiator,
-                  StoreRadiatorBlock, LoadRadiatorBlock, ContinueRadiator},
+                  StoreRadiatorBlock, LoadRadiatorBlock, ContinueRadiator, RadiatorSelected},
     PracticeEntry{11, General, "12 - Преобразование тепловых сопротивлений.",
                   "Практика 12. Ввод исходных данных.", LoadResistanceConversionExample,
                   ComputeResistanceConversion, ReportResistanceConversion,

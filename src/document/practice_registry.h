@@ -28,6 +28,9 @@ struct PracticeEntry {
     void (*loadBlock)(CQORDoc&, ArchiveReader&, FileVersion);
     // The continue-calculation command of a staged calculation; nullptr for single-stage ones.
     void (*advanceStage)(ReportView&);
+    // Whether a staged calculation has come to its answer, so that a study knows how far to
+    // continue it; nullptr where the first computation gives the answer.
+    bool (*answered)(const ReportView&) = nullptr;
 };
 
 std::span<const PracticeEntry> PracticeRegistry();

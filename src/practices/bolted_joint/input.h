@@ -28,15 +28,15 @@ struct BoltedJointInput {
 
 // A size of zero leaves its part out of the joint: its branch conducts nothing.
 inline constexpr InputField<BoltedJointInput> kBoltedJointFields[] = {
-    {{"Диаметр болта", "мм", Domain::NonNegative}, &BoltedJointInput::d_b},
-    {{"Расстояние от основания болта до гайки", "мм", Domain::NonNegative}, &BoltedJointInput::l_b},
-    {{"Диаметр гайки", "мм", Domain::NonNegative}, &BoltedJointInput::d_n},
-    {{"Высота гайки", "мм", Domain::NonNegative}, &BoltedJointInput::h_n},
-    {{"Диаметр шайбы", "мм", Domain::NonNegative}, &BoltedJointInput::d_w},
-    {{"Толщина шайбы", "мм", Domain::NonNegative}, &BoltedJointInput::delta_w},
-    {{"Внешний диаметр изоляционной шайбы", "мм", Domain::NonNegative}, &BoltedJointInput::d_i},
-    {{"Толщина изоляционной шайбы", "мм", Domain::NonNegative}, &BoltedJointInput::delta_i},
-    {{"Разность температур", "'C", Domain::Finite}, &BoltedJointInput::delta_t},
+    {{"Диаметр болта", "мм", Domain::NonNegative, "d_b"}, &BoltedJointInput::d_b},
+    {{"Расстояние от основания болта до гайки", "мм", Domain::NonNegative, "l_b"}, &BoltedJointInput::l_b},
+    {{"Диаметр гайки", "мм", Domain::NonNegative, "d_n"}, &BoltedJointInput::d_n},
+    {{"Высота гайки", "мм", Domain::NonNegative, "h_n"}, &BoltedJointInput::h_n},
+    {{"Диаметр шайбы", "мм", Domain::NonNegative, "d_w"}, &BoltedJointInput::d_w},
+    {{"Толщина шайбы", "мм", Domain::NonNegative, "delta_w"}, &BoltedJointInput::delta_w},
+    {{"Внешний диаметр изоляционной шайбы", "мм", Domain::NonNegative, "d_i"}, &BoltedJointInput::d_i},
+    {{"Толщина изоляционной шайбы", "мм", Domain::NonNegative, "delta_i"}, &BoltedJointInput::delta_i},
+    {{"Разность температур", "'C", Domain::Finite, "delta_t"}, &BoltedJointInput::delta_t},
 };
 
 } // namespace qor

@@ -1,4 +1,6 @@
 #pragma once
+#include "document/result_fields.h"
+#include "practices/bolted_joint/input.h"
 
 namespace qor {
 
@@ -10,6 +12,14 @@ struct BoltedJointResults {
     double R = 0;  // both branches in parallel
     double sigma = 0; // thermal conductance, W/K
     double P = 0;     // heat flow, W
+};
+
+inline constexpr ResultField<BoltedJointInput, BoltedJointResults> kBoltedJointResults[] = {
+    {{"R1", "R1", "К/Вт"}, &BoltedJointResults::R1},
+    {{"R2", "R2", "К/Вт"}, &BoltedJointResults::R2},
+    {{"R", "R", "К/Вт"}, &BoltedJointResults::R},
+    {{"sigma", "σ", "Вт/К"}, &BoltedJointResults::sigma},
+    {{"P", "P", "Вт"}, &BoltedJointResults::P},
 };
 
 } // namespace qor

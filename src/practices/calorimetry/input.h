@@ -18,9 +18,9 @@ struct CalorimetryInput {
 };
 
 inline constexpr InputField<CalorimetryInput> kCalorimetryFields[] = {
-    {{"Масса тела", "г", Domain::Positive}, &CalorimetryInput::m},
-    {{"Начальная температура", "'C", Domain::Temperature}, &CalorimetryInput::t1},
-    {{"Конечная температура", "'C", Domain::Temperature}, &CalorimetryInput::t2},
+    {{"Масса тела", "г", Domain::Positive, "m"}, &CalorimetryInput::m},
+    {{"Начальная температура", "'C", Domain::Temperature, "t1"}, &CalorimetryInput::t1},
+    {{"Конечная температура", "'C", Domain::Temperature, "t2"}, &CalorimetryInput::t2},
 };
 
 } // namespace qor

@@ -1,4 +1,6 @@
 #pragma once
+#include "document/result_fields.h"
+#include "practices/calorimetry/input.h"
 
 namespace qor {
 
@@ -7,6 +9,11 @@ inline constexpr double kJoulesPerCalorie = 4.1868; // the international table c
 struct CalorimetryResults {
     double Q = 0;       // cal
     double QJoules = 0; // the same in J
+};
+
+inline constexpr ResultField<CalorimetryInput, CalorimetryResults> kCalorimetryResults[] = {
+    {{"Q", "Q", "кал"}, &CalorimetryResults::Q},
+    {{"Q_J", "Q", "Дж"}, &CalorimetryResults::QJoules},
 };
 
 } // namespace qor

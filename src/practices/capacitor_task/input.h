@@ -20,10 +20,10 @@ struct CapacitorTaskInput {
 };
 
 inline constexpr InputField<CapacitorTaskInput> kCapacitorTaskFields[] = {
-    {{"Емкость C1", "пФ", Domain::Positive}, &CapacitorTaskInput::C1},
-    {{"ТКЕ C1", "10^-6 1/'C", Domain::NonNegative}, &CapacitorTaskInput::TKE1},
-    {{"Емкость C2", "пФ", Domain::Positive}, &CapacitorTaskInput::C2},
-    {{"ТКЕ C2", "10^-6 1/'C", Domain::NonNegative}, &CapacitorTaskInput::TKE2},
+    {{"Емкость C1", "пФ", Domain::Positive, "C1"}, &CapacitorTaskInput::C1},
+    {{"ТКЕ C1", "10^-6 1/'C", Domain::NonNegative, "TKE1"}, &CapacitorTaskInput::TKE1},
+    {{"Емкость C2", "пФ", Domain::Positive, "C2"}, &CapacitorTaskInput::C2},
+    {{"ТКЕ C2", "10^-6 1/'C", Domain::NonNegative, "TKE2"}, &CapacitorTaskInput::TKE2},
 };
 
 } // namespace qor

@@ -1,4 +1,6 @@
 #pragma once
+#include "document/result_fields.h"
+#include "practices/capacitor_task/input.h"
 
 namespace qor {
 
@@ -11,6 +13,12 @@ struct CapacitorTaskResults {
     double C2p = 0;
     double Cp = 0;
     double TKE = 0;
+};
+
+inline constexpr ResultField<CapacitorTaskInput, CapacitorTaskResults> kCapacitorTaskResults[] = {
+    {{"C", "C", "пФ"}, &CapacitorTaskResults::C},
+    {{"Cp", "C′", "пФ"}, &CapacitorTaskResults::Cp},
+    {{"TKE", "ТКЕ", "10⁻⁶ 1/°C"}, &CapacitorTaskResults::TKE},
 };
 
 } // namespace qor

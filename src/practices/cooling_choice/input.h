@@ -29,12 +29,12 @@ struct CoolingChoiceInput {
 };
 
 inline constexpr InputField<CoolingChoiceInput> kCoolingChoiceFields[] = {
-    {{"L1", "мм", Domain::Positive}, &CoolingChoiceInput::L1},
-    {{"L2", "мм", Domain::Positive}, &CoolingChoiceInput::L2},
-    {{"L3", "мм", Domain::Positive}, &CoolingChoiceInput::L3},
-    {{"Температура корпуса элементов", "'C", Domain::Temperature}, &CoolingChoiceInput::t_el},
-    {{"Температура среды", "'C", Domain::Temperature}, &CoolingChoiceInput::t_amb},
-    {{"Давление среды", "x10^5 Па", Domain::Positive}, &CoolingChoiceInput::H},
+    {{"L1", "мм", Domain::Positive, "L1"}, &CoolingChoiceInput::L1},
+    {{"L2", "мм", Domain::Positive, "L2"}, &CoolingChoiceInput::L2},
+    {{"L3", "мм", Domain::Positive, "L3"}, &CoolingChoiceInput::L3},
+    {{"Температура корпуса элементов", "'C", Domain::Temperature, "t_el"}, &CoolingChoiceInput::t_el},
+    {{"Температура среды", "'C", Domain::Temperature, "t_amb"}, &CoolingChoiceInput::t_amb},
+    {{"Давление среды", "x10^5 Па", Domain::Positive, "H"}, &CoolingChoiceInput::H},
 };
 
 // The fields of a kind's row: the count (a whole number), the power and the volume of one
@@ -46,11 +46,11 @@ struct ElementGroupFields {
 };
 inline constexpr std::array<ElementGroupFields, kElementKindCount> kElementGroupFields{{
     {{"Транзисторы: количество", "шт.", Domain::NonNegative},
-     {"Транзисторы: мощность", "мВт", Domain::NonNegative}, {"Транзисторы: объем", "мм3", Domain::NonNegative}},
+     {"Транзисторы: мощность", "мВт", Domain::NonNegative, "P_tr"}, {"Транзисторы: объем", "мм3", Domain::NonNegative, "V_tr"}},
     {{"Резисторы: количество", "шт.", Domain::NonNegative},
-     {"Резисторы: мощность", "мВт", Domain::NonNegative}, {"Резисторы: объем", "мм3", Domain::NonNegative}},
+     {"Резисторы: мощность", "мВт", Domain::NonNegative, "P_res"}, {"Резисторы: объем", "мм3", Domain::NonNegative, "V_res"}},
     {{"Микросхемы: количество", "шт.", Domain::NonNegative},
-     {"Микросхемы: мощность", "мВт", Domain::NonNegative}, {"Микросхемы: объем", "мм3", Domain::NonNegative}},
+     {"Микросхемы: мощность", "мВт", Domain::NonNegative, "P_ic"}, {"Микросхемы: объем", "мм3", Domain::NonNegative, "V_ic"}},
 }};
 // A whole number.
 inline constexpr FieldInfo kBoardCountField{"Число плат", "шт.", Domain::Positive};

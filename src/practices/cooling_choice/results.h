@@ -1,5 +1,6 @@
 #pragma once
 #include "practices/cooling_choice/input.h"
+#include "document/result_fields.h"
 
 namespace qor {
 
@@ -15,6 +16,16 @@ struct CoolingChoiceResults {
     double q = 0;                                // W/m²
     double DeltaT_c = 0;                         // °C, permissible overheat
     double LgQ = 0;                              // lg q
+};
+
+inline constexpr ResultField<CoolingChoiceInput, CoolingChoiceResults> kCoolingChoiceResults[] = {
+    {{"K_fill", "K_З", ""}, &CoolingChoiceResults::K_fill},
+    {{"S_zone", "S_З", "м²"}, &CoolingChoiceResults::S_zone},
+    {{"P", "P", "Вт"}, &CoolingChoiceResults::P_sum},
+    {{"Kp", "K_p", ""}, &CoolingChoiceResults::PressureFactor},
+    {{"q", "q", "Вт/м²"}, &CoolingChoiceResults::q},
+    {{"dt_c", "Δt_с", "°C"}, &CoolingChoiceResults::DeltaT_c},
+    {{"lg_q", "lg q", ""}, &CoolingChoiceResults::LgQ},
 };
 
 } // namespace qor

@@ -21,10 +21,10 @@ struct FlatSurfaceInput {
 };
 
 inline constexpr InputField<FlatSurfaceInput> kFlatSurfaceFields[] = {
-    {{"H", "мм", Domain::Positive}, &FlatSurfaceInput::H},
-    {{"L", "мм", Domain::Positive}, &FlatSurfaceInput::L},
-    {{"Температура ('C)", "'C", Domain::Temperature}, &FlatSurfaceInput::t},
-    {{"Температура среды ('C)", "'C", Domain::Temperature}, &FlatSurfaceInput::tc},
+    {{"H", "мм", Domain::Positive, "H"}, &FlatSurfaceInput::H},
+    {{"L", "мм", Domain::Positive, "L"}, &FlatSurfaceInput::L},
+    {{"Температура ('C)", "'C", Domain::Temperature, "t"}, &FlatSurfaceInput::t},
+    {{"Температура среды ('C)", "'C", Domain::Temperature, "tc"}, &FlatSurfaceInput::tc},
 };
 
 } // namespace qor

@@ -1,5 +1,7 @@
 #pragma once
 #include "reference/property_tables.h"
+#include "document/result_fields.h"
+#include "practices/flat_surface/input.h"
 
 namespace qor {
 
@@ -18,6 +20,17 @@ struct FlatSurfaceResults {
     double AlphaW = 0, AlphaA = 0; // W/(m²·K)
     double S = 0;                  // m²
     double Pw = 0, Pa = 0;         // W
+};
+
+// The numbers of the medium the surface is in.
+inline constexpr ResultField<FlatSurfaceInput, FlatSurfaceResults> kFlatSurfaceResults[] = {
+    {{"dt", "Δt", "°C"}, &FlatSurfaceResults::DeltaT},
+    {{"GrPr", "Gr·Pr", ""}, &FlatSurfaceResults::GrPr},
+    {{"alpha", "α", "Вт/(м²·К)"},
+     [](const FlatSurfaceInput& in, const FlatSurfaceResults& r) { return in.Medium == kMediumWaterText ? r.AlphaW : r.AlphaA; }},
+    {{"S", "S", "м²"}, &FlatSurfaceResults::S},
+    {{"P", "P", "Вт"},
+     [](const FlatSurfaceInput& in, const FlatSurfaceResults& r) { return in.Medium == kMediumWaterText ? r.Pw : r.Pa; }},
 };
 
 } // namespace qor

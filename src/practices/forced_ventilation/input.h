@@ -24,20 +24,20 @@ struct ForcedVentilationInput {
 };
 
 inline constexpr InputField<ForcedVentilationInput> kForcedVentilationFields[] = {
-    {{"Длина корпуса", "мм", Domain::Positive}, &ForcedVentilationInput::L1},
-    {{"Ширина корпуса", "мм", Domain::Positive}, &ForcedVentilationInput::L2},
-    {{"Высота корпуса", "мм", Domain::Positive}, &ForcedVentilationInput::h},
-    {{"Толщина стенок", "мм", Domain::NonNegative}, &ForcedVentilationInput::delta},
-    {{"Толщина шасси", "мм", Domain::NonNegative}, &ForcedVentilationInput::deltaSh},
-    {{"Мощность внутренних источников", "Вт", Domain::Positive}, &ForcedVentilationInput::P},
-    {{"Степень черноты поверхности корпуса", "", Domain::Fraction}, &ForcedVentilationInput::eps},
-    {{"Диаметр", "мм", Domain::Positive}, &ForcedVentilationInput::d},
-    {{"Высота", "мм", Domain::Positive}, &ForcedVentilationInput::hd},
-    {{"Температура воздуха на входе в блок", "'C", Domain::Temperature}, &ForcedVentilationInput::tIn},
-    {{"Массовый расход", "кг/сек", Domain::Positive}, &ForcedVentilationInput::G},
-    {{"Длина нагретой зоны", "мм", Domain::Positive}, &ForcedVentilationInput::l1},
-    {{"Ширина нагретой зоны", "мм", Domain::Positive}, &ForcedVentilationInput::l2},
-    {{"Температура среды", "'C", Domain::Temperature}, &ForcedVentilationInput::tc},
+    {{"Длина корпуса", "мм", Domain::Positive, "L1"}, &ForcedVentilationInput::L1},
+    {{"Ширина корпуса", "мм", Domain::Positive, "L2"}, &ForcedVentilationInput::L2},
+    {{"Высота корпуса", "мм", Domain::Positive, "h"}, &ForcedVentilationInput::h},
+    {{"Толщина стенок", "мм", Domain::NonNegative, "delta"}, &ForcedVentilationInput::delta},
+    {{"Толщина шасси", "мм", Domain::NonNegative, "delta_sh"}, &ForcedVentilationInput::deltaSh},
+    {{"Мощность внутренних источников", "Вт", Domain::Positive, "P"}, &ForcedVentilationInput::P},
+    {{"Степень черноты поверхности корпуса", "", Domain::Fraction, "eps"}, &ForcedVentilationInput::eps},
+    {{"Диаметр", "мм", Domain::Positive, "d"}, &ForcedVentilationInput::d},
+    {{"Высота", "мм", Domain::Positive, "hd"}, &ForcedVentilationInput::hd},
+    {{"Температура воздуха на входе в блок", "'C", Domain::Temperature, "t_in"}, &ForcedVentilationInput::tIn},
+    {{"Массовый расход", "кг/сек", Domain::Positive, "G"}, &ForcedVentilationInput::G},
+    {{"Длина нагретой зоны", "мм", Domain::Positive, "l1"}, &ForcedVentilationInput::l1},
+    {{"Ширина нагретой зоны", "мм", Domain::Positive, "l2"}, &ForcedVentilationInput::l2},
+    {{"Температура среды", "'C", Domain::Temperature, "tc"}, &ForcedVentilationInput::tc},
 };
 // The part count is a whole number; no parts leave the chassis free.
 inline constexpr FieldInfo kPartCountField{"Количество деталей с одной стороны шасси", "шт.", Domain::NonNegative};

@@ -1,5 +1,7 @@
 #pragma once
 #include "reference/property_tables.h"
+#include "document/result_fields.h"
+#include "practices/forced_ventilation/input.h"
 
 namespace qor {
 
@@ -42,6 +44,20 @@ struct ForcedVentilationResults {
     double tKa = 0;
     double tOuta = 0;
     double tVa = 0;     // mean air temperature t_В′
+};
+
+inline constexpr ResultField<ForcedVentilationInput, ForcedVentilationResults> kForcedVentilationResults[] = {
+    {{"K_z", "K_З", ""}, &ForcedVentilationResults::KZ},
+    {{"alpha_zv", "α_ЗВ", "Вт/(м²·К)"}, &ForcedVentilationResults::alphaZV},
+    {{"sigma_zv", "σ_ЗВ", "Вт/К"}, &ForcedVentilationResults::sigmaZV},
+    {{"theta_z", "θ_З", "°C"}, &ForcedVentilationResults::thetaZ},
+    {{"theta_k", "θ_К", "°C"}, &ForcedVentilationResults::thetaK},
+    {{"tz", "t_З", "°C"}, &ForcedVentilationResults::tZ},
+    {{"tk", "t_К", "°C"}, &ForcedVentilationResults::tK},
+    {{"tout", "t_ВЫХ", "°C"}, &ForcedVentilationResults::tOut},
+    {{"tz_a", "t_З′", "°C"}, &ForcedVentilationResults::tZa},
+    {{"tk_a", "t_К′", "°C"}, &ForcedVentilationResults::tKa},
+    {{"tout_a", "t_ВЫХ′", "°C"}, &ForcedVentilationResults::tOuta},
 };
 
 } // namespace qor

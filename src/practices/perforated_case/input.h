@@ -21,18 +21,18 @@ struct PerforatedCaseInput {
 };
 
 inline constexpr InputField<PerforatedCaseInput> kPerforatedCaseFields[] = {
-    {{"Длина корпуса", "мм", Domain::Positive}, &PerforatedCaseInput::L1},
-    {{"Ширина корпуса", "мм", Domain::Positive}, &PerforatedCaseInput::L2},
-    {{"Высота корпуса", "мм", Domain::Positive}, &PerforatedCaseInput::h},
-    {{"Толщина стенок", "мм", Domain::NonNegative}, &PerforatedCaseInput::delta},
-    {{"Площадь шасси", "мм2", Domain::Positive}, &PerforatedCaseInput::FSh},
-    {{"Мощность внутренних источников", "Вт", Domain::Positive}, &PerforatedCaseInput::P},
-    {{"Суммарная площадь отверстий в корпусе", "мм2", Domain::Positive}, &PerforatedCaseInput::FHoles},
-    {{"Температура воздуха на входе в блок", "'C", Domain::Temperature}, &PerforatedCaseInput::tc},
-    {{"Длина нагретой зоны", "мм", Domain::Positive}, &PerforatedCaseInput::l1},
-    {{"Ширина нагретой зоны", "мм", Domain::Positive}, &PerforatedCaseInput::l2},
-    {{"Высота нагретой зоны", "мм", Domain::Positive}, &PerforatedCaseInput::hZone},
-    {{"Коэффициент заполнения", "", Domain::Fraction}, &PerforatedCaseInput::KZ},
+    {{"Длина корпуса", "мм", Domain::Positive, "L1"}, &PerforatedCaseInput::L1},
+    {{"Ширина корпуса", "мм", Domain::Positive, "L2"}, &PerforatedCaseInput::L2},
+    {{"Высота корпуса", "мм", Domain::Positive, "h"}, &PerforatedCaseInput::h},
+    {{"Толщина стенок", "мм", Domain::NonNegative, "delta"}, &PerforatedCaseInput::delta},
+    {{"Площадь шасси", "мм2", Domain::Positive, "F_sh"}, &PerforatedCaseInput::FSh},
+    {{"Мощность внутренних источников", "Вт", Domain::Positive, "P"}, &PerforatedCaseInput::P},
+    {{"Суммарная площадь отверстий в корпусе", "мм2", Domain::Positive, "F_holes"}, &PerforatedCaseInput::FHoles},
+    {{"Температура воздуха на входе в блок", "'C", Domain::Temperature, "tc"}, &PerforatedCaseInput::tc},
+    {{"Длина нагретой зоны", "мм", Domain::Positive, "l1"}, &PerforatedCaseInput::l1},
+    {{"Ширина нагретой зоны", "мм", Domain::Positive, "l2"}, &PerforatedCaseInput::l2},
+    {{"Высота нагретой зоны", "мм", Domain::Positive, "h_zone"}, &PerforatedCaseInput::hZone},
+    {{"Коэффициент заполнения", "", Domain::Fraction, "K_z"}, &PerforatedCaseInput::KZ},
 };
 
 } // namespace qor

@@ -1,5 +1,7 @@
 #pragma once
 #include "reference/property_tables.h"
+#include "document/result_fields.h"
+#include "practices/perforated_case/input.h"
 
 namespace qor {
 
@@ -22,6 +24,17 @@ struct PerforatedCaseResults {
     double thetaK = 0;
     double tZ = 0;
     double tK = 0;
+};
+
+inline constexpr ResultField<PerforatedCaseInput, PerforatedCaseResults> kPerforatedCaseResults[] = {
+    {{"G", "G", "кг/с"}, &PerforatedCaseResults::G},
+    {{"W", "W", "Вт/К"}, &PerforatedCaseResults::W},
+    {{"F_zs", "F_ЗС", "К/Вт"}, &PerforatedCaseResults::FZS},
+    {{"F_ks", "F_КС", "К/Вт"}, &PerforatedCaseResults::FKS},
+    {{"theta_z", "ϑ_З", "°C"}, &PerforatedCaseResults::thetaZ},
+    {{"theta_k", "ϑ_К", "°C"}, &PerforatedCaseResults::thetaK},
+    {{"tz", "t_З", "°C"}, &PerforatedCaseResults::tZ},
+    {{"tk", "t_К", "°C"}, &PerforatedCaseResults::tK},
 };
 
 } // namespace qor

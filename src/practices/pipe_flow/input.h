@@ -24,13 +24,13 @@ struct PipeFlowInput {
 };
 
 inline constexpr InputField<PipeFlowInput> kPipeFlowFields[] = {
-    {{"Расход жидкости", "л/ч", Domain::Positive}, &PipeFlowInput::G},
-    {{"Скорость", "м/c", Domain::Positive}, &PipeFlowInput::w_in},
-    {{"Диаметр трубы", "мм", Domain::Positive}, &PipeFlowInput::d},
-    {{"Длина трубы", "мм", Domain::Positive}, &PipeFlowInput::L},
-    {{"Температура", "'C", Domain::Temperature}, &PipeFlowInput::t},
-    {{"Температура стенки", "'C", Domain::Temperature}, &PipeFlowInput::t_w},
-    {{"Радиус закругления трубы", "мм", Domain::NonNegative}, &PipeFlowInput::R},
+    {{"Расход жидкости", "л/ч", Domain::Positive, "G"}, &PipeFlowInput::G},
+    {{"Скорость", "м/c", Domain::Positive, "w"}, &PipeFlowInput::w_in},
+    {{"Диаметр трубы", "мм", Domain::Positive, "d"}, &PipeFlowInput::d},
+    {{"Длина трубы", "мм", Domain::Positive, "L"}, &PipeFlowInput::L},
+    {{"Температура", "'C", Domain::Temperature, "t"}, &PipeFlowInput::t},
+    {{"Температура стенки", "'C", Domain::Temperature, "t_w"}, &PipeFlowInput::t_w},
+    {{"Радиус закругления трубы", "мм", Domain::NonNegative, "R"}, &PipeFlowInput::R},
 };
 // The page's one edit holds the flow or the velocity, as the mode says.
 inline constexpr FieldInfo kFlowOrVelocityField{"Расход/скорость", "", Domain::Positive};

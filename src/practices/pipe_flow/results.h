@@ -1,5 +1,7 @@
 #pragma once
 #include "reference/property_tables.h"
+#include "document/result_fields.h"
+#include "practices/pipe_flow/input.h"
 
 namespace qor {
 
@@ -22,6 +24,15 @@ struct PipeFlowResults {
     double Z = 0;    // turbulent coefficient
     double Alpha = 0;          // W/(m²·K), laminar and transitional
     double AlphaTurbulent = 0; // W/(m²·K)
+};
+
+inline constexpr ResultField<PipeFlowInput, PipeFlowResults> kPipeFlowResults[] = {
+    {{"w", "w", "м/с"}, &PipeFlowResults::w},
+    {{"tm", "t_m", "°C"}, &PipeFlowResults::DeterminingTemperature},
+    {{"Re", "Re", ""}, &PipeFlowResults::Re},
+    {{"Nu", "Nu", ""}, &PipeFlowResults::Nu},
+    {{"alpha", "α", "Вт/(м²·К)"},
+     [](const PipeFlowInput&, const PipeFlowResults& r) { return r.FlowRegime == kTurbulent ? r.AlphaTurbulent : r.Alpha; }},
 };
 
 } // namespace qor

@@ -3,6 +3,7 @@
 #include "document/input_fields.h"
 
 #include <string>
+#include "document/result_fields.h"
 
 namespace qor {
 
@@ -24,10 +25,10 @@ struct RadiationInput {
 
 // d1 and d2 are diameters in mm or areas in mm², by SizeMode; both only ever positive.
 inline constexpr InputField<RadiationInput> kRadiationFields[] = {
-    {{"Диаметр/площадь 1 тела", "мм", Domain::Positive}, &RadiationInput::d1},
-    {{"Диаметр/площадь 2 тела", "мм", Domain::Positive}, &RadiationInput::d2},
-    {{"Температура 1 тела", "'C", Domain::Temperature}, &RadiationInput::t1},
-    {{"Темп тела/среды", "'C", Domain::Temperature}, &RadiationInput::t2},
+    {{"Диаметр/площадь 1 тела", "мм", Domain::Positive, "d1"}, &RadiationInput::d1},
+    {{"Диаметр/площадь 2 тела", "мм", Domain::Positive, "d2"}, &RadiationInput::d2},
+    {{"Температура 1 тела", "'C", Domain::Temperature, "t1"}, &RadiationInput::t1},
+    {{"Темп тела/среды", "'C", Domain::Temperature, "t2"}, &RadiationInput::t2},
 };
 
 struct RadiationResults {
@@ -38,6 +39,15 @@ struct RadiationResults {
     double epsPr = 0; // reduced emissivity, cases 1 and 2
     double alpha = 0; // W/(m²·K)
     double Q = 0;     // W
+};
+
+inline constexpr ResultField<RadiationInput, RadiationResults> kRadiationResults[] = {
+    {{"F1", "F1", "м²"}, &RadiationResults::F1},
+    {{"F2", "F2", "м²"}, &RadiationResults::F2},
+    {{"phi", "φ", ""}, &RadiationResults::phi},
+    {{"eps_pr", "ε_пр", ""}, &RadiationResults::epsPr},
+    {{"alpha", "α", "Вт/(м²·К)"}, &RadiationResults::alpha},
+    {{"Q", "Q", "Вт"}, &RadiationResults::Q},
 };
 
 } // namespace qor

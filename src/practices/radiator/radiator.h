@@ -21,6 +21,8 @@ void ComputeRadiatorStage(const RadiatorInput& input, int stage, RadiatorResults
 void ComputeRadiator(ReportView& view);
 // The continue command: the checks and the question of the next stage, then its results.
 void ContinueRadiator(ReportView& view);
+// The last stage is reached: the radiator is chosen and checked.
+bool RadiatorSelected(const ReportView& view);
 
 void ReportRadiator(ReportView& view, ReportCursor cursor);
 

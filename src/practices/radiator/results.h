@@ -1,6 +1,8 @@
 #pragma once
 // What the stages of practice 11 have found so far; a value belongs to the stage that last set it.
 #include <string>
+#include "document/result_fields.h"
+#include "practices/radiator/input.h"
 
 namespace qor {
 
@@ -26,6 +28,17 @@ struct RadiatorResults {
     double beta2 = 0;      // β″
     double tsTc2 = 0;      // °C, (ts − tс)″
     double alpha2 = 0;     // W/(m²·K), αэф″
+};
+
+inline constexpr ResultField<RadiatorInput, RadiatorResults> kRadiatorResults[] = {
+    {{"ti_tc", "tи − tс", "°C"}, &RadiatorResults::tiTc},
+    {{"A", "A", "м²"}, &RadiatorResults::A},
+    {{"q", "q", "Вт/м²"}, &RadiatorResults::q},
+    {{"alpha1", "αэф′", "Вт/(м²·К)"}, &RadiatorResults::alpha1},
+    {{"B", "B", ""}, &RadiatorResults::B},
+    {{"beta2", "β″", ""}, &RadiatorResults::beta2},
+    {{"ts_tc", "(ts − tс)″", "°C"}, &RadiatorResults::tsTc2},
+    {{"alpha2", "αэф″", "Вт/(м²·К)"}, &RadiatorResults::alpha2},
 };
 
 } // namespace qor

@@ -159,4 +159,9 @@ void ContinueRadiator(ReportView& view)
         ComputeRadiatorStage(doc.Radiator, doc.Stage, view.Results.Radiator);
 }
 
+bool RadiatorSelected(const ReportView& view)
+{
+    return view.Doc.Stage == kLastStage;
+}
+
 } // namespace qor

@@ -17,12 +17,12 @@ struct ResistanceConversionInput {
 
 // Thermal resistances, K/W; only those of the chosen conversion take part.
 inline constexpr InputField<ResistanceConversionInput> kResistanceConversionFields[] = {
-    {{"R12", "К/Вт", Domain::Positive}, &ResistanceConversionInput::R12},
-    {{"R23", "К/Вт", Domain::Positive}, &ResistanceConversionInput::R23},
-    {{"R31", "К/Вт", Domain::Positive}, &ResistanceConversionInput::R31},
-    {{"R1", "К/Вт", Domain::Positive}, &ResistanceConversionInput::R1},
-    {{"R2", "К/Вт", Domain::Positive}, &ResistanceConversionInput::R2},
-    {{"R3", "К/Вт", Domain::Positive}, &ResistanceConversionInput::R3},
+    {{"R12", "К/Вт", Domain::Positive, "R12"}, &ResistanceConversionInput::R12},
+    {{"R23", "К/Вт", Domain::Positive, "R23"}, &ResistanceConversionInput::R23},
+    {{"R31", "К/Вт", Domain::Positive, "R31"}, &ResistanceConversionInput::R31},
+    {{"R1", "К/Вт", Domain::Positive, "R1"}, &ResistanceConversionInput::R1},
+    {{"R2", "К/Вт", Domain::Positive, "R2"}, &ResistanceConversionInput::R2},
+    {{"R3", "К/Вт", Domain::Positive, "R3"}, &ResistanceConversionInput::R3},
 };
 
 } // namespace qor

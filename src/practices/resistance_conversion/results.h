@@ -1,4 +1,6 @@
 #pragma once
+#include "document/result_fields.h"
+#include "practices/resistance_conversion/input.h"
 
 namespace qor {
 
@@ -12,6 +14,15 @@ struct ResistanceConversionResults {
     double EqR1 = 0;
     double EqR2 = 0;
     double EqR3 = 0;
+};
+
+inline constexpr ResultField<ResistanceConversionInput, ResistanceConversionResults> kResistanceConversionResults[] = {
+    {{"R12", "R12", "К/Вт"}, &ResistanceConversionResults::EqR12},
+    {{"R23", "R23", "К/Вт"}, &ResistanceConversionResults::EqR23},
+    {{"R31", "R31", "К/Вт"}, &ResistanceConversionResults::EqR31},
+    {{"R1", "R1", "К/Вт"}, &ResistanceConversionResults::EqR1},
+    {{"R2", "R2", "К/Вт"}, &ResistanceConversionResults::EqR2},
+    {{"R3", "R3", "К/Вт"}, &ResistanceConversionResults::EqR3},
 };
 
 } // namespace qor

@@ -41,4 +41,9 @@ void ContinueSealedCaseApprox(ReportView& view)
     ComputeSealedCaseApprox(view);
 }
 
+bool SealedCaseApproxSettled(const ReportView& view)
+{
+    return view.Results.SealedCaseApprox.Epsilon <= view.Doc.SealedCaseApprox.AccuracyHigh;
+}
+
 } // namespace qor

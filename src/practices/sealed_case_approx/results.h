@@ -1,5 +1,7 @@
 #pragma once
 #include "practices/sealed_case/sealed_case.h"
+#include "document/result_fields.h"
+#include "practices/sealed_case_approx/input.h"
 
 namespace qor {
 
@@ -12,6 +14,14 @@ struct SealedCaseApproxResults {
     double Sigma = 0;       // W/K
     double tNext = 0;       // °C, next approximation
     double Epsilon = 0;     // °C, |tNext − tk|
+};
+
+// tk is the temperature the last approximation gives: the answer once it has settled.
+inline constexpr ResultField<SealedCaseApproxInput, SealedCaseApproxResults> kSealedCaseApproxResults[] = {
+    {{"tk0", "t_к0", "°C"}, &SealedCaseApproxResults::tk0},
+    {{"tk", "t_к", "°C"}, &SealedCaseApproxResults::tNext},
+    {{"sigma", "σ", "Вт/К"}, &SealedCaseApproxResults::Sigma},
+    {{"eps", "ε′", "°C"}, &SealedCaseApproxResults::Epsilon},
 };
 
 } // namespace qor

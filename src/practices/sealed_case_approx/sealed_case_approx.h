@@ -26,6 +26,8 @@ std::span<const DeclaredRange<SealedCaseApproxInput, SealedCaseApproxResults>> S
 void ComputeSealedCaseApprox(ReportView& view);
 // The continue command: one more approximation.
 void ContinueSealedCaseApprox(ReportView& view);
+// The approximations have settled: ε′ within the upper accuracy entered.
+bool SealedCaseApproxSettled(const ReportView& view);
 
 void ReportSealedCaseApprox(ReportView& view, ReportCursor cursor);
 

@@ -2,11 +2,26 @@
 #include "practices/sealed_case_char/sealed_case_char.h"
 #include "report/report_view.h"
 
+#include <limits>
+
 namespace qor {
 
 double MeanTemperature(const SealedCaseCharInput& in)
 {
     return (in.tc + in.TemperatureOffset + in.tc) * 0.5;
+}
+
+std::array<ChartPoint, 4> CharacteristicOf(const SealedCaseCharInput& in)
+{
+    std::array<ChartPoint, 4> points{ChartPoint{in.tc, 0}};
+    for (std::size_t i = 0; i < in.CharacteristicPoints.size(); ++i)
+        points[i + 1] = {in.CharacteristicPoints[i].t, in.CharacteristicPoints[i].P};
+    return points;
+}
+
+double CaseTemperatureOf(const SealedCaseCharInput& in, const SealedCaseCharResults&)
+{
+    return CrossingAt(CharacteristicOf(in), in.PGiven).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 SealedCaseCharResults CalculateSealedCase(const SealedCaseCharInput& in, const PropertyRow& air)
@@ -46,6 +61,11 @@ void ContinueSealedCaseChar(ReportView& view)
         ++doc.Stage;
     }
     ComputeSealedCaseChar(view);
+}
+
+bool SealedCaseCharDrawn(const ReportView& view)
+{
+    return view.Doc.Stage == kChartStage;
 }
 
 } // namespace qor

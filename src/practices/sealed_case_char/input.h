@@ -39,7 +39,7 @@ inline constexpr InputField<SealedCaseCharInput> kSealedCaseCharFields[] = {
     {kCaseEmissivityField, &SealedCaseCharInput::eps},
     {kAccuracyLowField, &SealedCaseCharInput::AccuracyLow},
     {kAccuracyHighField, &SealedCaseCharInput::AccuracyHigh},
-    {{"Δt_к", "'C", Domain::Positive}, &SealedCaseCharInput::TemperatureStep},
+    {{"Δt_к", "'C", Domain::Positive, "dt_k"}, &SealedCaseCharInput::TemperatureStep},
 };
 
 } // namespace qor

@@ -146,10 +146,7 @@ void DrawStoredPoints(ReportView& view, ReportCursor& c, const SealedCaseCharInp
 void DrawChartPage(ReportView& view, ReportCursor& c)
 {
     const SealedCaseCharInput& in = view.Doc.SealedCaseChar;
-    // The characteristic starts where the case has the medium's temperature and gives off nothing.
-    std::array<ChartPoint, 4> points{ChartPoint{in.tc, 0}};
-    for (std::size_t i = 0; i < in.CharacteristicPoints.size(); ++i)
-        points[i + 1] = {in.CharacteristicPoints[i].t, in.CharacteristicPoints[i].P};
+    const std::array<ChartPoint, 4> points = CharacteristicOf(in);
     const std::optional<double> found = CrossingAt(points, in.PGiven);
 
     c.y = c.hardCopy ? kHardCopyChartTextY : kChartTextY;

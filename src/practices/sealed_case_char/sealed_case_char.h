@@ -1,5 +1,6 @@
 #pragma once
 // Practice 7 as the registry binds it.
+#include "practices/characteristic_chart/chart_scale.h"
 #include "practices/sealed_case_char/input.h"
 #include "practices/sealed_case_char/results.h"
 #include "report/report_surface.h"
@@ -24,12 +25,17 @@ double MeanTemperature(const SealedCaseCharInput& in);
 // The calculation at tc + TemperatureOffset; air is the row at the mean of the case and the
 // medium temperature.
 SealedCaseCharResults CalculateSealedCase(const SealedCaseCharInput& in, const PropertyRow& air);
+// The characteristic through the stored points, from the medium's temperature where the case
+// gives off nothing.
+std::array<ChartPoint, 4> CharacteristicOf(const SealedCaseCharInput& in);
 // Where the convection laws and the air table hold.
 std::span<const DeclaredRange<SealedCaseCharInput, SealedCaseCharResults>> SealedCaseCharRanges();
 
 void ComputeSealedCaseChar(ReportView& view);
 // The continue command: the next overheat, and after the chart the first again.
 void ContinueSealedCaseChar(ReportView& view);
+// The chart of the three points is drawn, and the case temperature read off it.
+bool SealedCaseCharDrawn(const ReportView& view);
 
 void ReportSealedCaseChar(ReportView& view, ReportCursor cursor);
 

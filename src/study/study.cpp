@@ -1,0 +1,137 @@
+#include "study/study.h"
+
+#include "document/answering_prompts.h"
+#include "document/practice_registry.h"
+#include "report/continue_command.h"
+#include "report/picture.h"
+#include "report/repaint.h"
+#include "report/report_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace qor {
+
+namespace {
+
+constexpr double kGap = std::numeric_limits<double>::quiet_NaN();
+// Far more continues than any staged calculation takes to its answer.
+constexpr int kMostContinues = 100;
+
+// A study draws nothing and tells nothing while it computes.
+class NoPictures : public PictureCatalogue {
+public:
+    const Picture& FormulaImage(std::string_view) const override { return none_; }
+    const Picture& ResourceBitmap(int) const override { return none_; }
+
+private:
+    Picture none_{"", 0, 0};
+};
+
+class QuietPrompts : public AnsweringPrompts {
+public:
+    using AnsweringPrompts::AnsweringPrompts;
+    void Message(MessageIcon, const std::string&) override {}
+};
+
+// Computes as new input would, then continues a staged calculation to its answer; false when
+// it does not come there.
+bool ComputeToAnswer(ReportView& view)
+{
+    RunPendingCompute(view);
+    const PracticeEntry* practice = FindPractice(view.Doc.PracticeType);
+    if (!practice->answered)
+        return !view.Results.Abandoned;
+    for (int i = 0; i < kMostContinues && CanContinue(view); ++i) {
+        if (practice->answered(view))
+            return true;
+        ContinueCalculation(view);
+    }
+    return practice->answered(view) && !view.Results.Abandoned;
+}
+
+StudyPoint Gap(double input, std::size_t results)
+{
+    return {input, std::vector<double>(results, kGap), false};
+}
+
+} // namespace
+
+StudyEvaluator::StudyEvaluator(const CQORDoc& doc, DocumentField field, std::vector<DocumentResult> results,
+                               std::vector<std::string> answers)
+    : base_(doc), field_(std::move(field)), results_(std::move(results)), answers_(std::move(answers))
+{
+    // Every point starts the calculation afresh, as new input does.
+    base_.Stage = 0;
+    base_.Continued = 0;
+    base_.RecomputeNeeded = 1;
+}
+
+double StudyEvaluator::Current() const
+{
+    CQORDoc doc = base_;
+    return field_.value(doc);
+}
+
+StudyPoint StudyEvaluator::At(double input) const
+{
+    if (!InDomain(field_.info.domain, input))
+        return Gap(input, results_.size());
+    CQORDoc doc = base_;
+    field_.value(doc) = input;
+    NamedAnswers answers;
+    for (const std::string& answer : answers_)
+        answers.Add(answer);
+    QuietPrompts prompts(answers);
+    const NoPictures pictures;
+    ReportView view(doc, pictures, prompts);
+    view.ViewMode = kReportMode;
+    try {
+        if (!ComputeToAnswer(view))
+            return Gap(input, results_.size());
+    } catch (const UnsettledQuestion&) {
+        return Gap(input, results_.size());
+    }
+    StudyPoint point{input, {}, !view.Results.RangesLeft.empty()};
+    for (const DocumentResult& result : results_) {
+        const double value = result.value(doc, view.Results);
+        point.values.push_back(std::isfinite(value) ? value : kGap);
+    }
+    return point;
+}
+
+std::variant<StudyEvaluator, std::string> MakeEvaluator(const CQORDoc& doc, const StudyRequest& request)
+{
+    const std::vector<DocumentField> fields = DocumentFieldsOf(doc.PracticeType);
+    const auto field = std::find_if(fields.begin(), fields.end(),
+                                    [&](const DocumentField& f) { return request.field == f.info.key; });
+    if (field == fields.end())
+        return "Нет входного параметра «" + request.field + "» у этого расчета.";
+    const std::vector<DocumentResult> all = DocumentResultsOf(doc.PracticeType);
+    std::vector<DocumentResult> chosen = request.results.empty() ? all : std::vector<DocumentResult>{};
+    for (const std::string& name : request.results) {
+        const auto result =
+            std::find_if(all.begin(), all.end(), [&](const DocumentResult& r) { return name == r.info.key; });
+        if (result == all.end())
+            return "Нет результата «" + name + "» у этого расчета.";
+        chosen.push_back(*result);
+    }
+    NamedAnswers check;
+    for (const std::string& answer : request.answers)
+        if (const auto reason = check.Add(answer))
+            return *reason;
+    return StudyEvaluator(doc, *field, std::move(chosen), request.answers);
+}
+
+Study RunStudy(const StudyEvaluator& evaluator, const StudyRange& range)
+{
+    Study study{evaluator.Field(), {}, {}};
+    for (const DocumentResult& result : evaluator.Results())
+        study.results.push_back(result.info);
+    for (double input : StudyValues(range))
+        study.points.push_back(evaluator.At(input));
+    return study;
+}
+
+} // namespace qor

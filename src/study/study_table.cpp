@@ -1,0 +1,129 @@
+#include "study/study_table.h"
+
+#include "study/study_units.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace qor {
+
+namespace {
+
+constexpr const char* kWarnedColumn = "вне области применимости";
+
+std::string Exact(double value)
+{
+    if (!std::isfinite(value))
+        return "";
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
+std::string Quoted(const std::string& cell)
+{
+    std::string quoted = "\"";
+    for (char c : cell)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+std::vector<std::string> SplitCsvLine(const std::string& line)
+{
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"')
+            cells.back() += line[++i];
+        else if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            cells.emplace_back();
+        else
+            cells.back() += c;
+    }
+    return cells;
+}
+
+std::optional<double> CellNumber(const std::string& cell)
+{
+    if (cell.empty())
+        return std::nan("");
+    double value = 0;
+    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    if (error != std::errc() || end != cell.data() + cell.size())
+        return std::nullopt;
+    return value;
+}
+
+std::vector<std::string> Titles(const Study& study)
+{
+    std::vector<std::string> titles{ColumnTitle(study.field.key, DisplayUnit(study.field.unit))};
+    for (const ResultInfo& result : study.results)
+        titles.push_back(ColumnTitle(result.name, result.unit));
+    return titles;
+}
+
+} // namespace
+
+std::string ColumnTitle(const char* name, const std::string& unit)
+{
+    return unit.empty() ? std::string(name) : std::string(name) + ", " + unit;
+}
+
+std::string StudyCsv(const Study& study)
+{
+    std::string csv;
+    for (const std::string& title : Titles(study))
+        csv += Quoted(title) + ",";
+    csv += Quoted(kWarnedColumn) + "\n";
+    for (const StudyPoint& point : study.points) {
+        csv += Exact(point.input);
+        for (double value : point.values)
+            csv += "," + Exact(value);
+        csv += point.warned ? ",1\n" : ",0\n";
+    }
+    return csv;
+}
+
+std::optional<StudyTable> ReadStudyCsv(const std::string& text)
+{
+    std::istringstream lines(text);
+    std::string line;
+    if (!std::getline(lines, line))
+        return std::nullopt;
+    StudyTable table{SplitCsvLine(line), {}};
+    while (std::getline(lines, line)) {
+        const std::vector<std::string> cells = SplitCsvLine(line);
+        if (cells.size() != table.header.size())
+            return std::nullopt;
+        std::vector<double> row;
+        for (const std::string& cell : cells) {
+            const std::optional<double> value = CellNumber(cell);
+            if (!value)
+                return std::nullopt;
+            row.push_back(*value);
+        }
+        table.rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+std::string StudyListing(const Study& study)
+{
+    std::ostringstream out;
+    for (const std::string& title : Titles(study))
+        out << title << '\t';
+    out << '\n';
+    for (const StudyPoint& point : study.points) {
+        out << Exact(point.input);
+        for (double value : point.values)
+            out << '\t' << (std::isfinite(value) ? Exact(value) : "—");
+        out << (point.warned ? "\t*\n" : "\n");
+    }
+    return out.str();
+}
+
+} // namespace qor

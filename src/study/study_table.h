@@ -1,0 +1,27 @@
+#pragma once
+// A study as a table: CSV (UTF-8, a header of names and units, an empty cell for a gap, the
+// numbers in their shortest exact form) and a plain-text listing.
+#include "study/study.h"
+
+#include <optional>
+#include <string>
+
+namespace qor {
+
+std::string StudyCsv(const Study& study);
+
+// The numbers of a CSV written by StudyCsv: rows of the input and the results, not-a-number
+// for an empty cell; nullopt for a text that is not such a table.
+struct StudyTable {
+    std::vector<std::string> header;
+    std::vector<std::vector<double>> rows;
+};
+std::optional<StudyTable> ReadStudyCsv(const std::string& text);
+
+// Aligned columns, "—" for a gap, "*" after a point computed outside a formula's range.
+std::string StudyListing(const Study& study);
+
+// "t_К, °C" — a column's or an axis's name.
+std::string ColumnTitle(const char* name, const std::string& unit);
+
+} // namespace qor

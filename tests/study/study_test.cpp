@@ -1,0 +1,240 @@
+// Design studies: the input and result tables of every calculation, the points of a range,
+// gaps, staged calculations, goal seek and the CSV of a study.
+#include "document/CQORDoc.h"
+#include "document/practice_registry.h"
+#include "study/goal_seek.h"
+#include "study/study.h"
+#include "study/study_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace qor {
+namespace {
+
+CQORDoc ExampleDoc(int code)
+{
+    CQORDoc doc;
+    doc.PracticeType = code;
+    FindPractice(code)->loadExample(doc);
+    return doc;
+}
+
+StudyEvaluator Evaluator(int code, const std::string& field, std::vector<std::string> results,
+                         std::vector<std::string> answers = {})
+{
+    auto made = MakeEvaluator(ExampleDoc(code), {field, {}, std::move(results), std::move(answers)});
+    if (auto* reason = std::get_if<std::string>(&made))
+        throw std::runtime_error(*reason);
+    return std::get<StudyEvaluator>(std::move(made));
+}
+
+bool Ascii(const char* key)
+{
+    for (const char* c = key; *c; ++c)
+        if (static_cast<unsigned char>(*c) > 127 || *c == ' ' || *c == '=' || *c == ',')
+            return false;
+    return *key != 0;
+}
+
+TEST(StudyTables, EveryCalculationNamesItsInputsAndResultsOnceInAscii)
+{
+    for (const PracticeEntry& practice : PracticeRegistry()) {
+        std::set<std::string> inputs, results;
+        for (const DocumentField& field : DocumentFieldsOf(practice.code)) {
+            EXPECT_TRUE(Ascii(field.info.key)) << practice.code << " " << field.info.name;
+            EXPECT_TRUE(inputs.insert(field.info.key).second) << practice.code << " " << field.info.key;
+        }
+        for (const DocumentResult& result : DocumentResultsOf(practice.code)) {
+            EXPECT_TRUE(Ascii(result.info.key)) << practice.code << " " << result.info.name;
+            EXPECT_TRUE(results.insert(result.info.key).second) << practice.code << " " << result.info.key;
+        }
+        EXPECT_FALSE(inputs.empty()) << practice.code;
+        EXPECT_FALSE(results.empty()) << practice.code;
+    }
+}
+
+// The radiator's example needs a larger base than the dialogs open with, and a plate zone.
+const std::vector<std::string> kRadiatorAnswers{"L1=80", "L2=125", "profile=12"};
+
+// Each example's own point computes every result it reports. Practice 7's example steps the
+// overheat too little for its characteristic to reach the power: its temperature is a gap.
+TEST(StudyTables, EveryExampleGivesEveryResultAtItsOwnInput)
+{
+    for (const PracticeEntry& practice : PracticeRegistry()) {
+        CQORDoc doc = ExampleDoc(practice.code);
+        // An input the example leaves unused (a flow given by velocity) is outside its domain.
+        for (const DocumentField& field : DocumentFieldsOf(practice.code)) {
+            if (!InDomain(field.info.domain, field.value(doc)))
+                continue;
+            auto made = MakeEvaluator(doc, {field.info.key, {}, {}, kRadiatorAnswers});
+            ASSERT_TRUE(std::holds_alternative<StudyEvaluator>(made)) << practice.code;
+            const StudyEvaluator& evaluator = std::get<StudyEvaluator>(made);
+            const StudyPoint point = evaluator.At(evaluator.Current());
+            for (std::size_t i = 0; i < point.values.size(); ++i)
+                EXPECT_EQ(std::isfinite(point.values[i]), practice.code != 6 || i != 0)
+                    << practice.code << " " << evaluator.Results()[i].info.key;
+            break;
+        }
+    }
+}
+
+TEST(StudyRequests, UnknownNamesAndBadRangesAreRefusedWithTheirReason)
+{
+    const CQORDoc doc = ExampleDoc(5);
+    struct Case {
+        StudyRequest request;
+        const char* reason;
+    } cases[] = {
+        {{"Q", {}, {}, {}}, "Нет входного параметра «Q»"},
+        {{"P", {}, {"tz"}, {}}, "Нет результата «tz»"},
+        {{"P", {}, {}, {"beta"}}, "beta"},
+    };
+    for (const Case& c : cases) {
+        const auto made = MakeEvaluator(doc, c.request);
+        ASSERT_TRUE(std::holds_alternative<std::string>(made)) << c.reason;
+        EXPECT_NE(std::get<std::string>(made).find(c.reason), std::string::npos) << std::get<std::string>(made);
+    }
+    const struct {
+        StudyRange range;
+        bool sound;
+    } ranges[] = {
+        {{10, 200, 50, StudyScale::Linear}, true},
+        {{10, 10, 50, StudyScale::Linear}, false},
+        {{10, 200, 1, StudyScale::Linear}, false},
+        {{10, 200, 10001, StudyScale::Linear}, false},
+        {{0, 200, 5, StudyScale::Logarithmic}, false},
+        {{200, 10, 10000, StudyScale::Logarithmic}, true},
+        {{std::nan(""), 10, 5, StudyScale::Linear}, false},
+    };
+    for (const auto& r : ranges)
+        EXPECT_EQ(!RangeFault(r.range), r.sound) << r.range.from << " " << r.range.to << " " << r.range.count;
+}
+
+TEST(StudyRange, EndsAreExactAndStepsEvenOrInEqualRatios)
+{
+    const std::vector<double> linear = StudyValues({0.1, 0.7, 7, StudyScale::Linear});
+    ASSERT_EQ(linear.size(), 7u);
+    EXPECT_EQ(linear.front(), 0.1);
+    EXPECT_EQ(linear.back(), 0.7);
+    for (std::size_t i = 1; i < linear.size(); ++i)
+        EXPECT_NEAR(linear[i] - linear[i - 1], 0.1, 1e-15);
+    const std::vector<double> log = StudyValues({1, 1000, 4, StudyScale::Logarithmic});
+    EXPECT_EQ(log.back(), 1000);
+    for (std::size_t i = 1; i < log.size(); ++i)
+        EXPECT_NEAR(log[i] / log[i - 1], 10, 1e-12);
+}
+
+// Calorimetry's heat is proportional to the mass: a straight line to the last digit.
+TEST(Study, HeatAgainstMassIsAStraightLine)
+{
+    const StudyEvaluator evaluator = Evaluator(9, "m", {"Q"});
+    const Study study = RunStudy(evaluator, {1, 1000, 1000, StudyScale::Linear});
+    ASSERT_EQ(study.points.size(), 1000u);
+    const double slope = study.points.back().values[0] / study.points.back().input;
+    for (const StudyPoint& point : study.points)
+        EXPECT_NEAR(point.values[0], slope * point.input, 4e-16 * std::abs(point.values[0])) << point.input;
+}
+
+// More power, hotter case; below zero power the input leaves its domain and the curve its line.
+TEST(Study, SealedCaseWarmsWithPowerAndLeavesGapsOutsideTheDomain)
+{
+    const StudyEvaluator evaluator = Evaluator(5, "P", {"tk"});
+    const Study study = RunStudy(evaluator, {-20, 200, 23, StudyScale::Linear});
+    double previous = -INFINITY;
+    for (const StudyPoint& point : study.points) {
+        if (point.input < 0) {
+            EXPECT_TRUE(std::isnan(point.values[0])) << point.input;
+            continue;
+        }
+        ASSERT_TRUE(std::isfinite(point.values[0])) << point.input;
+        EXPECT_GT(point.values[0], previous) << point.input;
+        previous = point.values[0];
+    }
+    EXPECT_GT(previous, ExampleDoc(5).SealedCaseApprox.tc + 20);
+}
+
+// The radiator is staged: each point walks every stage with the answers given. The stronger
+// the element, the more of the allowed junction temperature its own resistances take, and
+// the less overheat is left for the radiator's base.
+TEST(Study, RadiatorIsStudiedThroughItsStagesWithTheAnswersGiven)
+{
+    const StudyEvaluator evaluator = Evaluator(10, "Phi", {"ts_tc"}, kRadiatorAnswers);
+    const Study study = RunStudy(evaluator, {2, 12, 6, StudyScale::Linear});
+    double previous = INFINITY;
+    for (const StudyPoint& point : study.points) {
+        ASSERT_TRUE(std::isfinite(point.values[0])) << point.input;
+        EXPECT_LT(point.values[0], previous) << point.input;
+        previous = point.values[0];
+    }
+    // A zone the plate type refuses would be answered again for ever: every point is a gap.
+    const Study refused =
+        RunStudy(Evaluator(10, "Phi", {"ts_tc"}, {"L1=80", "L2=125", "profile=3"}), {2, 12, 3, StudyScale::Linear});
+    for (const StudyPoint& point : refused.points)
+        EXPECT_TRUE(std::isnan(point.values[0])) << point.input;
+}
+
+struct GoalCase {
+    int code;
+    const char* field;
+    const char* result;
+    StudyRange range;
+    double target;
+};
+
+TEST(GoalSeek, FindsTheInputWhereTheResultReachesTheTargetAndChecksIt)
+{
+    const GoalCase cases[] = {
+        {5, "P", "tk", {10, 200, 20, StudyScale::Linear}, 60},
+        {7, "P", "tz", {10, 400, 20, StudyScale::Linear}, 50},
+        {7, "G", "tz", {0.001, 0.1, 30, StudyScale::Logarithmic}, 50},
+    };
+    for (const GoalCase& c : cases) {
+        const StudyEvaluator evaluator = Evaluator(c.code, c.field, {c.result});
+        const Study study = RunStudy(evaluator, c.range);
+        const GoalAnswer answer = SeekGoal(evaluator, study, 0, c.target);
+        ASSERT_TRUE(answer.reached) << c.code << " " << c.field;
+        EXPECT_GE(answer.input, std::min(c.range.from, c.range.to));
+        EXPECT_LE(answer.input, std::max(c.range.from, c.range.to));
+        EXPECT_NEAR(evaluator.At(answer.input).values[0], c.target, 1e-4 * c.target) << c.code << " " << c.field;
+        EXPECT_EQ(answer.value, evaluator.At(answer.input).values[0]);
+    }
+}
+
+TEST(GoalSeek, ATargetOutsideWhatTheRangeGivesIsNotReached)
+{
+    const StudyEvaluator evaluator = Evaluator(5, "P", {"tk"});
+    const Study study = RunStudy(evaluator, {10, 200, 20, StudyScale::Linear});
+    const GoalAnswer answer = SeekGoal(evaluator, study, 0, 1000);
+    EXPECT_FALSE(answer.reached);
+    EXPECT_EQ(answer.least, study.points.front().values[0]);
+    EXPECT_EQ(answer.greatest, study.points.back().values[0]);
+    const std::string text = GoalAnswerText(study, 0, 1000, answer);
+    EXPECT_NE(text.find("t_к = 1000 °C: в диапазоне не достигается (от "), std::string::npos) << text;
+}
+
+TEST(StudyCsv, ReadsBackEveryNumberAndEveryGapExactly)
+{
+    const StudyEvaluator evaluator = Evaluator(5, "P", {"tk", "sigma"});
+    const Study study = RunStudy(evaluator, {-10, 200, 9, StudyScale::Linear});
+    const std::optional<StudyTable> table = ReadStudyCsv(StudyCsv(study));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->header, (std::vector<std::string>{"P, Вт", "t_к, °C", "σ, Вт/К", "вне области применимости"}));
+    ASSERT_EQ(table->rows.size(), study.points.size());
+    for (std::size_t i = 0; i < study.points.size(); ++i) {
+        EXPECT_EQ(table->rows[i][0], study.points[i].input);
+        for (std::size_t r = 0; r < 2; ++r) {
+            const double written = study.points[i].values[r];
+            if (std::isnan(written))
+                EXPECT_TRUE(std::isnan(table->rows[i][r + 1]));
+            else
+                EXPECT_EQ(table->rows[i][r + 1], written);
+        }
+    }
+    EXPECT_FALSE(ReadStudyCsv("\"a\",\"b\"\n1,x\n"));
+}
+
+} // namespace
+} // namespace qor
