@@ -4,6 +4,7 @@
 #include "app/file_places.h"
 #include "cli/console_prompts.h"
 #include "cli/render_options.h"
+#include "cli/study_command.h"
 #include "document/CQORDoc.h"
 #include "document/calculation_file.h"
 #include "document/practice_registry.h"
@@ -84,9 +85,6 @@ std::optional<std::string> WalkStages(qor::ReportView& view, int continues, qor:
     return std::nullopt;
 }
 
-// --strict: the page was written, but a step used a formula outside its range.
-constexpr int kRangeLeftExit = 3;
-
 // Qt's own warnings (no XDG_RUNTIME_DIR, a font it lacks) tell the user of a page nothing.
 void HearNothingOfQt(QtMsgType, const QMessageLogContext&, const QString&) {}
 
@@ -113,6 +111,8 @@ int main(int argc, char* argv[])
     }
     if (options.questionsOf)
         return ListQuestions(*options.questionsOf);
+    if (options.fieldsOf)
+        return qor::ListFields(*options.fieldsOf);
     qor::NamedAnswers answers;
     for (const std::string& answer : options.answers)
         if (const auto reason = answers.Add(answer)) {
@@ -136,6 +136,8 @@ int main(int argc, char* argv[])
     doc.WorkDir = QFile::encodeName(places.filesDir).toStdString();
     if (const auto reason = TakeCalculation(options, doc, prompts))
         return Fail(*reason);
+    if (options.studyRange)
+        return qor::StudyCommand(doc, options);
     const qor::PracticeEntry* practice = qor::FindPractice(doc.PracticeType);
     if (options.stage && !(practice && practice->advanceStage))
         return Fail("this calculation has no stages to show");
@@ -155,5 +157,5 @@ int main(int argc, char* argv[])
     const std::vector<qor::RangeLeft> left = qor::RangesOnPage(view.Results.RangesLeft, doc.Stage);
     for (const qor::RangeLeft& range : left)
         std::cerr << "warning: " << qor::ConsoleWarning(range) << '\n';
-    return options.strict && !left.empty() ? kRangeLeftExit : 0;
+    return options.strict && !left.empty() ? qor::kRangeLeftExit : 0;
 }

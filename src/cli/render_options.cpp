@@ -13,7 +13,9 @@ const char* const kRenderUsage =
     "usage: qor-render (FILE.qor | --example CODE) -o OUT.(png|pdf|svg|txt)\n"
     "                  [--stage N] [--answer NAME=VALUE[,VALUE...]]... [--hard-copy] [--graf DIR]\n"
     "                  [--scale S] [--strict]\n"
-    "       qor-render --questions CODE | --help | --version\n"
+    "       qor-render (FILE.qor | --example CODE) --study FIELD=FROM:TO:COUNT[:log]\n"
+    "                  [--result NAME]... [--goal NAME=VALUE] [--answer ...] -o OUT.(csv|txt|png|svg|pdf)\n"
+    "       qor-render --questions CODE | --fields CODE | --help | --version\n"
     "  FILE.qor         a calculation file\n"
     "  --example CODE   the example data of the calculation CODE (practice number - 1; 100 the task)\n"
     "  -o OUT           the page as PNG, PDF, SVG, or TXT: a listing of what the page draws\n"
@@ -26,6 +28,13 @@ const char* const kRenderUsage =
     "  --strict         exits with 3 when a step used a formula outside its range (each is\n"
     "                   printed as a warning in any case)\n"
     "  --graf DIR       takes the formula pictures from DIR\n"
+    "  --study FIELD=FROM:TO:COUNT[:log]\n"
+    "                   computes the calculation for COUNT (2..10000) values of the input FIELD\n"
+    "                   from FROM to TO, evenly or in equal ratios, and writes the results as a\n"
+    "                   table (.csv, .txt) or their curves (.png, .svg, .pdf)\n"
+    "  --result NAME    a result of the study (repeatable; none given: every result)\n"
+    "  --goal NAME=VALUE  finds the input at which the result NAME reaches VALUE\n"
+    "  --fields CODE    lists the inputs and the results of the calculation CODE\n"
     "  --help           this text, with the questions\n"
     "  --version        the version\n";
 
@@ -40,15 +49,70 @@ std::optional<int> ParseInt(const std::string& text)
     return value;
 }
 
+std::optional<double> ParseNumber(std::string_view text)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
 constexpr double kLargestScale = 8;
 
 std::optional<double> ParseScale(const std::string& text)
 {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !(value > 0 && value <= kLargestScale))
+    const std::optional<double> value = ParseNumber(text);
+    if (!value || !(*value > 0 && *value <= kLargestScale))
         return std::nullopt;
     return value;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    for (std::size_t at = 0;;) {
+        const std::size_t next = text.find(separator, at);
+        parts.push_back(text.substr(at, next == std::string_view::npos ? next : next - at));
+        if (next == std::string_view::npos)
+            return parts;
+        at = next + 1;
+    }
+}
+
+// "P=10:200:50" or "G=0.001:0.1:30:log"; the reason when it is not that.
+std::optional<std::string> ParseStudy(const std::string& given, RenderOptions& options)
+{
+    const std::size_t equals = given.find('=');
+    const std::string form = "option --study needs FIELD=FROM:TO:COUNT[:log], not \"" + given + "\"";
+    if (equals == 0 || equals == std::string::npos)
+        return form;
+    const std::vector<std::string_view> parts = Split(std::string_view(given).substr(equals + 1), ':');
+    if (parts.size() != 3 && !(parts.size() == 4 && parts[3] == "log"))
+        return form;
+    const std::optional<double> from = ParseNumber(parts[0]);
+    const std::optional<double> to = ParseNumber(parts[1]);
+    const std::optional<int> count = ParseInt(std::string(parts[2]));
+    if (!from || !to || !count)
+        return form;
+    const StudyRange range{*from, *to, *count, parts.size() == 4 ? StudyScale::Logarithmic : StudyScale::Linear};
+    if (const auto fault = RangeFault(range))
+        return "option --study: " + *fault;
+    options.studyField = given.substr(0, equals);
+    options.studyRange = range;
+    return std::nullopt;
+}
+
+std::optional<std::string> ParseGoal(const std::string& given, RenderOptions& options)
+{
+    const std::size_t equals = given.find('=');
+    const std::optional<double> target =
+        equals == std::string::npos ? std::nullopt : ParseNumber(std::string_view(given).substr(equals + 1));
+    if (equals == 0 || !target)
+        return "option --goal needs NAME=VALUE, not \"" + given + "\"";
+    options.goalResult = given.substr(0, equals);
+    options.goalTarget = target;
+    return std::nullopt;
 }
 
 } // namespace
@@ -80,7 +144,8 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool takesValue = arg == "-o" || arg == "--example" || arg == "--stage" || arg == "--graf" ||
-                                arg == "--answer" || arg == "--questions" || arg == "--scale";
+                                arg == "--answer" || arg == "--questions" || arg == "--scale" || arg == "--study" ||
+                                arg == "--result" || arg == "--goal" || arg == "--fields";
         if (takesValue && i + 1 == args.size())
             return "option " + arg + " needs a value";
         if (arg == "-o") {
@@ -94,15 +159,21 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
             if (!scale)
                 return "option --scale needs a number above 0 and up to 8, not \"" + args[i] + "\"";
             options.scale = *scale;
-        } else if (arg == "--example" || arg == "--stage" || arg == "--questions") {
+        } else if (arg == "--study" || arg == "--goal") {
+            if (const auto reason = arg == "--study" ? ParseStudy(args[++i], options) : ParseGoal(args[++i], options))
+                return *reason;
+        } else if (arg == "--result") {
+            options.results.push_back(args[++i]);
+        } else if (arg == "--example" || arg == "--stage" || arg == "--questions" || arg == "--fields") {
             const std::optional<int> value = ParseInt(args[++i]);
             if (!value)
                 return "option " + arg + " needs a whole number, not \"" + args[i] + "\"";
             if (arg == "--stage" && *value < 0)
                 return "option --stage needs a number of continues, 0 or more";
-            std::optional<int>& target = arg == "--example" ? options.exampleCode
-                                         : arg == "--stage" ? options.stage
-                                                            : options.questionsOf;
+            std::optional<int>& target = arg == "--example"  ? options.exampleCode
+                                         : arg == "--stage"  ? options.stage
+                                         : arg == "--fields" ? options.fieldsOf
+                                                             : options.questionsOf;
             target = value;
         } else if (arg == "--hard-copy") {
             options.hardCopy = true;
@@ -120,8 +191,12 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
             return "only one calculation file can be rendered at a time";
         }
     }
-    if (options.questionsOf || options.help || options.version)
+    if (options.questionsOf || options.fieldsOf || options.help || options.version)
         return options;
+    if (!options.studyRange && (!options.results.empty() || options.goalTarget))
+        return "options --result and --goal belong to a --study";
+    if (options.studyRange && (options.stage || options.hardCopy))
+        return "a study computes every stage itself: --stage and --hard-copy do not go with --study";
     if (options.inputFile.empty() == !options.exampleCode)
         return "give either a calculation file or --example CODE";
     if (options.output.empty())

@@ -1,11 +1,16 @@
 #pragma once
 // The command line of qor-render.
+#include "study/study_range.h"
+
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace qor {
+
+// --strict: the output was written, but a formula was used outside its range.
+inline constexpr int kRangeLeftExit = 3;
 
 struct RenderOptions {
     std::string inputFile;          // a .qor file, or empty with exampleCode
@@ -20,6 +25,12 @@ struct RenderOptions {
     bool help = false;                // --help: print RenderHelp(), render nothing
     bool version = false;             // --version
     double scale = 1;                 // --scale S: a PNG S times larger
+    std::optional<int> fieldsOf;      // --fields CODE: list the inputs and results, render nothing
+    std::string studyField;           // --study FIELD=FROM:TO:COUNT[:log]
+    std::optional<StudyRange> studyRange;
+    std::vector<std::string> results; // --result NAME, in the order given; none: every result
+    std::string goalResult;           // --goal NAME=VALUE
+    std::optional<double> goalTarget;
 };
 
 // Options, or the reason they cannot be used.

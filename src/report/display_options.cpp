@@ -26,7 +26,65 @@ ColorRef ReadColour(ArchiveReader& in)
     return static_cast<ColorRef>(in.ReadInt());
 }
 
+// A calculation code, with the tag and the colours, is read far fewer times than this.
+constexpr std::int32_t kMostRememberedStudies = 1000;
+
+void WriteStudies(ArchiveWriter& out, const std::vector<RememberedStudy>& studies)
+{
+    out.WriteInt(static_cast<std::int32_t>(studies.size()));
+    for (const RememberedStudy& s : studies) {
+        out.WriteInt(s.code);
+        out.WriteText(s.field);
+        out.WriteDouble(s.from);
+        out.WriteDouble(s.to);
+        out.WriteInt(s.count);
+        out.WriteInt(s.log);
+        out.WriteText(s.results);
+        out.WriteText(s.goalResult);
+        out.WriteDouble(s.goalTarget);
+    }
+}
+
+// The studies are a convenience: a damaged list is dropped, the colours stay.
+std::vector<RememberedStudy> ReadStudies(ArchiveReader& in)
+{
+    std::vector<RememberedStudy> studies;
+    try {
+        const std::int32_t count = in.ReadInt();
+        for (std::int32_t i = 0; i < count && i < kMostRememberedStudies; ++i) {
+            RememberedStudy s;
+            s.code = in.ReadInt();
+            s.field = in.ReadText();
+            s.from = in.ReadDouble();
+            s.to = in.ReadDouble();
+            s.count = in.ReadInt();
+            s.log = in.ReadInt();
+            s.results = in.ReadText();
+            s.goalResult = in.ReadText();
+            s.goalTarget = in.ReadDouble();
+            studies.push_back(std::move(s));
+        }
+    } catch (const ArchiveError&) {
+        return {};
+    }
+    return studies;
+}
+
 } // namespace
+
+const RememberedStudy* FindRememberedStudy(const DisplayOptions& options, int code)
+{
+    for (const RememberedStudy& study : options.Studies)
+        if (study.code == code)
+            return &study;
+    return nullptr;
+}
+
+void RememberStudy(DisplayOptions& options, const RememberedStudy& study)
+{
+    std::erase_if(options.Studies, [&](const RememberedStudy& s) { return s.code == study.code; });
+    options.Studies.push_back(study);
+}
 
 Bytes StoreDisplayOptions(const DisplayOptions& o)
 {
@@ -46,6 +104,8 @@ Bytes StoreDisplayOptions(const DisplayOptions& o)
     for (int value : o.ReservedFlags)
         out.WriteInt(value);
     WriteColour(out, o.Colours.WarningColour); // after all an older file holds
+    if (!o.Studies.empty())
+        WriteStudies(out, o.Studies);
     return out.Data();
 }
 
@@ -71,6 +131,8 @@ std::optional<DisplayOptions> ParseDisplayOptions(const Bytes& bytes)
             value = in.ReadInt();
         if (!in.AtEnd())
             o.Colours.WarningColour = ReadColour(in);
+        if (!in.AtEnd())
+            o.Studies = ReadStudies(in);
     } catch (const ArchiveError&) {
         return std::nullopt;
     }

@@ -7,10 +7,26 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qor {
 
 class Prompts;
+
+// The last study of a calculation, as its dialog opens again.
+struct RememberedStudy {
+    int code = -1;
+    std::string field; // the input's ASCII name
+    double from = 0;
+    double to = 0;
+    int count = 0;
+    int log = 0;
+    std::string results;    // ASCII names joined by commas
+    std::string goalResult; // empty: no goal
+    double goalTarget = 0;
+
+    bool operator==(const RememberedStudy&) const = default;
+};
 
 struct DisplayOptions {
     ColourRoles Colours;
@@ -21,7 +37,12 @@ struct DisplayOptions {
     std::array<int, 4> ReservedInts{};
     std::array<ColorRef, 4> ReservedColours{};
     std::array<int, 4> ReservedFlags{};
+    std::vector<RememberedStudy> Studies; // one per calculation at most
 };
+
+// The remembered study of a calculation, if any; remembering replaces the calculation's last.
+const RememberedStudy* FindRememberedStudy(const DisplayOptions& options, int code);
+void RememberStudy(DisplayOptions& options, const RememberedStudy& study);
 
 Bytes StoreDisplayOptions(const DisplayOptions& options);
 // nullopt for a foreign tag or a file that ends early: the caller keeps what it had.

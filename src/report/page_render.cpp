@@ -1,6 +1,6 @@
 #include "report/page_render.h"
 
-#include "document/file_io.h"
+#include "report/drawing_file.h"
 #include "report/page_fonts.h"
 #include "report/qt_report_surface.h"
 #include "report/recording_surface.h"
@@ -9,9 +9,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QBuffer>
-#include <QSvgGenerator>
 #include <QtMath>
 
 namespace qor {
@@ -19,33 +17,6 @@ namespace qor {
 namespace {
 
 constexpr ColorRef kStartPageBlue = Rgb(0, 0, 190);
-
-bool DrawOnDevice(ReportView& view, QPaintDevice& device, int hardCopy)
-{
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    PaintPage(view, painter, hardCopy);
-    return painter.end();
-}
-
-bool WritePdf(ReportView& view, QIODevice& file, int hardCopy)
-{
-    QPdfWriter pdf(&file);
-    pdf.setResolution(72); // one page unit is one point
-    pdf.setPageSize(QPageSize(QSizeF(view.PageWidth, view.PageHeight), QPageSize::Point));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    return DrawOnDevice(view, pdf, hardCopy);
-}
-
-bool WriteSvg(ReportView& view, QIODevice& file, int hardCopy)
-{
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setSize(QSize(view.PageWidth, view.PageHeight));
-    svg.setViewBox(QRect(0, 0, view.PageWidth, view.PageHeight));
-    return DrawOnDevice(view, svg, hardCopy);
-}
 
 bool WriteListing(ReportView& view, QIODevice& file, int hardCopy)
 {
@@ -83,25 +54,21 @@ QImage RenderPageImage(ReportView& view, int hardCopy, double scale)
 std::optional<QString> WritePage(ReportView& view, const QString& path, int hardCopy, double scale)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != "png" && suffix != "pdf" && suffix != "svg" && suffix != "txt")
+    if (!IsDrawingSuffix(suffix) && suffix != "txt")
         return QStringLiteral("unknown output type \"%1\": use .png, .pdf, .svg or .txt").arg(suffix);
-    QBuffer page;
-    page.open(QIODevice::WriteOnly);
-    bool drawn = false;
-    if (suffix == "png")
-        drawn = RenderPageImage(view, hardCopy, scale).save(&page, "PNG");
-    else if (suffix == "pdf")
-        drawn = WritePdf(view, page, hardCopy);
-    else if (suffix == "svg")
-        drawn = WriteSvg(view, page, hardCopy);
-    else
-        drawn = WriteListing(view, page, hardCopy);
-    if (!drawn)
+    std::optional<QByteArray> data;
+    if (suffix == "txt") {
+        QBuffer page;
+        page.open(QIODevice::WriteOnly);
+        if (WriteListing(view, page, hardCopy))
+            data = page.data();
+    } else {
+        data = EncodeDrawing(suffix, QSize(view.PageWidth, view.PageHeight),
+                             [&](QPainter& painter) { PaintPage(view, painter, hardCopy); }, scale);
+    }
+    if (!data)
         return QStringLiteral("the page could not be drawn into %1").arg(path);
-    const QByteArray& data = page.data();
-    if (const auto error = WriteFileAtomically(path.toStdString(), Bytes(data.begin(), data.end())))
-        return QStringLiteral("\"%1\" was not written: %2").arg(path, QString::fromStdString(*error));
-    return std::nullopt;
+    return WriteWhole(path, *data);
 }
 
 } // namespace qor

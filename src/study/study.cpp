@@ -126,7 +126,7 @@ std::variant<StudyEvaluator, std::string> MakeEvaluator(const CQORDoc& doc, cons
 
 Study RunStudy(const StudyEvaluator& evaluator, const StudyRange& range)
 {
-    Study study{evaluator.Field(), {}, {}};
+    Study study{range, evaluator.Field(), {}, {}};
     for (const DocumentResult& result : evaluator.Results())
         study.results.push_back(result.info);
     for (double input : StudyValues(range))

@@ -43,6 +43,7 @@ private:
 };
 
 struct Study {
+    StudyRange range;
     FieldInfo field;
     std::vector<ResultInfo> results;
     std::vector<StudyPoint> points;

@@ -58,6 +58,24 @@ TEST(DisplayOptions, AnOlderFileWithoutTheWarningColourReadsItsDefault)
     EXPECT_EQ(read.ReservedFlags[3], 12);
 }
 
+TEST(DisplayOptions, TheLastStudyOfEachCalculationIsKeptAfterTheColours)
+{
+    DisplayOptions o = Changed();
+    RememberStudy(o, {5, "P", 10, 200, 50, 0, "tk,sigma", "tk", 60});
+    RememberStudy(o, {7, "G", 0.001, 0.1, 30, 1, "tz", "", 0});
+    RememberStudy(o, {5, "tc", -10, 40, 6, 0, "tk", "", 0}); // replaces the first of 5
+    const Bytes whole = StoreDisplayOptions(o);
+    const DisplayOptions read = ParseDisplayOptions(whole).value();
+    ASSERT_EQ(read.Studies.size(), 2u);
+    EXPECT_EQ(*FindRememberedStudy(read, 7), (RememberedStudy{7, "G", 0.001, 0.1, 30, 1, "tz", "", 0}));
+    EXPECT_EQ(FindRememberedStudy(read, 5)->field, "tc");
+    EXPECT_EQ(FindRememberedStudy(read, 0), nullptr);
+    // A list cut short loses the studies only.
+    const DisplayOptions cut = ParseDisplayOptions(Bytes(whole.begin(), whole.end() - 3)).value();
+    EXPECT_TRUE(cut.Studies.empty());
+    EXPECT_EQ(cut.Colours.WarningColour, Rgb(1, 2, 3));
+}
+
 TEST(DisplayOptions, AForeignShortOrMissingFileLeavesTheDefaults)
 {
     test::TempDir dir;
