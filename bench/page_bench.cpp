@@ -2,7 +2,7 @@
 // costs: filling the page and copying it to the window, at 100 % and at 200 % zoom. Prints
 // every ratio and the worst; the aim is at most 3.
 #include "document/CQORDoc.h"
-#include "document/answering_prompts.h"
+#include "document/silent_prompts.h"
 #include "document/named_answers.h"
 #include "document/practice_registry.h"
 #include "report/page_render.h"
@@ -21,13 +21,6 @@
 #include <memory>
 
 namespace {
-
-// Answers every question as its dialog stands and shows no message.
-class SilentPrompts : public qor::AnsweringPrompts {
-public:
-    using AnsweringPrompts::AnsweringPrompts;
-    void Message(qor::MessageIcon, const std::string&) override {}
-};
 
 constexpr int kMostContinues = 12; // more than any staged calculation has
 
@@ -81,7 +74,7 @@ struct ExamplePage {
     qor::CQORDoc doc;
     qor::NamedAnswers answers;
     const qor::QtPictureCatalogue pictures;
-    SilentPrompts prompts;
+    qor::SilentPrompts prompts;
     qor::ReportView view;
 };
 

@@ -1,6 +1,6 @@
 #include "study/study.h"
 
-#include "document/answering_prompts.h"
+#include "document/silent_prompts.h"
 #include "document/practice_registry.h"
 #include "report/continue_command.h"
 #include "report/picture.h"
@@ -27,12 +27,6 @@ public:
 
 private:
     Picture none_{"", 0, 0};
-};
-
-class QuietPrompts : public AnsweringPrompts {
-public:
-    using AnsweringPrompts::AnsweringPrompts;
-    void Message(MessageIcon, const std::string&) override {}
 };
 
 // Computes as new input would, then continues a staged calculation to its answer; false when
@@ -83,7 +77,7 @@ StudyPoint StudyEvaluator::At(double input) const
     NamedAnswers answers;
     for (const std::string& answer : answers_)
         answers.Add(answer);
-    QuietPrompts prompts(answers);
+    SilentPrompts prompts(answers);
     const NoPictures pictures;
     ReportView view(doc, pictures, prompts);
     view.ViewMode = kReportMode;
