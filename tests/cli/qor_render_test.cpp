@@ -334,5 +334,58 @@ TEST(QorRender, WalksTheStagesOfTheRadiatorSelection)
     }
 }
 
+// A study as its user runs it: the table by CSV, the curves by PNG, the goal on stdout, and
+// the command line refused with its reason.
+TEST(QorRender, StudiesAnInputIntoATableOrCurvesAndSeeksTheGoal)
+{
+    test::TempDir dir;
+    QProcess process;
+    process.setWorkingDirectory(QString::fromStdString(dir.Path().string()));
+    process.start(QOR_RENDER_EXE, {"--example", "5", "--study", "P=10:200:50", "--result", "tk", "--goal", "tk=60",
+                                   "-o", "study.csv"});
+    process.waitForFinished(60000);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardOutput()).startsWith("t_к = 60 °C при P = "));
+    const QStringList rows = Read(dir / "study.csv").split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 51);
+    EXPECT_EQ(rows[0], "\"P, Вт\",\"t_к, °C\",\"вне области применимости\"");
+    EXPECT_TRUE(rows[1].startsWith("10,"));
+
+    EXPECT_EQ(RenderTool({"--example", "5", "--study", "P=10:200:50", "-o", "study.png"}, dir.Path()).exitCode, 0);
+    const QImage chart(QString::fromStdString((dir / "study.png").string()));
+    EXPECT_EQ(chart.size(), QSize(900, 560));
+
+    const struct {
+        QStringList args;
+        const char* reason;
+    } refused[] = {
+        {{"--example", "5", "--study", "Q=1:2:3", "-o", "x.csv"}, "«Q»"},
+        {{"--example", "5", "--study", "P=1:2:1", "-o", "x.csv"}, "Число точек"},
+        {{"--example", "5", "--study", "P=0:2:5:log", "-o", "x.csv"}, "логарифмической"},
+        {{"--example", "5", "--study", "P=1:2:5", "--result", "tz", "-o", "x.csv"}, "«tz»"},
+        {{"--example", "5", "--study", "P=1:2:5", "--result", "tk", "--goal", "sigma=3", "-o", "x.csv"}, "sigma"},
+        {{"--example", "5", "--result", "tk", "-o", "x.png"}, "--study"},
+    };
+    for (const auto& r : refused) {
+        const ToolRun run = RenderTool(r.args, dir.Path());
+        EXPECT_NE(run.exitCode, 0) << r.reason;
+        EXPECT_TRUE(run.stderrText.contains(QString::fromUtf8(r.reason))) << run.stderrText.toStdString();
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.csv"));
+}
+
+TEST(QorRender, ListsTheInputsAndResultsOfACalculation)
+{
+    test::TempDir dir;
+    QProcess process;
+    process.setWorkingDirectory(QString::fromStdString(dir.Path().string()));
+    process.start(QOR_RENDER_EXE, {"--fields", "7"});
+    process.waitForFinished(60000);
+    const QString listed = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_EQ(process.exitCode(), 0);
+    for (const char* line : {"  G\tМассовый расход\tкг/сек\t", "  tz\tt_З\t°C"})
+        EXPECT_TRUE(listed.contains(QString::fromUtf8(line))) << listed.toStdString();
+}
+
 } // namespace
 } // namespace qor
