@@ -1,9 +1,9 @@
 #include "study/study.h"
 
-#include "document/silent_prompts.h"
 #include "document/practice_registry.h"
+#include "document/silent_prompts.h"
 #include "report/continue_command.h"
-#include "report/picture.h"
+#include "report/no_pictures.h"
 #include "report/repaint.h"
 #include "report/report_view.h"
 
@@ -19,18 +19,13 @@ constexpr double kGap = std::numeric_limits<double>::quiet_NaN();
 // Far more continues than any staged calculation takes to its answer.
 constexpr int kMostContinues = 100;
 
-// A study draws nothing and tells nothing while it computes.
-class NoPictures : public PictureCatalogue {
-public:
-    const Picture& FormulaImage(std::string_view) const override { return none_; }
-    const Picture& ResourceBitmap(int) const override { return none_; }
+StudyPoint Gap(double input, std::size_t results)
+{
+    return {input, std::vector<double>(results, kGap), false};
+}
 
-private:
-    Picture none_{"", 0, 0};
-};
+} // namespace
 
-// Computes as new input would, then continues a staged calculation to its answer; false when
-// it does not come there.
 bool ComputeToAnswer(ReportView& view)
 {
     RunPendingCompute(view);
@@ -44,13 +39,6 @@ bool ComputeToAnswer(ReportView& view)
     }
     return practice->answered(view) && !view.Results.Abandoned;
 }
-
-StudyPoint Gap(double input, std::size_t results)
-{
-    return {input, std::vector<double>(results, kGap), false};
-}
-
-} // namespace
 
 StudyEvaluator::StudyEvaluator(const CQORDoc& doc, DocumentField field, std::vector<DocumentResult> results,
                                std::vector<std::string> answers)

@@ -14,6 +14,12 @@
 
 namespace qor {
 
+class ReportView;
+
+// Computes as new input would, then continues a staged calculation to its answer; false when
+// it does not come there.
+bool ComputeToAnswer(ReportView& view);
+
 struct StudyPoint {
     double input = 0;
     std::vector<double> values; // one per result; not-a-number for a gap
