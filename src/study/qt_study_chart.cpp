@@ -198,6 +198,21 @@ void DrawVertical(QPainter& painter, const StudyChartLayout& layout, double inpu
     painter.drawLine(QPointF(layout.Px(input), layout.plot.top()), QPointF(layout.Px(input), layout.plot.bottom()));
 }
 
+// Inside the plot at the top of the input's line: the value the calculation holds.
+void DrawCurrentLabel(QPainter& painter, const StudyChartLayout& layout, double current)
+{
+    if (!(current >= layout.x.low && current <= layout.x.high))
+        return;
+    const QString text = QStringLiteral("расчет: %1").arg(Text(FormatNumber("%G", current)));
+    const double width = QFontMetricsF(painter.font()).horizontalAdvance(text) + 6;
+    const double px = layout.Px(current);
+    const double x = px + width + 2 < layout.plot.right() ? px + 2 : px - width - 2;
+    const QRectF box(x, layout.plot.top() + 2, width, 16);
+    painter.fillRect(box, Qt::white);
+    painter.setPen(Qt::black);
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
 void DrawGoal(QPainter& painter, const StudyChartLayout& layout, const StudyGoal& goal)
 {
     const auto axis = std::find_if(layout.y.begin(), layout.y.end(), [&](const UnitAxis& a) {
@@ -281,7 +296,9 @@ void DrawStudyChart(QPainter& painter, const QRectF& area, const Study& study, c
     painter.fillRect(area, Qt::white);
     const StudyChartLayout layout = LayOutStudyChart(area, study);
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(area.left() + 10, area.top() + 6, area.width() - 20, 18), Qt::AlignLeft, Title(study));
+    const QRectF titleBox(area.left() + 10, area.top() + 6, area.width() - 20, 18);
+    painter.drawText(titleBox, Qt::AlignLeft,
+                     painter.fontMetrics().elidedText(Title(study), Qt::ElideRight, static_cast<int>(titleBox.width())));
     DrawLegend(painter, area, study);
     DrawFrameAndXAxis(painter, layout, study);
     for (std::size_t i = 0; i < layout.y.size(); ++i)
@@ -294,6 +311,8 @@ void DrawStudyChart(QPainter& painter, const QRectF& area, const Study& study, c
     if (marks.current)
         DrawVertical(painter, layout, *marks.current, QPen(QColor(0, 0, 0), 1, Qt::DashDotLine));
     painter.restore();
+    if (marks.current)
+        DrawCurrentLabel(painter, layout, *marks.current);
     if (marks.goal)
         DrawGoal(painter, layout, *marks.goal);
     if (marks.cursor)

@@ -17,6 +17,7 @@ namespace {
 struct ToolRun {
     int exitCode;
     QString stderrText;
+    QString stdoutText;
 };
 
 ToolRun RenderTool(const QStringList& args, const std::filesystem::path& workDir,
@@ -27,7 +28,8 @@ ToolRun RenderTool(const QStringList& args, const std::filesystem::path& workDir
     process.setWorkingDirectory(QString::fromStdString(workDir.string()));
     process.start(QOR_RENDER_EXE, args);
     process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError()),
+            QString::fromUtf8(process.readAllStandardOutput())};
 }
 
 QString Read(const std::filesystem::path& path)
@@ -339,13 +341,10 @@ TEST(QorRender, WalksTheStagesOfTheRadiatorSelection)
 TEST(QorRender, StudiesAnInputIntoATableOrCurvesAndSeeksTheGoal)
 {
     test::TempDir dir;
-    QProcess process;
-    process.setWorkingDirectory(QString::fromStdString(dir.Path().string()));
-    process.start(QOR_RENDER_EXE, {"--example", "5", "--study", "P=10:200:50", "--result", "tk", "--goal", "tk=60",
-                                   "-o", "study.csv"});
-    process.waitForFinished(60000);
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardOutput()).startsWith("t_к = 60 °C при P = "));
+    const ToolRun study = RenderTool(
+        {"--example", "5", "--study", "P=10:200:50", "--result", "tk", "--goal", "tk=60", "-o", "study.csv"}, dir.Path());
+    EXPECT_EQ(study.exitCode, 0) << study.stderrText.toStdString();
+    EXPECT_TRUE(study.stdoutText.startsWith("t_к = 60 °C при P = ")) << study.stdoutText.toStdString();
     const QStringList rows = Read(dir / "study.csv").split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 51);
     EXPECT_EQ(rows[0], "\"P, Вт\",\"t_к, °C\",\"вне области применимости\"");
@@ -377,12 +376,9 @@ TEST(QorRender, StudiesAnInputIntoATableOrCurvesAndSeeksTheGoal)
 TEST(QorRender, ListsTheInputsAndResultsOfACalculation)
 {
     test::TempDir dir;
-    QProcess process;
-    process.setWorkingDirectory(QString::fromStdString(dir.Path().string()));
-    process.start(QOR_RENDER_EXE, {"--fields", "7"});
-    process.waitForFinished(60000);
-    const QString listed = QString::fromUtf8(process.readAllStandardOutput());
-    EXPECT_EQ(process.exitCode(), 0);
+    const ToolRun run = RenderTool({"--fields", "7"}, dir.Path());
+    const QString& listed = run.stdoutText;
+    EXPECT_EQ(run.exitCode, 0);
     for (const char* line : {"  G\tМассовый расход\tкг/сек\t", "  tz\tt_З\t°C"})
         EXPECT_TRUE(listed.contains(QString::fromUtf8(line))) << listed.toStdString();
 }

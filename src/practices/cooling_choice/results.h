@@ -1,6 +1,6 @@
 #pragma once
-#include "practices/cooling_choice/input.h"
 #include "document/result_fields.h"
+#include "practices/cooling_choice/input.h"
 
 namespace qor {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "reference/property_tables.h"
 #include "document/result_fields.h"
 #include "practices/perforated_case/input.h"
+#include "reference/property_tables.h"
 
 namespace qor {
 

@@ -1,7 +1,9 @@
 #pragma once
-#include "reference/property_tables.h"
 #include "document/result_fields.h"
 #include "practices/pipe_flow/input.h"
+#include "reference/property_tables.h"
+
+#include <limits>
 
 namespace qor {
 
@@ -30,7 +32,11 @@ inline constexpr ResultField<PipeFlowInput, PipeFlowResults> kPipeFlowResults[] 
     {{"w", "w", "м/с"}, &PipeFlowResults::w},
     {{"tm", "t_m", "°C"}, &PipeFlowResults::DeterminingTemperature},
     {{"Re", "Re", ""}, &PipeFlowResults::Re},
-    {{"Nu", "Nu", ""}, &PipeFlowResults::Nu},
+    // The turbulent page gives α by its own formula, without Nu.
+    {{"Nu", "Nu", ""},
+     [](const PipeFlowInput&, const PipeFlowResults& r) {
+         return r.FlowRegime == kTurbulent ? std::numeric_limits<double>::quiet_NaN() : r.Nu;
+     }},
     {{"alpha", "α", "Вт/(м²·К)"},
      [](const PipeFlowInput&, const PipeFlowResults& r) { return r.FlowRegime == kTurbulent ? r.AlphaTurbulent : r.Alpha; }},
 };

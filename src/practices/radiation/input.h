@@ -1,9 +1,9 @@
 #pragma once
 // Practice 2: radiant heat exchange of a body, in one of three cases.
 #include "document/input_fields.h"
+#include "document/result_fields.h"
 
 #include <string>
-#include "document/result_fields.h"
 
 namespace qor {
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the stages of practice 11 have found so far; a value belongs to the stage that last set it.
-#include <string>
 #include "document/result_fields.h"
 #include "practices/radiator/input.h"
+
+#include <string>
 
 namespace qor {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "practices/sealed_case/sealed_case.h"
 #include "document/result_fields.h"
+#include "practices/sealed_case/sealed_case.h"
 #include "practices/sealed_case_approx/input.h"
 
 namespace qor {
