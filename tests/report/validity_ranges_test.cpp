@@ -1,22 +1,13 @@
 // The declared ranges of validity of every calculation that has them: a case outside each one
 // draws its line in the warning colour under its step and counts the step under the title;
 // the worked examples show which calculations leave a range as they stand.
-#include "document/CQORDoc.h"
 #include "document/practice_registry.h"
-#include "report/qt_picture_catalogue.h"
-#include "report/recording_surface.h"
-#include "report/repaint.h"
-#include "report/report_view.h"
-#include "support/scripted_prompts.h"
+#include "support/range_pages.h"
 
-#include <algorithm>
 #include <functional>
-#include <gtest/gtest.h>
 
 namespace qor {
 namespace {
-
-constexpr const char* kCountPrefix = "Внимание: шагов вне области применимости формул — ";
 
 struct OutOfRange {
     const char* name;
@@ -27,97 +18,19 @@ struct OutOfRange {
     const char* line;
 };
 
-// The pages with the real pictures, so that the marks keep clear of what the pictures move.
-class RealPages : public ::testing::Test {
-protected:
-    RealPages() { view.ViewMode = kReportMode; }
-
-    void ComputeAndDraw()
-    {
-        doc.RecomputeNeeded = 1;
-        RunPendingCompute(view);
-        DrawPage();
-    }
-    void DrawPage()
-    {
-        surface = RecordingSurface(16);
-        view.DrawPage(surface, 16, 0);
-    }
-    bool Drawn(const std::string& text) const
-    {
-        return std::ranges::any_of(surface.Items(), [&](const DrawnItem& item) { return item.text == text; });
-    }
-    DrawnItem Find(const std::string& text) const
-    {
-        const auto found = std::ranges::find(surface.Items(), text, &DrawnItem::text);
-        if (found == surface.Items().end()) {
-            ADD_FAILURE() << "nothing drawn with \"" << text << "\"";
-            return {};
-        }
-        return *found;
-    }
-
-    CQORDoc doc;
-    QtPictureCatalogue pictures{"/nonexistent", QOR_SOURCE_DIR "/resources/Graf"};
-    test::ScriptedPrompts prompts;
-    ReportView view{doc, pictures, prompts};
-    RecordingSurface surface;
-};
-
-class ValidityRanges : public RealPages, public ::testing::WithParamInterface<OutOfRange> {
-protected:
-    void ShowPage(const OutOfRange& c)
-    {
-        doc.PracticeType = c.code;
-        FindPractice(c.code)->loadExample(doc);
-        c.change(doc);
-        ComputeAndDraw();
-        for (int i = 0; i < c.continues; ++i)
-            FindPractice(c.code)->advanceStage(view);
-        DrawPage();
-    }
-
-    // The y of the caption that begins with the step's number, or the page's end after the last.
-    int StepY(int step) const
-    {
-        const std::string prefix = std::to_string(step) + ")";
-        for (const DrawnItem& item : surface.Items())
-            if (item.text.starts_with(prefix))
-                return item.y;
-        return 1 << 20;
-    }
-
-    std::vector<DrawnItem> Warnings() const
-    {
-        std::vector<DrawnItem> warned;
-        for (const DrawnItem& item : surface.Items())
-            if (item.colour == view.Colours.WarningColour && item.kind == "text")
-                warned.push_back(item);
-        return warned;
-    }
-};
+class ValidityRanges : public test::RangePages, public ::testing::WithParamInterface<OutOfRange> {};
 
 TEST_P(ValidityRanges, AStepOutsideItsRangeIsMarkedUnderItAndCounted)
 {
     const OutOfRange& c = GetParam();
-    ShowPage(c);
-    std::string marks;
-    for (const DrawnItem& item : Warnings())
-        marks += item.text + "\n";
-    ASSERT_TRUE(Drawn(c.line)) << "the marks drawn:\n" << marks;
-    const DrawnItem line = Find(c.line);
-    EXPECT_EQ(line.colour, view.Colours.WarningColour);
-    EXPECT_GT(line.y, StepY(c.step));
-    EXPECT_LT(line.y, StepY(c.step + 1));
-    const std::vector<DrawnItem> warned = Warnings();
-    ASSERT_FALSE(warned.empty());
-    EXPECT_TRUE(warned.front().text.starts_with(kCountPrefix)) << warned.front().text;
-    // No two texts of the page share a line with the mark.
-    for (const DrawnItem& item : surface.Items()) {
-        if (item.kind == "text" && item.text != c.line) {
-            EXPECT_NE(item.y, line.y) << item.text;
-        }
-    }
+    doc.PracticeType = c.code;
+    FindPractice(c.code)->loadExample(doc);
+    c.change(doc);
+    ComputeAndDraw();
+    for (int i = 0; i < c.continues; ++i)
+        FindPractice(c.code)->advanceStage(view);
+    DrawPage();
+    ExpectMarkedUnder(c.step, c.line);
 }
 
 // Each case leaves one range; the others hold.
@@ -161,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Вне области применимости: t_c = -60 (таблица свойств воздуха для -50 ≤ t_c ≤ 140)"}),
     [](const ::testing::TestParamInfo<OutOfRange>& info) { return std::string(info.param.name); });
 
-class ValidityOfExamples : public RealPages, public ::testing::WithParamInterface<int> {};
+class ValidityOfExamples : public test::RangePages, public ::testing::WithParamInterface<int> {};
 
 // Practice 4 applies its laminar formula far below its regime, and practice 5's point lies
 // below the chart of cooling methods; every other example stays where its formulas hold.
@@ -173,7 +86,7 @@ TEST_P(ValidityOfExamples, OnlyThePipeAndTheCoolingChoiceLeaveARange)
     ComputeAndDraw();
     const std::size_t expected = code == 3 ? 2 : code == 4 ? 1 : 0;
     EXPECT_EQ(StepsOutOfRange(view.Results.RangesLeft, doc.Stage), expected);
-    EXPECT_EQ(Drawn(std::string(kCountPrefix) + std::to_string(expected) + " (см. отметки)."), expected > 0);
+    EXPECT_EQ(Drawn(std::string(test::kRangeCountPrefix) + std::to_string(expected) + " (см. отметки)."), expected > 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ValidityOfExamples, ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 100));

@@ -29,7 +29,9 @@ void ComputeRadiatorStage(const RadiatorInput& in, int stage, RadiatorResults& r
 
 void ComputeRadiator(ReportView& view)
 {
-    ComputeRadiatorStage(view.Doc.Radiator, view.Doc.Stage, view.Results.Radiator);
+    const RadiatorInput& in = view.Doc.Radiator;
+    ComputeRadiatorStage(in, view.Doc.Stage, view.Results.Radiator);
+    view.Results.RangesLeft = RangesLeftOf(RadiatorRanges(), in, view.Results.Radiator);
 }
 
 } // namespace qor

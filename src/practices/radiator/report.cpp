@@ -3,6 +3,7 @@
 #include "practices/radiator/radiator.h"
 #include "report/number_format.h"
 #include "report/picture.h"
+#include "report/range_warnings.h"
 #include "report/report_steps.h"
 #include "report/report_view.h"
 
@@ -70,6 +71,7 @@ void Title(ReportView& view, ReportCursor& c)
                "ПОДБОР РАДИАТОРА ДЛЯ ОХЛАЖДЕНИЯ ЭЛЕМЕНТА РЭА В УСЛОВИЯХ СВОБОДНОЙ КОНВЕКЦИИ");
     DrawTextAt(c, view.Colours.HeadingColour, 220, c.y + c.lineStep, "(МЕТОД ПОСЛЕДОВАТЕЛЬНЫХ ПРИБЛИЖЕНИЙ)");
     c.y += 3 * c.lineStep;
+    DrawRangeCount(view, c);
 }
 
 void DrawFirstOverheat(ReportView& view, ReportCursor& c, const RadiatorResults& r)
@@ -115,6 +117,7 @@ void DrawBaseArea(ReportView& view, ReportCursor& c, const RadiatorResults& r)
     Lines(view, c, 0,
           {"3) На основании полученных результатов", "   А - площадь радиатора и q - плотность теплового потока",
            "   определяем возможный тип радиатора"});
+    DrawRangeWarnings(view, c, 3);
     ContinueHint(view, c);
 }
 
@@ -154,6 +157,7 @@ void DrawEffectiveAlpha(ReportView& view, ReportCursor& c, const RadiatorResults
     Lines(view, c, 10,
           {"По рассчитанному коэффициенту эффективной теплоотдачи - аэф",
            "определяют наиболее близкий профиль оребрения радиатора"});
+    DrawRangeWarnings(view, c, 3);
     ContinueHint(view, c);
 }
 
@@ -223,19 +227,23 @@ void DrawSimilarity(ReportView& view, ReportCursor& c, const RadiatorResults& r)
     c.y += c.lineStep;
     Comment(view, c, 10, c.y, "определить коэффициент β″ во втором приближении");
     c.y += c.lineStep;
+    DrawRangeWarnings(view, c, 3);
     ContinueHint(view, c);
 }
 
 void DrawSecondOverheat(ReportView& view, ReportCursor& c, const RadiatorResults& r)
 {
     Comment(view, c, 0, c.y, "1) Во втором приближении значение β″ выбрано =>" + FormatNumber("%G", r.beta2));
-    Comment(view, c, 0, c.y + 2 * c.lineStep, "2) Уточняем перегрев");
-    c.y += 3 * c.lineStep;
+    c.y += c.lineStep;
+    DrawRangeWarnings(view, c, 1);
+    Comment(view, c, 0, c.y + c.lineStep, "2) Уточняем перегрев");
+    c.y += 2 * c.lineStep;
     FormulaWithValue(view, c, "tstc_11.bmp", r.tsTc2, kCelsius, 70);
     Lines(view, c, 0,
           {"3) На основании уточненной температуры (ts-tc)″",
            "   и ранее рассчитанного значения q - плотности теплового потока",
            "   определяем возможный тип радиатора"});
+    DrawRangeWarnings(view, c, 3);
     ContinueHint(view, c);
 }
 

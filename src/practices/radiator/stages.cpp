@@ -156,7 +156,7 @@ void ContinueRadiator(ReportView& view)
         return;
     }
     if (AskForStage(view))
-        ComputeRadiatorStage(doc.Radiator, doc.Stage, view.Results.Radiator);
+        ComputeRadiator(view);
 }
 
 bool RadiatorSelected(const ReportView& view)
