@@ -57,5 +57,8 @@ int main(int argc, char* argv[])
                     qor::EncodeMaterialLibrary(library.caption, library.records));
     }
     ok &= Write(corpus / "settings" / "QOR.ini", qor::StoreDisplayOptions({}));
+    qor::DisplayOptions remembering;
+    qor::RememberStudy(remembering, {5, "P", 10, 200, 50, 0, "tk,sigma", "tk", 60});
+    ok &= Write(corpus / "settings" / "QOR-studies.ini", qor::StoreDisplayOptions(remembering));
     return ok ? 0 : 1;
 }
