@@ -2,6 +2,11 @@
 // gaps, staged calculations, goal seek and the CSV of a study.
 #include "document/CQORDoc.h"
 #include "document/practice_registry.h"
+#include "document/silent_prompts.h"
+#include "report/no_pictures.h"
+#include "report/repaint.h"
+#include "report/report_view.h"
+#include "study/answers_given.h"
 #include "study/goal_seek.h"
 #include "study/study.h"
 #include "study/study_table.h"
@@ -174,6 +179,29 @@ TEST(Study, RadiatorIsStudiedThroughItsStagesWithTheAnswersGiven)
         RunStudy(Evaluator(10, "Phi", {"ts_tc"}, {"L1=80", "L2=125", "profile=3"}), {2, 12, 3, StudyScale::Linear});
     for (const StudyPoint& point : refused.points)
         EXPECT_TRUE(std::isnan(point.values[0])) << point.input;
+}
+
+// A radiator the user took through its dialogs is studied with the same choices; a calculation
+// that asked nothing gives no answers.
+TEST(Study, TheRadiatorShownIsStudiedWithTheChoicesMadeInItsDialogs)
+{
+    CQORDoc doc = ExampleDoc(10);
+    NamedAnswers given;
+    for (const char* answer : {"L1=80", "L2=125", "delta=3", "type=0", "profile=12"})
+        given.Add(answer);
+    SilentPrompts prompts(given);
+    const NoPictures pictures;
+    ReportView view(doc, pictures, prompts);
+    doc.RecomputeNeeded = 1;
+    ASSERT_TRUE(ComputeToAnswer(view));
+    const std::vector<std::string> answers = AnswersGiven(doc, view.Results);
+    EXPECT_EQ(answers, (std::vector<std::string>{"L1=80", "L2=125", "delta=3", "type=0", "profile=12", "material=0"}));
+    auto made = MakeEvaluator(doc, {"Phi", {}, {"ts_tc", "A"}, answers});
+    const StudyEvaluator& evaluator = std::get<StudyEvaluator>(made);
+    const StudyPoint point = evaluator.At(doc.Radiator.Phi);
+    EXPECT_EQ(point.values[0], view.Results.Radiator.tsTc2);
+    EXPECT_NEAR(point.values[1], 0.080 * 0.125, 1e-12);
+    EXPECT_TRUE(AnswersGiven(ExampleDoc(5), PracticeResults{}).empty());
 }
 
 struct GoalCase {
