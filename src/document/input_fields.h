@@ -20,14 +20,26 @@ enum class Domain {
 bool InDomain(Domain domain, double value);
 // The rule as a message states it: "В поле «H» должно быть " + rule + ".".
 const char* DomainRule(Domain domain);
-// That message, for a field of the given name.
-std::string OutOfDomainMessage(const std::string& fieldName, Domain domain);
 
 struct FieldInfo {
     const char* name; // as the input page labels it
     const char* unit;
     Domain domain;
 };
+
+// A field takes the values of its domain up to what its unit makes plausible: sizes up to
+// 100 m, temperatures up to 2000 °C (differences as far either way), powers up to 10 MW,
+// masses up to 10⁹ g, areas up to 100 m². Other units bound nothing beyond the domain.
+bool InDomain(const FieldInfo& field, double value);
+// The rule with its bound: "число больше нуля и не больше 100 000 мм".
+std::string FieldRule(const FieldInfo& field);
+// "В поле «H» должно быть " + the rule + ".".
+std::string OutOfDomainMessage(const FieldInfo& field);
+// The unit as a page or a message writes it: "мм²" for the tables' "мм2".
+std::string UnitText(const char* unit);
+// A whole-number field (a count) as a calculation takes it: unknown (NaN) outside its field,
+// as a number field outside its own is.
+double KnownCount(int count, const FieldInfo& field);
 
 template <typename Input>
 struct InputField {

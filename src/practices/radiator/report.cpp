@@ -2,6 +2,7 @@
 #include "practices/radiator/profiles.h"
 #include "practices/radiator/radiator.h"
 #include "report/number_format.h"
+#include "report/input_notice.h"
 #include "report/picture.h"
 #include "report/report_steps.h"
 #include "report/report_view.h"
@@ -70,6 +71,7 @@ void Title(ReportView& view, ReportCursor& c)
                "ПОДБОР РАДИАТОРА ДЛЯ ОХЛАЖДЕНИЯ ЭЛЕМЕНТА РЭА В УСЛОВИЯХ СВОБОДНОЙ КОНВЕКЦИИ");
     DrawTextAt(c, view.Colours.HeadingColour, 220, c.y + c.lineStep, "(МЕТОД ПОСЛЕДОВАТЕЛЬНЫХ ПРИБЛИЖЕНИЙ)");
     c.y += 3 * c.lineStep;
+    DrawInputsOutside(view, c);
 }
 
 void DrawFirstOverheat(ReportView& view, ReportCursor& c, const RadiatorResults& r)

@@ -1,6 +1,7 @@
 #include "practices/sealed_case/sealed_case_report.h"
 
 #include "report/number_format.h"
+#include "report/input_notice.h"
 #include "report/range_warnings.h"
 #include "report/report_steps.h"
 #include "report/report_view.h"
@@ -18,6 +19,7 @@ void DrawSealedCaseHeading(ReportView& view, ReportCursor& c, const char* method
     c.y += c.lineStep;
     DrawTextAt(c, view.Colours.HeadingColour, 200, c.y, method);
     c.y += 2 * c.lineStep;
+    DrawInputsOutside(view, c);
     DrawRangeCount(view, c);
 }
 

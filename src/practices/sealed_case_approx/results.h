@@ -12,6 +12,7 @@ struct SealedCaseApproxResults {
     double Sigma = 0;       // W/K
     double tNext = 0;       // °C, next approximation
     double Epsilon = 0;     // °C, |tNext − tk|
+    double Tolerance = 0;   // °C, the upper end of the accuracy asked for
 };
 
 } // namespace qor

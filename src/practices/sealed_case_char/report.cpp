@@ -146,11 +146,9 @@ void DrawStoredPoints(ReportView& view, ReportCursor& c, const SealedCaseCharInp
 void DrawChartPage(ReportView& view, ReportCursor& c)
 {
     const SealedCaseCharInput& in = view.Doc.SealedCaseChar;
-    // The characteristic starts where the case has the medium's temperature and gives off nothing.
-    std::array<ChartPoint, 4> points{ChartPoint{in.tc, 0}};
-    for (std::size_t i = 0; i < in.CharacteristicPoints.size(); ++i)
-        points[i + 1] = {in.CharacteristicPoints[i].t, in.CharacteristicPoints[i].P};
-    const std::optional<double> found = CrossingAt(points, in.PGiven);
+    const CharacteristicReading& chartData = view.Results.SealedCaseChar.Chart;
+    const std::array<ChartPoint, 4> points = CharacteristicOf(in.CharacteristicPoints, chartData.tc);
+    const std::optional<double>& found = chartData.found;
 
     c.y = c.hardCopy ? kHardCopyChartTextY : kChartTextY;
     DrawStoredPoints(view, c, in);
@@ -167,14 +165,16 @@ void DrawChartPage(ReportView& view, ReportCursor& c)
     Comment(view, c, 0, "Искомая температура - ");
     if (found)
         DrawTextAt(c, view.Colours.AnswerColour, kFoundValueX, c.y, FormatNumber("%G", *found) + " 'C");
-    else if (in.PGiven > points.back().y) {
+    else if (!chartData.known)
+        DrawTextAt(c, view.Colours.AnswerColour, kFoundValueX, c.y, kUndefinedValue);
+    else if (chartData.PGiven > points.back().y) {
         c.y += c.lineStep;
         Comment(view, c, 0, "Заданная мощность больше рассчитанной в третьем расчете: увеличьте шаг Δt_к.");
     }
 
     const CharacteristicChart chart = LayOutChart(points, c.hardCopy);
     DrawCharacteristicChart(c.surface, chart, "t", "P", points);
-    DrawChartReading(c.surface, chart, in.PGiven, found, view.Colours.AnswerColour);
+    DrawChartReading(c.surface, chart, chartData.PGiven, found, view.Colours.AnswerColour);
 }
 
 } // namespace

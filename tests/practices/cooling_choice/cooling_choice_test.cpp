@@ -121,7 +121,8 @@ TEST_F(CoolingChoice, NoRegionWithoutOverheatOrFlux)
     ComputeAndDraw();
     EXPECT_FALSE(Drawn("Точка расчета в области 0"));
     doc.CoolingChoice.t_el = 75;
-    doc.CoolingChoice.BoardCount = 0; // q = 0
+    for (ElementGroup& group : doc.CoolingChoice.Groups)
+        group.Power = 0; // q = 0
     ComputeAndDraw();
     EXPECT_EQ(r.LgQ, -INFINITY);
     EXPECT_TRUE(Fills().empty());

@@ -4,6 +4,7 @@
 #include "practices/sealed_case_char/sealed_case_char.h"
 #include "report/number_format.h"
 #include "report/repaint.h"
+#include "support/air_row.h"
 #include "support/block_bytes.h"
 #include "support/report_fixture.h"
 
@@ -181,9 +182,9 @@ TEST_F(SealedCaseChar, TheChartStartsAtTheMediumTemperatureAndMarksEveryPoint)
 
 TEST_F(SealedCaseChar, AGivenPowerOnTheCurveIsReadOffIt)
 {
+    in.PGiven = 35;
     ComputeAndDraw();
     Continue(3);
-    in.PGiven = 35;
     DrawPage();
     const ColourRoles& c = view.Colours;
     // Between (29, 25.167124) and (31, 40.252828).
@@ -221,20 +222,16 @@ TEST_F(SealedCaseChar, OnHardCopyTheChartAndItsTextsAreLower)
     EXPECT_EQ(frame.text, "640 530");
 }
 
-TEST_F(SealedCaseChar, NoOverheatStepTakesTheLimitOfTheRadiationFunction)
+// Where every characteristic starts: the case at the medium's temperature (the pages take no
+// step of zero, which would give nothing else).
+TEST(SealedCaseCharFormulas, NoOverheatTakesTheLimitOfTheRadiationFunction)
 {
-    in.TemperatureStep = 0;
+    SealedCaseCharInput in = SealedCaseCharExample();
     in.TemperatureOffset = 0;
-    ComputeAndDraw();
+    const SealedCaseCharResults r = CalculateSealedCase(in, test::AirRowAtOrAbove(MeanTemperature(in)));
     EXPECT_EQ(r.Heat.DeltaTk, 0);
     EXPECT_NEAR(r.Heat.F, 4 * 5.67 * std::pow(2.98, 3) / 100, 1e-12);
     EXPECT_EQ(r.P, 0);
-    Continue(3);
-    DrawPage();
-    EXPECT_TRUE(std::ranges::none_of(surface.Items(), [](const DrawnItem& item) {
-        return item.text.find("nan") != std::string::npos || item.text.find("inf") != std::string::npos;
-    }));
-    EXPECT_TRUE(Drawn("25 'C")); // all three points at the medium temperature
 }
 
 TEST_F(SealedCaseChar, ALargeStepGoesOverToTheThirdPowerLaw)
