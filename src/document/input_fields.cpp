@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -22,14 +21,6 @@ constexpr UnitBound kUnitBounds[] = {
     {"мм", 1e5},  {"м", 100},    {"'C", 2000},  {"Вт", 1e7}, {"мВт", 1e10},
     {"г", 1e9},   {"мм2", 1e8},  {"мм²", 1e8},  {"м2", 100}, {"м²", 100},
 };
-
-std::optional<double> Largest(const FieldInfo& field)
-{
-    for (const UnitBound& bound : kUnitBounds)
-        if (bound.unit == field.unit)
-            return bound.largest;
-    return std::nullopt;
-}
 
 // A bound as a person reads it: digits in groups of three from five digits on, joined by
 // no-break spaces so that a message never breaks a number.
@@ -85,18 +76,25 @@ const char* DomainRule(Domain domain)
     return "число";
 }
 
+std::optional<double> UpperBound(const FieldInfo& field)
+{
+    for (const UnitBound& bound : kUnitBounds)
+        if (bound.unit == field.unit)
+            return bound.largest;
+    return std::nullopt;
+}
+
 bool InDomain(const FieldInfo& field, double value)
 {
     if (!InDomain(field.domain, value))
         return false;
-    const std::optional<double> largest = Largest(field);
-    // A difference may go as far below zero as above it.
+    const std::optional<double> largest = UpperBound(field);
     return !largest || (value <= *largest && (field.domain != Domain::Finite || value >= -*largest));
 }
 
 std::string FieldRule(const FieldInfo& field)
 {
-    const std::optional<double> largest = Largest(field);
+    const std::optional<double> largest = UpperBound(field);
     if (!largest)
         return DomainRule(field.domain);
     const std::string bound = Grouped(*largest) + " " + UnitText(field.unit);

@@ -4,6 +4,7 @@
 // fields in one table beside its input record; input pages check what the user typed against
 // it, and any tool that needs a practice's inputs reads it there.
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -27,9 +28,11 @@ struct FieldInfo {
     Domain domain;
 };
 
-// A field takes the values of its domain up to what its unit makes plausible: sizes up to
-// 100 m, temperatures up to 2000 °C (differences as far either way), powers up to 10 MW,
-// masses up to 10⁹ g, areas up to 100 m². Other units bound nothing beyond the domain.
+// The largest value a field's unit makes plausible: sizes up to 100 m, temperatures up to
+// 2000 °C, powers up to 10 MW, masses up to 10⁹ g, areas up to 100 m². Other units bound
+// nothing beyond the domain.
+std::optional<double> UpperBound(const FieldInfo& field);
+// The domain up to the upper bound; a difference (Domain::Finite) as far below zero.
 bool InDomain(const FieldInfo& field, double value);
 // The rule with its bound: "число больше нуля и не больше 100 000 мм".
 std::string FieldRule(const FieldInfo& field);
