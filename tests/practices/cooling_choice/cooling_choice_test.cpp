@@ -6,6 +6,7 @@
 #include "support/report_fixture.h"
 
 #include <cmath>
+#include <limits>
 
 namespace qor {
 namespace {
@@ -170,6 +171,13 @@ TEST_P(PressureStep, TakesTheFirstStepThatHoldsThePressure)
 {
     test::ScriptedPrompts prompts;
     EXPECT_EQ(LookupPressureFactor(GetParam().H, prompts), GetParam().Kp);
+    EXPECT_TRUE(prompts.asked.empty());
+}
+
+TEST(PressureFactor, AnUnknownPressureHasAnUnknownFactorWithoutAQuestion)
+{
+    test::ScriptedPrompts prompts;
+    EXPECT_TRUE(std::isnan(LookupPressureFactor(std::numeric_limits<double>::quiet_NaN(), prompts)));
     EXPECT_TRUE(prompts.asked.empty());
 }
 
