@@ -1,7 +1,7 @@
 #include "document/CQORDoc.h"
 #include "practices/calorimetry/calorimetry.h"
-#include "report/number_format.h"
 #include "report/input_notice.h"
+#include "report/number_format.h"
 #include "report/picture.h"
 #include "report/report_steps.h"
 #include "report/report_view.h"

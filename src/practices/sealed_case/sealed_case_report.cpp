@@ -12,15 +12,17 @@ namespace {
 constexpr int kRadiationFunctionBitmap = 202;
 }
 
-void DrawSealedCaseHeading(ReportView& view, ReportCursor& c, const char* method)
+int DrawSealedCaseHeading(ReportView& view, ReportCursor& c, const char* method)
 {
     DrawTextAt(c, view.Colours.HeadingColour, 50, c.y,
                "РАСЧЕТ ТЕМПЕРАТУРЫ ГЕРМЕТИЧНОГО КОРПУСА, РАЗМЕЩЕННОГО В НЕОГРАНИЧЕННОЙ СРЕДЕ.");
     c.y += c.lineStep;
     DrawTextAt(c, view.Colours.HeadingColour, 200, c.y, method);
     c.y += 2 * c.lineStep;
+    const int titled = c.y;
     DrawInputsOutside(view, c);
     DrawRangeCount(view, c);
+    return c.y - titled;
 }
 
 void DrawValueStep(ReportView& view, ReportCursor& c, StepColumn column, const std::string& caption, int bitmap,

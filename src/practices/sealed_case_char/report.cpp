@@ -143,14 +143,15 @@ void DrawStoredPoints(ReportView& view, ReportCursor& c, const SealedCaseCharInp
     }
 }
 
-void DrawChartPage(ReportView& view, ReportCursor& c)
+// The chart and its texts stand where they always did, lower by the notices above them.
+void DrawChartPage(ReportView& view, ReportCursor& c, int drop)
 {
     const SealedCaseCharInput& in = view.Doc.SealedCaseChar;
     const CharacteristicReading& chartData = view.Results.SealedCaseChar.Chart;
     const std::array<ChartPoint, 4> points = CharacteristicOf(in.CharacteristicPoints, chartData.tc);
     const std::optional<double>& found = chartData.found;
 
-    c.y = c.hardCopy ? kHardCopyChartTextY : kChartTextY;
+    c.y = (c.hardCopy ? kHardCopyChartTextY : kChartTextY) + drop;
     DrawStoredPoints(view, c, in);
     c.y += 4 * c.lineStep;
     for (const char* line : {"1 - Далее по заданной мощности проведите перпендикулярную линию до пересечения с графиком.",
@@ -172,7 +173,7 @@ void DrawChartPage(ReportView& view, ReportCursor& c)
         Comment(view, c, 0, "Заданная мощность больше рассчитанной в третьем расчете: увеличьте шаг Δt_к.");
     }
 
-    const CharacteristicChart chart = LayOutChart(points, c.hardCopy);
+    const CharacteristicChart chart = LayOutChart(points, c.hardCopy, drop);
     DrawCharacteristicChart(c.surface, chart, "t", "P", points);
     DrawChartReading(c.surface, chart, chartData.PGiven, found, view.Colours.AnswerColour);
 }
@@ -181,12 +182,12 @@ void DrawChartPage(ReportView& view, ReportCursor& c)
 
 void ReportSealedCaseChar(ReportView& view, ReportCursor c)
 {
-    DrawSealedCaseHeading(view, c, "(МЕТОД ТЕПЛОВЫХ ХАРАКТЕРИСТИК)");
+    const int drop = DrawSealedCaseHeading(view, c, "(МЕТОД ТЕПЛОВЫХ ХАРАКТЕРИСТИК)");
     view.MarkY = c.y;
     if (view.Doc.Stage >= 0 && view.Doc.Stage < kChartStage)
         DrawCalculationPage(view, c);
     else
-        DrawChartPage(view, c);
+        DrawChartPage(view, c, drop);
 }
 
 } // namespace qor

@@ -2,6 +2,7 @@
 #include "document/calculation_file.h"
 #include "document/practice_registry.h"
 #include "practices/sealed_case_char/sealed_case_char.h"
+#include "report/continue_command.h"
 #include "report/number_format.h"
 #include "report/repaint.h"
 #include "support/air_row.h"
@@ -209,6 +210,27 @@ TEST_F(SealedCaseChar, AGivenPowerOnTheCurveIsReadOffIt)
     EXPECT_EQ((level + 1)->text, std::to_string(x) + " 480");
     EXPECT_EQ((level + 2)->kind, "ellipse");
     EXPECT_EQ((level + 2)->x, x - 2);
+}
+
+// A given power outside its field, as a file may hold it: the characteristic stands, the
+// temperature read off it is not defined, and the chart with its texts moves below the notice.
+TEST_F(SealedCaseChar, AGivenPowerOutsideItsFieldReadsNothingBelowTheNotice)
+{
+    in.PGiven = -85;
+    ComputeAndDraw();
+    for (int i = 0; i < 3; ++i)
+        ContinueCalculation(view);
+    DrawPage();
+    constexpr int kNotice = 16 + 16 + 8; // the heading, one line and half a line
+    EXPECT_EQ(Find("Первый расчет :").y, 600 + kNotice);
+    EXPECT_EQ(OfKind("fill").front().y, 120 + kNotice);
+    EXPECT_EQ(OfKind("ellipse").size(), 4u);
+    const DrawnItem found = Find("Искомая температура - ");
+    const DrawnItem undefined = Find(kUndefinedValue);
+    EXPECT_EQ(undefined.y, found.y);
+    EXPECT_EQ(undefined.colour, view.Colours.AnswerColour);
+    EXPECT_FALSE(Drawn("Заданная мощность больше рассчитанной в третьем расчете: увеличьте шаг Δt_к."));
+    EXPECT_TRUE(Drawn("Заданная мощность - -85 Вт")); // as the file has it
 }
 
 TEST_F(SealedCaseChar, OnHardCopyTheChartAndItsTextsAreLower)
