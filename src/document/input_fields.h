@@ -18,8 +18,9 @@ enum class Domain {
     Fraction,    // (0, 1]: an emissivity
 };
 
+// The domain alone, without the bound a field's unit adds (FieldInfo's forms below).
 bool InDomain(Domain domain, double value);
-// The rule as a message states it: "В поле «H» должно быть " + rule + ".".
+// The domain's rule as a message states it: "число больше нуля".
 const char* DomainRule(Domain domain);
 
 struct FieldInfo {

@@ -62,7 +62,7 @@ bool Absurd(const std::string& text)
 {
     char* end = nullptr;
     const double number = std::strtod(text.c_str(), &end);
-    return end != text.c_str() && std::fabs(number) >= 1e10;
+    return end != text.c_str() && std::fabs(number) >= 1e9;
 }
 
 std::vector<std::string> AnswersOf(const RecordingSurface& surface, const ReportView& view)
@@ -72,6 +72,16 @@ std::vector<std::string> AnswersOf(const RecordingSurface& surface, const Report
         if (item.colour == view.Colours.AnswerColour && item.kind == "text")
             answers.push_back(item.text);
     return answers;
+}
+
+// Every text but the notices, which write the values as the file has them.
+std::vector<std::string> NumbersOf(const RecordingSurface& surface, const ReportView& view)
+{
+    std::vector<std::string> texts;
+    for (const DrawnItem& item : surface.Items())
+        if (item.colour != view.Colours.WarningColour && item.kind == "text")
+            texts.push_back(item.text);
+    return texts;
 }
 
 // The example as the program saves it once computed (which fills in what the calculation
@@ -114,14 +124,15 @@ TEST_P(InputsOutside, TheFileOpensAndItsPageSaysWhatItCannotCompute)
     view.DrawPage(surface, 16, 0);
 
     if (c.line) {
-        // The heading just under the title, then the line, both in the warning colour; a line
-        // wider than the page goes on below.
+        // The heading just under the title, then the line indented under it, both in the
+        // warning colour; a line wider than the page goes on below.
         const auto& items = surface.Items();
         const auto heading = std::ranges::find(items, std::string(kHeading), &DrawnItem::text);
         ASSERT_NE(heading, items.end());
         EXPECT_EQ(heading->colour, view.Colours.WarningColour);
         std::string line;
-        for (auto item = heading + 1; item != items.end() && item->colour == view.Colours.WarningColour; ++item)
+        for (auto item = heading + 1;
+             item != items.end() && item->colour == view.Colours.WarningColour && item->x > heading->x; ++item)
             line += (line.empty() ? "" : " ") + item->text;
         EXPECT_EQ(line, c.line);
     } else {
@@ -136,10 +147,9 @@ TEST_P(InputsOutside, TheFileOpensAndItsPageSaysWhatItCannotCompute)
     test::ForEachPage(doc, pictures, [&](ReportView& page) {
         RecordingSurface drawn(16);
         page.DrawPage(drawn, 16, 0);
-        const std::vector<std::string> answers = AnswersOf(drawn, page);
-        undefined += UndefinedAmong(answers);
-        for (const std::string& answer : answers)
-            EXPECT_FALSE(Absurd(answer)) << "stage " << page.Doc.Stage << ": " << answer;
+        undefined += UndefinedAmong(AnswersOf(drawn, page));
+        for (const std::string& text : NumbersOf(drawn, page))
+            EXPECT_FALSE(Absurd(text)) << "stage " << page.Doc.Stage << ": " << text;
     });
     if (c.line)
         EXPECT_GT(undefined, 0u);
@@ -174,6 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
                  InAreas},
         FileCase{"a pipe of no diameter", 3, "Диаметр трубы", 0,
                  "Диаметр трубы = 0 мм: должно быть число больше нуля и не больше 100\u00a0000 мм."},
+        FileCase{"a wall below absolute zero, which leaves the mean row unknown", 3, "Температура стенки", -300,
+                 "Температура стенки = -300 'C: должно быть число выше абсолютного нуля (-273.15 'C) и не выше 2000 "
+                 "'C."},
         FileCase{"a zero star resistance", 11, "R1", 0, "R1 = 0 К/Вт: должно быть число больше нуля."},
         FileCase{"a negative capacitance", 100, "Емкость C1", -5, "Емкость C1 = -5 пФ: должно быть число больше нуля."},
         FileCase{"a negative power of a sealed case", 5, "Суммарная мощность внутренних источников", -38,

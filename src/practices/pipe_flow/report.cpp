@@ -39,9 +39,9 @@ void DrawVelocity(ReportView& view, ReportCursor& c, const PipeFlowInput& in, co
 void DrawMeanRow(ReportCursor& c, const PropertyRow& row, bool water)
 {
     const int y = c.y + 2;
-    c.surface.TextOut(20, y, FormatNumber("%d", static_cast<int>(row.t)));
+    c.surface.TextOut(20, y, FormatWhole(row.t));
     c.surface.TextOut(70, y, FormatNumber("%f", row.rho));
-    c.surface.TextOut(170, y, FormatNumber("%d", static_cast<int>(row.cp)));
+    c.surface.TextOut(170, y, FormatWhole(row.cp));
     c.surface.TextOut(250, y, FormatNumber("%f", row.lambda));
     c.surface.TextOut(340, y, FormatNumber("%E", row.nu));
     if (water) {
