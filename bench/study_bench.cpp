@@ -49,7 +49,7 @@ std::optional<qor::StudyRequest> RequestFor(qor::CQORDoc& doc)
 {
     for (const qor::DocumentField& field : qor::DocumentFieldsOf(doc.PracticeType)) {
         const double value = field.value(doc);
-        if (qor::InDomain(field.info.domain, value) && value > 0)
+        if (qor::InDomain(field.info, value) && value > 0 && field.taken(doc))
             return qor::StudyRequest{field.info.key, {value / 2, value * 1.5, kPoints, qor::StudyScale::Linear}, {}, kAnswers};
     }
     return std::nullopt;

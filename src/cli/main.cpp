@@ -11,6 +11,7 @@
 #include "document/questions.h"
 #include "materials/material_library.h"
 #include "report/continue_command.h"
+#include "report/input_notice.h"
 #include "report/page_render.h"
 #include "report/qt_picture_catalogue.h"
 #include "report/repaint.h"
@@ -157,5 +158,7 @@ int main(int argc, char* argv[])
     const std::vector<qor::RangeLeft> left = qor::RangesOnPage(view.Results.RangesLeft, doc.Stage);
     for (const qor::RangeLeft& range : left)
         std::cerr << "warning: " << qor::ConsoleWarning(range) << '\n';
+    for (const qor::InputOutside& input : view.Results.InputsOutside)
+        std::cerr << "warning: input outside its field, taken as unknown: " << qor::InputOutsideLine(input) << '\n';
     return options.strict && !left.empty() ? qor::kRangeLeftExit : 0;
 }

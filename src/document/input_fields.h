@@ -4,6 +4,7 @@
 // fields in one table beside its input record; input pages check what the user typed against
 // it, and any tool that needs a practice's inputs reads it there.
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -17,11 +18,10 @@ enum class Domain {
     Fraction,    // (0, 1]: an emissivity
 };
 
+// The domain alone, without the bound a field's unit adds (FieldInfo's forms below).
 bool InDomain(Domain domain, double value);
-// The rule as a message states it: "В поле «H» должно быть " + rule + ".".
+// The domain's rule as a message states it: "число больше нуля".
 const char* DomainRule(Domain domain);
-// That message, for a field of the given name.
-std::string OutOfDomainMessage(const std::string& fieldName, Domain domain);
 
 struct FieldInfo {
     const char* name; // as the input page labels it
@@ -29,6 +29,22 @@ struct FieldInfo {
     Domain domain;
     const char* key = ""; // ASCII, unique in its calculation: how studies and the command line name it
 };
+
+// The largest value a field's unit makes plausible: sizes up to 100 m, temperatures up to
+// 2000 °C, powers up to 10 MW, masses up to 10⁹ g, areas up to 100 m². Other units bound
+// nothing beyond the domain.
+std::optional<double> UpperBound(const FieldInfo& field);
+// The domain up to the upper bound; a difference (Domain::Finite) as far below zero.
+bool InDomain(const FieldInfo& field, double value);
+// The rule with its bound: "число больше нуля и не больше 100 000 мм".
+std::string FieldRule(const FieldInfo& field);
+// "В поле «H» должно быть " + the rule + ".".
+std::string OutOfDomainMessage(const FieldInfo& field);
+// The unit as a page or a message writes it: "мм²" for the tables' "мм2".
+std::string UnitText(const char* unit);
+// A whole-number field (a count) as a calculation takes it: unknown (NaN) outside its field,
+// as a number field outside its own is.
+double KnownCount(int count, const FieldInfo& field);
 
 template <typename Input>
 struct InputField {

@@ -71,9 +71,8 @@ void CAddRemove::accept()
     const std::optional<double> value = ReadNumberField(*valueField_, this);
     if (!value)
         return;
-    if (!InDomain(field_.domain, *value)) {
-        ShowMessage(this, QMessageBox::Warning, QStringLiteral("QOR"),
-                    FromUtf8(OutOfDomainMessage(field_.name, field_.domain)));
+    if (!InDomain(field_, *value)) {
+        ShowMessage(this, QMessageBox::Warning, QStringLiteral("QOR"), FromUtf8(OutOfDomainMessage(field_)));
         return;
     }
     value_ = *value;

@@ -20,9 +20,9 @@ std::string ValueOutsideItsField(const MaterialLibrary& library, MaterialLibrary
 {
     const FieldInfo field = MaterialValueField(kind);
     for (const MaterialRecord& record : library.records)
-        if (!InDomain(field.domain, record.value))
+        if (!InDomain(field, record.value))
             return "У материала «" + record.name + "» значение " + FormatNumber("%G", record.value) +
-                   ", а должно быть " + DomainRule(field.domain) + ".";
+                   ", а должно быть " + FieldRule(field) + ".";
     return {};
 }
 

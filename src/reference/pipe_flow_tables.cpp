@@ -1,5 +1,7 @@
 #include "reference/pipe_flow_tables.h"
 
+#include <cmath>
+
 namespace qor {
 
 namespace {
@@ -28,10 +30,12 @@ constexpr std::array<TurbulentRow, 8> kTurbulentRows{{
 constexpr double kLaminarProposed = 1;
 constexpr double kTransitionalProposed = 33.3;
 
-// The first step whose upper end is not below x. x ≤ 0 (and a NaN) has no step in the
-// tables; it takes the nearest one, the first.
+// The first step whose upper end is not below x. x ≤ 0 has no step in the tables; it takes
+// the nearest one, the first. An unknown x (NaN) finds an unknown factor.
 double StepFactor(std::span<const FactorStep> steps, double x)
 {
+    if (std::isnan(x))
+        return x;
     if (!(x > 0))
         return steps.front().factor;
     for (const FactorStep& step : steps)

@@ -30,10 +30,12 @@ struct TurbulentRow {
 };
 std::span<const TurbulentRow> TurbulentLengthTable();
 
-// ε'l for l/d; above 50 asks with CErrorEL_4 (proposed 1, also the answer to Esc).
+// ε'l for l/d; above 50 asks with CErrorEL_4 (proposed 1, also the answer to Esc). NaN for
+// an unknown l/d, without asking.
 double LaminarLengthFactor(double l, double d, Prompts& prompts);
 
 // K0 for Re; above Re = 10000 asks with CErrorK_4 (proposed 33.3, also the answer to Esc).
+// NaN for an unknown Re, without asking.
 double TransitionalFactorK(double reynolds, Prompts& prompts);
 
 // ε_l for l/d in the column chosen by the caller; −1 when the table has no value (l/d ≥ 50,

@@ -1,6 +1,7 @@
 #include "report/continue_command.h"
 
 #include "document/CQORDoc.h"
+#include "document/inputs_outside.h"
 #include "document/practice_registry.h"
 #include "report/report_view.h"
 
@@ -14,8 +15,10 @@ bool CanContinue(const ReportView& view)
 
 void ContinueCalculation(ReportView& view)
 {
-    if (CanContinue(view))
-        FindPractice(view.Doc.PracticeType)->advanceStage(view);
+    if (!CanContinue(view))
+        return;
+    const UnknownInputs unknown(view.Doc);
+    FindPractice(view.Doc.PracticeType)->advanceStage(view);
 }
 
 } // namespace qor

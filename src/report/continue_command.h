@@ -9,7 +9,8 @@ class ReportView;
 // (one waiting to be computed afresh has not been judged yet).
 bool CanContinue(const ReportView& view);
 
-// Moves the calculation to its next stage, asking what that stage needs, when it can go on.
+// Moves the calculation to its next stage, asking what that stage needs, when it can go on;
+// the inputs outside their fields are unknown to it as to the computation.
 void ContinueCalculation(ReportView& view);
 
 } // namespace qor

@@ -37,4 +37,9 @@ std::string FormatNumber(const char* format, int value)
     return Format(format, value);
 }
 
+std::string FormatWhole(double value)
+{
+    return FormatNumber("%.0f", std::trunc(value));
+}
+
 } // namespace qor

@@ -10,5 +10,8 @@ inline constexpr const char* kUndefinedValue = "не определено";
 // the exponent form instead of hundreds of digits.
 std::string FormatNumber(const char* format, double value);
 std::string FormatNumber(const char* format, int value);
+// The integer part of a value, as a table's whole column shows it; kUndefinedValue for a value
+// that is not a number.
+std::string FormatWhole(double value);
 
 } // namespace qor

@@ -1,5 +1,6 @@
 #pragma once
 // The results of every calculation, kept by the view between repaints.
+#include "document/inputs_outside.h"
 #include "practices/bolted_joint/results.h"
 #include "practices/calorimetry/results.h"
 #include "practices/capacitor_task/results.h"
@@ -38,6 +39,8 @@ struct PracticeResults {
     bool Abandoned = false;
     // The declared ranges of validity that the last computation left, with their values.
     std::vector<RangeLeft> RangesLeft;
+    // The inputs the last computation took as unknown, with the values the document holds.
+    std::vector<InputOutside> InputsOutside;
 };
 
 } // namespace qor

@@ -9,9 +9,9 @@ void DrawPropertyRowValues(ReportCursor& cursor, const PropertyRow& row, int y, 
 {
     ReportSurface& surface = cursor.surface;
     surface.SetTextColour(kBlack);
-    surface.TextOut(20, y, FormatNumber("%d", static_cast<int>(row.t)));
+    surface.TextOut(20, y, FormatWhole(row.t));
     surface.TextOut(70, y, FormatNumber("%f", row.rho));
-    surface.TextOut(170, y, FormatNumber("%d", static_cast<int>(row.cp)));
+    surface.TextOut(170, y, FormatWhole(row.cp));
     surface.TextOut(250, y, FormatNumber("%f", row.lambda));
     surface.TextOut(340, y, FormatNumber("%E", row.nu));
     if (betaColumn) {

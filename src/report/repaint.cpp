@@ -1,6 +1,7 @@
 #include "report/repaint.h"
 
 #include "document/CQORDoc.h"
+#include "document/inputs_outside.h"
 #include "document/practice_registry.h"
 #include "report/report_view.h"
 
@@ -20,8 +21,11 @@ void RunPendingCompute(ReportView& view)
     view.Doc.RecomputeNeeded = 0;
     view.Results.Abandoned = false;
     view.Results.RangesLeft.clear();
-    if (const PracticeEntry* practice = FindPractice(view.Doc.PracticeType); practice)
+    view.Results.InputsOutside = InputsOutsideFields(view.Doc);
+    if (const PracticeEntry* practice = FindPractice(view.Doc.PracticeType); practice) {
+        const UnknownInputs unknown(view.Doc);
         practice->compute(view);
+    }
 }
 
 namespace {

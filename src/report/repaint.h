@@ -20,7 +20,8 @@ struct VisiblePart {
 
 inline constexpr int kDeskMargin = 16; // window pixels of desk around the page
 
-// Runs the compute routine of the current calculation when a recompute was requested.
+// Runs the compute routine of the current calculation when a recompute was requested, with
+// the inputs outside their fields taken as unknown (UnknownInputs).
 void RunPendingCompute(ReportView& view);
 
 // Stores the scroll ranges for this client area in the document, brings the positions inside

@@ -6,6 +6,9 @@
 #include "report/picture.h"
 #include "report/start_page.h"
 
+#include <cmath>
+#include <limits>
+
 namespace qor {
 
 namespace {
@@ -67,8 +70,12 @@ void ReportView::DrawValue(ReportSurface& surface, int x, int y, const std::stri
     ValueRects.push_back({x, y, x + surface.TextWidth(number), y + surface.LineHeight()});
 }
 
-int ReportView::FindPropertyRow(double temperature, int medium)
+PropertyRow ReportView::PropertyRowAt(double temperature, int medium)
 {
+    if (std::isnan(temperature)) {
+        constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
+        return {unknown, unknown, unknown, unknown, unknown, unknown, unknown};
+    }
     TemperatureSearchSetting setting;
     setting.HideTemperatureSearch = Options.HideTemperatureSearch;
     setting.SaveSettings = [&] {
@@ -76,7 +83,7 @@ int ReportView::FindPropertyRow(double temperature, int medium)
         if (SaveSettings)
             SaveSettings();
     };
-    return PropertyRows.FindPropertyRow(temperature, medium, setting, Ask);
+    return PropertyRows.Row(PropertyRows.FindPropertyRow(temperature, medium, setting, Ask));
 }
 
 } // namespace qor

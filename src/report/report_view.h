@@ -45,8 +45,9 @@ public:
     void DrawValue(ReportSurface& surface, int x, int y, const std::string& number);
 
     // The row of the loaded property rows for a temperature; above the table the notice may
-    // ask, and hiding it for good is kept in the options and saved at once.
-    int FindPropertyRow(double temperature, int medium);
+    // ask, and hiding it for good is kept in the options and saved at once. An unknown
+    // temperature finds a row of unknowns, and asks nothing.
+    PropertyRow PropertyRowAt(double temperature, int medium);
 
     CQORDoc& Doc;
     const PictureCatalogue& Pictures;

@@ -2,6 +2,7 @@
 // Where a calculation's empirical laws and tables hold. Each calculation declares its ranges in
 // one table beside its compute routine; the computation records the ranges its numbers left,
 // computing them as before, and the page marks the steps that left one.
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -51,7 +52,9 @@ std::vector<RangeLeft> RangesLeftOf(std::span<const DeclaredRange<Input, Results
     std::vector<RangeLeft> left;
     for (const DeclaredRange<Input, Results>& declared : table) {
         const std::optional<double> value = declared.value(in, r);
-        if (value && !Holds(declared.range, *value))
+        // An undefined value (an input taken as unknown, say) lies in no range, yet leaves none:
+        // the page already says it is undefined.
+        if (value && !std::isnan(*value) && !Holds(declared.range, *value))
             left.push_back({declared.range, *value});
     }
     return left;

@@ -58,7 +58,7 @@ double StudyEvaluator::Current() const
 
 StudyPoint StudyEvaluator::At(double input) const
 {
-    if (!InDomain(field_.info.domain, input))
+    if (!InDomain(field_.info, input))
         return Gap(input, results_.size());
     CQORDoc doc = base_;
     field_.value(doc) = input;
@@ -90,6 +90,9 @@ std::variant<StudyEvaluator, std::string> MakeEvaluator(const CQORDoc& doc, cons
                                     [&](const DocumentField& f) { return request.field == f.info.key; });
     if (field == fields.end())
         return "Нет входного параметра «" + request.field + "» у этого расчета.";
+    const std::optional<FieldInfo> taken = field->taken(doc);
+    if (!taken)
+        return "Поле «" + std::string(field->info.name) + "» не участвует в расчете при выбранных условиях.";
     const std::vector<DocumentResult> all = DocumentResultsOf(doc.PracticeType);
     std::vector<DocumentResult> chosen = request.results.empty() ? all : std::vector<DocumentResult>{};
     for (const std::string& name : request.results) {
@@ -103,7 +106,11 @@ std::variant<StudyEvaluator, std::string> MakeEvaluator(const CQORDoc& doc, cons
     for (const std::string& answer : request.answers)
         if (const auto reason = check.Add(answer))
             return *reason;
-    return StudyEvaluator(doc, *field, std::move(chosen), request.answers);
+    // A size taken as an area is bounded as one.
+    DocumentField studied = *field;
+    studied.info = *taken;
+    studied.info.key = field->info.key;
+    return StudyEvaluator(doc, std::move(studied), std::move(chosen), request.answers);
 }
 
 Study RunStudy(const StudyEvaluator& evaluator, const StudyRange& range)

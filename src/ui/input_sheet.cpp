@@ -15,7 +15,7 @@
 namespace qor {
 
 NumberEdit::NumberEdit(const QString& number, const FieldInfo& field, QWidget* parent)
-    : QLineEdit(parent), fieldName_(QString::fromUtf8(field.name)), domain_(field.domain)
+    : QLineEdit(parent), field_(field)
 {
     setObjectName(number);
 }
@@ -43,9 +43,9 @@ QString NumberEdit::Problem(bool checkDomain) const
 {
     const std::optional<double> value = Value();
     if (!value)
-        return InputSheet::NotANumberMessage(fieldName_);
-    if (checkDomain && !InDomain(domain_, *value))
-        return QString::fromStdString(OutOfDomainMessage(fieldName_.toStdString(), domain_));
+        return InputSheet::NotANumberMessage(FieldName());
+    if (checkDomain && !InDomain(field_, *value))
+        return QString::fromStdString(OutOfDomainMessage(field_));
     return {};
 }
 

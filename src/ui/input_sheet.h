@@ -18,7 +18,9 @@ class NumberEdit : public QLineEdit {
     Q_OBJECT
 public:
     NumberEdit(const QString& number, const FieldInfo& field, QWidget* parent = nullptr);
-    const QString& FieldName() const { return fieldName_; }
+    QString FieldName() const { return QString::fromUtf8(field_.name); }
+    // For an edit whose quantity follows a choice on its page (a diameter or an area).
+    void SetField(const FieldInfo& field) { field_ = field; }
     void SetValue(double value);
     // Accepts a point or a comma as the decimal sign; nothing when the text is not a number.
     std::optional<double> Value() const;
@@ -30,8 +32,7 @@ public:
     std::optional<int> WholeValue() const;
 
 private:
-    QString fieldName_;
-    Domain domain_;
+    FieldInfo field_;
     bool whole_ = false;
 };
 

@@ -78,18 +78,19 @@ TEST_P(EveryPractice, ItsPagesShowNumbersOrAReason)
     ExpectReadablePages(empty, "all zero", false);
 }
 
-// The smallest and a large value each domain allows.
-std::vector<double> Edges(Domain domain)
+// The smallest and the largest value a field allows (a large one where its unit sets no bound).
+std::vector<double> Edges(const FieldInfo& field)
 {
-    switch (domain) {
+    const double largest = UpperBound(field).value_or(1e6);
+    switch (field.domain) {
     case Domain::Finite:
-        return {-1e6, 1e6};
+        return {-largest, largest};
     case Domain::Temperature:
-        return {-273, 1000};
+        return {-273, largest};
     case Domain::Positive:
-        return {1e-6, 1e6};
+        return {1e-6, largest};
     case Domain::NonNegative:
-        return {0, 1e6};
+        return {0, largest};
     case Domain::Fraction:
         return {1e-6, 1};
     }
@@ -101,7 +102,7 @@ TEST_P(EveryPractice, EachFieldAtTheEdgesOfItsDomainGivesReadablePages)
     const std::vector<DocumentField> fields = DocumentFieldsOf(practice.code);
     EXPECT_FALSE(fields.empty());
     for (const DocumentField& field : fields) {
-        for (double edge : Edges(field.info.domain)) {
+        for (double edge : Edges(field.info)) {
             CQORDoc doc;
             doc.PracticeType = practice.code;
             practice.loadExample(doc);

@@ -2,7 +2,9 @@
 
 #include "support/scripted_prompts.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace qor {
 namespace {
@@ -101,6 +103,17 @@ TEST(PipeFlowTables, HoldTheTabulatedSteps)
     EXPECT_EQ(TransitionalKTable().size(), 11u);
     ASSERT_EQ(TurbulentLengthTable().size(), 8u);
     EXPECT_EQ(TurbulentLengthTable()[7].upper, 50);
+}
+
+// What an input taken as unknown leaves unknown finds no value in a table and asks nobody.
+TEST(PipeFlowTables, AnUnknownArgumentHasAnUnknownFactorWithoutAQuestion)
+{
+    ScriptedPrompts prompts;
+    const double unknown = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(std::isnan(LaminarLengthFactor(unknown, 1, prompts)));
+    EXPECT_TRUE(std::isnan(LaminarLengthFactor(100, unknown, prompts)));
+    EXPECT_TRUE(std::isnan(TransitionalFactorK(unknown, prompts)));
+    EXPECT_TRUE(prompts.asked.empty());
 }
 
 } // namespace

@@ -29,5 +29,16 @@ TEST(NumberFormat, NeverPrintsNanInfOrHundredsOfDigits)
     EXPECT_EQ(FormatNumber("%G", 1e300), "1E+300");
 }
 
+TEST(NumberFormat, AWholeColumnShowsTheIntegerPartOrThatThereIsNone)
+{
+    const struct {
+        double value;
+        const char* shown;
+    } cases[] = {{20, "20"}, {1005.9, "1005"}, {-5.7, "-5"}, {-0.5, "0"},
+                 {std::numeric_limits<double>::quiet_NaN(), "не определено"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatWhole(c.value), c.shown) << c.value;
+}
+
 } // namespace
 } // namespace qor

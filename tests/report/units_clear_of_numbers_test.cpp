@@ -26,20 +26,15 @@ std::string Name(const Filling& filling)
     return filling.field.empty() ? "example" : filling.field + " = " + FormatNumber("%G", filling.value);
 }
 
-// A number field taken as far as its domain lets it: the widest numbers a page can show.
-std::vector<double> HugeValues(Domain domain)
+// A number field taken as far as its field lets it: the widest numbers a page can show.
+std::vector<double> HugeValues(const FieldInfo& field)
 {
-    switch (domain) {
-    case Domain::Finite:
-        return {1e300, -1e300};
-    case Domain::Temperature:
-    case Domain::Positive:
-    case Domain::NonNegative:
-        return {1e300};
-    case Domain::Fraction:
+    if (field.domain == Domain::Fraction)
         return {};
-    }
-    return {};
+    const double largest = UpperBound(field).value_or(1e300);
+    if (field.domain == Domain::Finite)
+        return {largest, -largest};
+    return {largest};
 }
 
 std::vector<Filling> Fillings()
@@ -48,7 +43,7 @@ std::vector<Filling> Fillings()
     for (const int code : test::CatalogueCodes()) {
         fillings.push_back({code, {}});
         for (const DocumentField& field : DocumentFieldsOf(code))
-            for (const double value : HugeValues(field.info.domain))
+            for (const double value : HugeValues(field.info))
                 fillings.push_back({code, field.info.name, value});
     }
     return fillings;

@@ -72,7 +72,7 @@ TEST(StudyTables, EveryExampleGivesEveryResultAtItsOwnInput)
         CQORDoc doc = ExampleDoc(practice.code);
         // An input the example leaves unused (a flow given by velocity) is outside its domain.
         for (const DocumentField& field : DocumentFieldsOf(practice.code)) {
-            if (!InDomain(field.info.domain, field.value(doc)))
+            if (!(InDomain(field.info, field.value(doc)) && field.taken(doc)))
                 continue;
             auto made = MakeEvaluator(doc, {field.info.key, {}, {}, kRadiatorAnswers});
             ASSERT_TRUE(std::holds_alternative<StudyEvaluator>(made)) << practice.code;

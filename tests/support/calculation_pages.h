@@ -4,6 +4,7 @@
 #include "document/CQORDoc.h"
 #include "document/answering_prompts.h"
 #include "document/practice_registry.h"
+#include "report/continue_command.h"
 #include "report/repaint.h"
 #include "report/report_view.h"
 
@@ -18,8 +19,9 @@ public:
     void Message(MessageIcon, const std::string&) override {}
 };
 
-// Calls eachPage(view) for the page of every stage; a staged calculation is continued until
-// nine continues or an answer it refuses for good, whichever comes first.
+// Calls eachPage(view) for the page of every stage; a staged calculation is continued, as the
+// continue command does, until nine continues or an answer it refuses for good, whichever
+// comes first.
 template <typename EachPage>
 void ForEachPage(CQORDoc& doc, const PictureCatalogue& pictures, EachPage eachPage)
 {
@@ -34,7 +36,7 @@ void ForEachPage(CQORDoc& doc, const PictureCatalogue& pictures, EachPage eachPa
         RunPendingCompute(view);
         for (int stage = 0; stage <= continues; ++stage) {
             if (stage > 0)
-                practice->advanceStage(view);
+                ContinueCalculation(view);
             eachPage(view);
         }
     } catch (const UnsettledQuestion&) {

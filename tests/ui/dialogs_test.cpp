@@ -3,6 +3,7 @@
 
 #include "document/CQORDoc.h"
 #include "document/archive.h"
+#include "document/document_fields.h"
 #include "document/practice_registry.h"
 #include "materials/material_library.h"
 #include "practices/resistance_conversion/pages.h"
@@ -22,6 +23,7 @@
 #include <QTranslator>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 
 namespace qor::test {
 
@@ -235,6 +237,83 @@ void DialogTests::everyCatalogueEntryOpensPagesThatKeepTheExample()
         practice.storeBlock(example, expected);
         QVERIFY2(taken.Data() == expected.Data(), practice.catalogueText);
     }
+}
+
+void DialogTests::aValueAboveItsBoundIsRefusedAndTheBoundTaken_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("choice"); // a radio button pressed first, if any
+    QTest::addColumn<QString>("above");
+    QTest::addColumn<QString>("bound");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");
+    const auto row = [](const char* name, int code, const char* edit, const char* choice, const char* above,
+                        const char* bound, const char* field, const char* rule) {
+        QTest::newRow(name) << code << edit << choice << above << bound << QString::fromUtf8(field)
+                            << QString::fromUtf8("В поле «%1» должно быть %2.").arg(QString::fromUtf8(field),
+                                                                                  QString::fromUtf8(rule));
+    };
+    row("chassis area", 8, "1137", "", "100000001", "100000000", "Площадь шасси",
+        "число больше нуля и не больше 100\u00a0000\u00a0000 мм²");
+    row("surface height", 0, "1024", "", "100000,5", "100000", "H", "число больше нуля и не больше 100\u00a0000 мм");
+    row("surface temperature", 0, "1025", "", "2000.5", "2000", "Температура ('C)",
+        "число выше абсолютного нуля (-273.15 'C) и не выше 2000 'C");
+    row("mass", 9, "1175", "", "1000000001", "1e9", "Масса тела",
+        "число больше нуля и не больше 1\u00a0000\u00a0000\u00a0000 г");
+    row("power", 7, "1123", "", "10000000.1", "10000000", "Мощность внутренних источников",
+        "число больше нуля и не больше 10\u00a0000\u00a0000 Вт");
+    row("temperature difference", 2, "1063", "", "-2001", "-2000", "Разность температур", "число от -2000 до 2000 'C");
+    row("diameter of a body", 1, "1041", "", "100001", "100000", "Диаметр/площадь 1 тела",
+        "число больше нуля и не больше 100\u00a0000 мм");
+    row("area of a body", 1, "1041", "1031", "100000001", "100000000", "Диаметр/площадь 1 тела",
+        "число больше нуля и не больше 100\u00a0000\u00a0000 мм²");
+    row("contact area", 10, "1201", "", "100.5", "100", "Площадь контактирования элемента с радиатором - Аи",
+        "число больше нуля и не больше 100 м²");
+}
+
+// The input pages refuse a value above its field's bound with the usual message and keep the
+// user on the page; the bound itself goes into the calculation.
+void DialogTests::aValueAboveItsBoundIsRefusedAndTheBoundTaken()
+{
+    QFETCH(int, code);
+    QFETCH(QString, edit);
+    QFETCH(QString, choice);
+    QFETCH(QString, above);
+    QFETCH(QString, bound);
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+    ScriptedPrompts prompts;
+    EnsureMaterialLibraries(CQORDoc().WorkDir, prompts); // the pages list the libraries' materials
+    CQORDoc doc;
+    doc.PracticeType = code;
+    doc.LoadExamples = 1;
+    FakePictures pictures;
+    const auto typeAndPressOk = [&](QWidget* sheet, const QString& text) {
+        if (!choice.isEmpty())
+            sheet->findChild<QAbstractButton*>(choice)->click();
+        Edit(sheet, qPrintable(edit))->setText(text);
+        QTimer::singleShot(0, sheet, [sheet] { Press(sheet, QDialogButtonBox::Ok); });
+    };
+    QString shown;
+    Watchdog().Expect([&](QWidget* sheet) { typeAndPressOk(sheet, above); });
+    Watchdog().Expect([&](QWidget* box) {
+        shown = static_cast<QMessageBox*>(box)->text();
+        Press(box, QDialogButtonBox::Ok);
+    });
+    Watchdog().Expect([&](QWidget* sheet) {
+        QCOMPARE(Edit(sheet, qPrintable(edit))->text(), above); // nothing typed is lost
+        typeAndPressOk(sheet, bound);
+    });
+    InputContext context{doc, pictures, nullptr};
+    RunInputFlow(context);
+    VerifyModals();
+    QCOMPARE(shown, message);
+    QCOMPARE(doc.PracticeType, code);
+    const std::vector<DocumentField> fields = DocumentFieldsOf(code);
+    const auto taken = std::ranges::find(fields, field.toStdString(), [](const DocumentField& f) { return std::string(f.info.name); });
+    QVERIFY(taken != fields.end());
+    QCOMPARE(taken->value(doc), bound.toDouble());
 }
 
 // Qt's own dialogs and buttons take Qt's Russian translation, which the program installs.

@@ -19,6 +19,8 @@ private slots:
     void entryHeightFollowsTheWrappedText_data();
     void entryHeightFollowsTheWrappedText();
     void everyCatalogueEntryOpensPagesThatKeepTheExample();
+    void aValueAboveItsBoundIsRefusedAndTheBoundTaken_data();
+    void aValueAboveItsBoundIsRefusedAndTheBoundTaken();
     void standardDialogsSpeakRussian();
 };
 

@@ -1,5 +1,6 @@
 #include "document/CQORDoc.h"
 #include "practices/bolted_joint/bolted_joint.h"
+#include "report/input_notice.h"
 #include "report/number_format.h"
 #include "report/picture.h"
 #include "report/report_steps.h"
@@ -67,6 +68,7 @@ void ReportBoltedJoint(ReportView& view, ReportCursor c)
 
     DrawTextAt(c, view.Colours.HeadingColour, 100, c.y, "ПРОХОЖДЕНИЕ ТЕПЛА ЧЕРЕЗ ТВЕРДЫЕ ТЕЛА");
     c.y += 2 * c.lineStep;
+    DrawInputsOutside(view, c);
     for (const PartLines& part : {PartLines{"1) Для болта", r.R_b, r.S_b, in.name_b, in.lambda_b},
                                   PartLines{"2) Для гайки", r.R_n, r.S_n, in.name_n, in.lambda_n},
                                   PartLines{"3) Для шайбы", r.R_w, r.S_w, in.name_w, in.lambda_w},

@@ -1,5 +1,6 @@
 #include "document/CQORDoc.h"
 #include "practices/calorimetry/calorimetry.h"
+#include "report/input_notice.h"
 #include "report/number_format.h"
 #include "report/picture.h"
 #include "report/report_steps.h"
@@ -33,6 +34,7 @@ void ReportCalorimetry(ReportView& view, ReportCursor c)
 
     DrawTextAt(c, view.Colours.HeadingColour, 200, c.y, "ИЗМЕРЕНИЕ КОЛИЧЕСТВА ТЕПЛА (КАЛОРИМЕТРИЯ)");
     c.y += 2 * c.lineStep;
+    DrawInputsOutside(view, c);
     DrawTextAt(c, comment, 0, c.y, "1) Количество тепла");
     c.y += c.lineStep;
     const PictureSize formula = view.DrawSchemeBitmap(view.Pictures.ResourceBitmap(kQuantityOfHeat), c.surface, 10, c.y);

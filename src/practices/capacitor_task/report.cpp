@@ -1,5 +1,6 @@
 #include "document/CQORDoc.h"
 #include "practices/capacitor_task/capacitor_task.h"
+#include "report/input_notice.h"
 #include "report/number_format.h"
 #include "report/picture.h"
 #include "report/report_steps.h"
@@ -90,12 +91,13 @@ void ReportCapacitorTask(ReportView& view, ReportCursor c)
 {
     const CapacitorTaskResults& r = view.Results.CapacitorTask;
     const bool series = view.Doc.CapacitorTask.Connection == kSeries;
-    const int y0 = c.y;
 
-    DrawTextAt(c, view.Colours.HeadingColour, 170, y0, "ТЕМПЕРАТУРНЫЙ КОЭФФИЦИЕНТ ЕМКОСТИ (ТКЕ)");
-    DrawComment(view, c, 0, y0 + 2 * c.lineStep,
+    DrawTextAt(c, view.Colours.HeadingColour, 170, c.y, "ТЕМПЕРАТУРНЫЙ КОЭФФИЦИЕНТ ЕМКОСТИ (ТКЕ)");
+    c.y += 2 * c.lineStep;
+    DrawInputsOutside(view, c);
+    DrawComment(view, c, 0, c.y,
                 std::string("1) Выбрана схема -") + (series ? " последовательное соединение." : " параллельное соединение."));
-    c.y = y0 + 3 * c.lineStep;
+    c.y += c.lineStep;
     c.y += DrawFormula(view, c, series ? kSeriesScheme : kParallelScheme, c.y).height;
 
     DrawTotal(view, c, series, r.C);

@@ -103,11 +103,11 @@ int CharacteristicChart::PageY(double y) const
     return frame.Y((y - axis.lowAbs) / (axis.highAbs - axis.lowAbs) - 0.5);
 }
 
-CharacteristicChart LayOutChart(std::span<const ChartPoint> points, int hardCopy)
+CharacteristicChart LayOutChart(std::span<const ChartPoint> points, int hardCopy, int drop)
 {
     CharacteristicChart chart;
     chart.frame.centreX = kChartWidth / 2;
-    chart.frame.centreY = kChartHeight / 2 + (hardCopy ? kHardCopyDrop : 0);
+    chart.frame.centreY = kChartHeight / 2 + (hardCopy ? kHardCopyDrop : 0) + drop;
     chart.axis = ScaleChartAxis(points);
     return chart;
 }

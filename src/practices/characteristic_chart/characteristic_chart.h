@@ -12,7 +12,7 @@
 namespace qor {
 
 // Where the chart lies on the page: an 800 x 600 area, its frame the middle 60 % of it;
-// 50 units lower on hard copy.
+// 50 units lower on hard copy, and lower by what the page writes under its title.
 struct ChartFrame {
     int centreX = 400;
     int centreY = 300;
@@ -29,7 +29,7 @@ struct CharacteristicChart {
     int PageY(double y) const;
 };
 
-CharacteristicChart LayOutChart(std::span<const ChartPoint> points, int hardCopy);
+CharacteristicChart LayOutChart(std::span<const ChartPoint> points, int hardCopy, int drop = 0);
 
 void DrawCharacteristicChart(ReportSurface& surface, const CharacteristicChart& chart, const std::string& xName,
                              const std::string& yName, std::span<const ChartPoint> points);

@@ -12,15 +12,16 @@ namespace {
 // The volumes and powers of the elements and the case's volume, m³ and W.
 CoolingChoiceResults ComputeVolumes(const CoolingChoiceInput& in)
 {
-    const double boards = in.BoardCount;
+    const double boards = KnownCount(in.BoardCount, kBoardCountField);
     CoolingChoiceResults r;
     r.V_case = (in.L1 / 1000) * (in.L2 / 1000) * (in.L3 / 1000);
     for (int kind = 0; kind < kElementKindCount; ++kind) {
         const ElementGroup& group = in.Groups[static_cast<std::size_t>(kind)];
         if (!group.Enabled)
             continue;
-        r.V[static_cast<std::size_t>(kind)] = group.Count * (group.Volume * 1e-9) * boards;
-        r.P[static_cast<std::size_t>(kind)] = group.Count * (group.Power * 0.001) * boards;
+        const double count = KnownCount(group.Count, kElementGroupFields[static_cast<std::size_t>(kind)].count);
+        r.V[static_cast<std::size_t>(kind)] = count * (group.Volume * 1e-9) * boards;
+        r.P[static_cast<std::size_t>(kind)] = count * (group.Power * 0.001) * boards;
     }
     r.V_sum = r.V[kTransistors] + r.V[kResistors] + r.V[kMicrocircuits];
     r.K_fill = r.V_sum / r.V_case;

@@ -1,6 +1,7 @@
 #include "practices/cooling_choice/pressure_factor.h"
 
 #include <array>
+#include <cmath>
 
 namespace qor {
 
@@ -22,6 +23,8 @@ std::span<const PressureStep> PressureFactorTable()
 
 double LookupPressureFactor(double H, Prompts& prompts)
 {
+    if (std::isnan(H))
+        return H;
     for (const PressureStep& step : kPressureSteps)
         if (H <= step.upper)
             return step.factor;

@@ -15,7 +15,8 @@ struct PressureStep {
 std::span<const PressureStep> PressureFactorTable();
 
 // Kp for H (10⁵ Pa). Above the table asks with CErrorKP_5 (proposed 1, also the answer to
-// Esc); below zero takes the lowest step, the nearest one.
+// Esc); below zero takes the lowest step, the nearest one. An unknown H (NaN) has an unknown
+// factor, asked of nobody.
 double LookupPressureFactor(double H, Prompts& prompts);
 
 } // namespace qor

@@ -1,6 +1,7 @@
 #include "document/CQORDoc.h"
 #include "practices/cooling_choice/cooling_chart.h"
 #include "practices/cooling_choice/cooling_choice.h"
+#include "report/input_notice.h"
 #include "report/number_format.h"
 #include "report/picture.h"
 #include "report/range_warnings.h"
@@ -172,6 +173,7 @@ void ReportCoolingChoice(ReportView& view, ReportCursor c)
     DrawTextAt(c, view.Colours.HeadingColour, 10, c.y,
                "ВЫБОР СПОСОБА ОХЛАЖДЕНИЯ НА РАННЕЙ СТАДИИ КОНСТРУИРОВАНИЯ (ПЕРФОРИРОВАННЫЙ КОРПУС)");
     c.y += 2 * c.lineStep;
+    DrawInputsOutside(view, c);
     DrawRangeCount(view, c);
     DrawVolumesAndFill(view, c, in, r);
     DrawPowerAndFlux(view, c, in, r);

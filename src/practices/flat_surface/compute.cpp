@@ -31,7 +31,7 @@ Convection Convect(const FlatSurfaceInput& in, const FlatSurfaceResults& r, cons
     Convection c{};
     if (r.QuarterLaw) {
         c.coefficient = QuarterLawFactor(row);
-        c.alpha = QuarterLawAlpha(c.coefficient, overheat, DeterminingSize(in));
+        c.alpha = QuarterLawAlpha(c.coefficient, overheat, r.Size);
     } else {
         c.coefficient = ThirdLawFactor(row);
         c.alpha = ThirdLawAlpha(c.coefficient, overheat);
@@ -61,22 +61,23 @@ void ComputeFlatSurface(ReportView& view)
     FlatSurfaceResults& r = view.Results.FlatSurface;
     r.S = (in.H / 1000) * (in.L / 1000);
     r.DeltaT = in.t - in.tc;
-    r.C = LawCriterion(DeterminingSize(in));
-    r.LawThreshold = LawThreshold(DeterminingSize(in));
+    r.Size = DeterminingSize(in);
+    r.C = LawCriterion(r.Size);
+    r.LawThreshold = LawThreshold(r.Size);
     r.QuarterLaw = r.LawThreshold >= std::fabs(r.DeltaT);
     view.PropertyRows.ClearRows();
     r.DeterminingTemperature = (in.t + in.tc) * 0.5;
     if (in.Medium == kMediumWaterText) {
         view.PropertyRows.LoadWaterRows();
-        r.WaterRow = view.PropertyRows.Row(view.FindPropertyRow(r.DeterminingTemperature, kMediumWater));
+        r.WaterRow = view.PropertyRowAt(r.DeterminingTemperature, kMediumWater);
         Keep(Convect(in, r, r.WaterRow), r.QuarterLaw, r.Aw, r.Bw, r.AlphaW, r.Pw);
-        r.GrPr = GrashofPrandtl(r.WaterRow, std::fabs(r.DeltaT), DeterminingSize(in));
+        r.GrPr = GrashofPrandtl(r.WaterRow, std::fabs(r.DeltaT), r.Size);
     }
     if (in.Medium == kMediumAirText) {
         view.PropertyRows.LoadAirRows();
-        r.AirRow = view.PropertyRows.Row(view.FindPropertyRow(r.DeterminingTemperature, kMediumAir));
+        r.AirRow = view.PropertyRowAt(r.DeterminingTemperature, kMediumAir);
         Keep(Convect(in, r, r.AirRow), r.QuarterLaw, r.Aa, r.Ba, r.AlphaA, r.Pa);
-        r.GrPr = GrashofPrandtl(r.AirRow, std::fabs(r.DeltaT), DeterminingSize(in));
+        r.GrPr = GrashofPrandtl(r.AirRow, std::fabs(r.DeltaT), r.Size);
     }
     view.Results.RangesLeft = RangesLeftOf(FlatSurfaceRanges(), in, r);
 }

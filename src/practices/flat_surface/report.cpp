@@ -1,5 +1,6 @@
 #include "document/CQORDoc.h"
 #include "practices/flat_surface/flat_surface.h"
+#include "report/input_notice.h"
 #include "report/number_format.h"
 #include "report/picture.h"
 #include "report/property_row_values.h"
@@ -105,7 +106,7 @@ void DrawHeatTransfer(ReportView& view, ReportCursor& c, const FlatSurfaceInput&
         c.y += c.lineStep;
         const std::string size =
             (in.Orientation == kVertical ? "h- высота поверхности = " : "L- наименьшая сторона поверхности = ") +
-            FormatNumber("%g", DeterminingSize(in)) + " м";
+            FormatNumber("%g", r.Size) + " м";
         DrawTextAt(c, view.Colours.CommentColour, view.FormulaX, c.y, size);
     } else {
         const int shift = in.Orientation == kHorizontalFacingUp || in.Orientation == kHorizontalFacingDown ? 0 : 5;
@@ -157,6 +158,7 @@ void ReportFlatSurface(ReportView& view, ReportCursor c)
 
     DrawTextAt(c, view.Colours.HeadingColour, 200, c.y, "ТЕПЛООТДАЧА ПЛОСКОЙ ПОВЕРХНОСТИ.");
     c.y += 2 * c.lineStep;
+    DrawInputsOutside(view, c);
     DrawRangeCount(view, c);
     DrawLawChoice(view, c, r);
     if (in.Medium == kMediumWaterText)

@@ -8,7 +8,8 @@ namespace qor {
 // The water and the air results are kept apart: a run for one medium leaves the other's.
 struct FlatSurfaceResults {
     double DeltaT = 0;                 // t − t_c
-    double C = 0;                      // 0.84 / l, l the determining size in metres
+    double Size = 0;                   // m, the determining size l
+    double C = 0;                      // 0.84 / l
     double LawThreshold = 0;           // c³: the 1/4 law holds while it is at least |Δt|
     bool QuarterLaw = false;
     double GrPr = 0; // of the medium computed with, at the determining size

@@ -16,12 +16,13 @@ void ComputeGeometry(const ForcedVentilationInput& in, double pi, ForcedVentilat
     const double delta = in.delta / 1000, deltaSh = in.deltaSh / 1000;
     const double d = in.d / 1000, hd = in.hd / 1000, l1 = in.l1 / 1000, l2 = in.l2 / 1000;
     const double partSection = pi * d * d / 4;
-    r.SD = in.m * (pi * d * hd + partSection); // mantle and top of each part
-    r.SPL = l1 * l2 - in.m * partSection;
+    const double m = KnownCount(in.m, kPartCountField);
+    r.SD = m * (pi * d * hd + partSection); // mantle and top of each part
+    r.SPL = l1 * l2 - m * partSection;
     r.SZVi = r.SD + r.SPL;
     r.SZV = 2 * r.SZVi;
     r.l = 0.5 * pi * d;
-    r.VZAN = partSection * hd * in.m;
+    r.VZAN = partSection * hd * m;
     r.KZ = r.VZAN / (L1 * L2 * h);
     r.FAP = (h - 2 * delta) * (L1 - 2 * delta);
     r.F = (1 - r.KZ) * r.FAP;
@@ -89,7 +90,7 @@ void ComputeForcedVentilation(ReportView& view)
     const ForcedVentilationInput& in = view.Doc.ForcedVentilation;
     view.PropertyRows.ClearRows();
     view.PropertyRows.LoadAirRows();
-    const PropertyRow airRow = view.PropertyRows.Row(view.FindPropertyRow(in.tIn, kMediumAir));
+    const PropertyRow airRow = view.PropertyRowAt(in.tIn, kMediumAir);
     view.Results.ForcedVentilation = ComputeForcedVentilationResults(in, airRow, ReportView::Pi);
     view.Results.RangesLeft = RangesLeftOf(ForcedVentilationRanges(), in, view.Results.ForcedVentilation);
 }

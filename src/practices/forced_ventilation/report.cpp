@@ -1,6 +1,7 @@
 #include "document/CQORDoc.h"
 #include "practices/forced_ventilation/forced_ventilation.h"
 #include "report/bitmap_steps.h"
+#include "report/input_notice.h"
 #include "report/number_format.h"
 #include "report/property_row_values.h"
 #include "report/range_warnings.h"
@@ -30,6 +31,7 @@ void DrawSubtitle(ReportView& view, ReportCursor& c, const char* subtitle)
     c.y += c.lineStep;
     DrawTextAt(c, view.Colours.CommentColour, 220, c.y, subtitle);
     c.y += 2 * c.lineStep;
+    DrawInputsOutside(view, c);
     DrawRangeCount(view, c);
 }
 

@@ -58,7 +58,7 @@ void ComputePerforatedCase(ReportView& view)
     const PerforatedCaseInput& in = view.Doc.PerforatedCase;
     view.PropertyRows.ClearRows();
     view.PropertyRows.LoadAirRows();
-    const PropertyRow airRow = view.PropertyRows.Row(view.FindPropertyRow(in.tc, kMediumAir));
+    const PropertyRow airRow = view.PropertyRowAt(in.tc, kMediumAir);
     view.Results.PerforatedCase = ComputePerforatedCaseResults(in, airRow);
     view.Results.RangesLeft = RangesLeftOf(PerforatedCaseRanges(), in, view.Results.PerforatedCase);
 }

@@ -1,6 +1,7 @@
 #include "document/CQORDoc.h"
 #include "practices/perforated_case/perforated_case.h"
 #include "report/bitmap_steps.h"
+#include "report/input_notice.h"
 #include "report/range_warnings.h"
 #include "report/report_steps.h"
 #include "report/report_view.h"
@@ -27,6 +28,7 @@ void ReportPerforatedCase(ReportView& view, ReportCursor c)
     DrawTextAt(c, heading, 30, c.y,
                "КОРПУСОМ И ГОРИЗОНТАЛЬНО ОРИЕНТИРОВАННЫМ ШАССИ В УСЛОВИЯХ ЕСТЕСТВЕННОЙ КОНВЕКЦИИ.");
     c.y += 2 * c.lineStep;
+    DrawInputsOutside(view, c);
     DrawRangeCount(view, c);
 
     // Group, caption, bitmap, value and its dy, unit, room for the number (line steps), unit dx, dy.

@@ -6,6 +6,7 @@
 #include "report/report_view.h"
 
 #include <cmath>
+#include <limits>
 
 namespace qor {
 
@@ -33,7 +34,7 @@ PropertyRow RowAt(ReportView& view, const PipeFlowInput& in, double temperature)
         view.PropertyRows.LoadWaterRows();
     else
         view.PropertyRows.LoadAirRows();
-    return view.PropertyRows.Row(view.FindPropertyRow(temperature, MediumFlag(in)));
+    return view.PropertyRowAt(temperature, MediumFlag(in));
 }
 
 // A bent pipe needs a radius: without one its factor would be infinite.
@@ -92,7 +93,9 @@ void Turbulent(ReportView& view, PipeFlowInput& in, PipeFlowResults& r, double d
     r.EpsR = BendFactor(view, in, d);
     const int column = TurbulentColumn(r.Re);
     r.EpsL = TurbulentLengthFactor(L, d, column);
-    if (column < 0 || r.EpsL == -1)
+    if (std::isnan(r.Re) || std::isnan(L / d)) // nothing to ask of an unknown flow: ε_l is unknown too
+        r.EpsL = std::numeric_limits<double>::quiet_NaN();
+    else if (column < 0 || r.EpsL == -1)
         r.EpsL = view.Ask.AskTurbulentLengthFactor(std::trunc(r.Re), std::trunc(L / d), kProposedTurbulentFactor)
                      .value_or(kProposedTurbulentFactor);
     r.AlphaTurbulent = r.Z * std::pow(r.w, 0.8) / std::pow(d, 0.2) * r.EpsT * r.EpsL * r.EpsR;
@@ -123,6 +126,7 @@ void ComputePipeFlow(ReportView& view)
     } else {
         r.w = in.w_in;
     }
+    r.LengthRatio = in.L / in.d;
     r.DeterminingTemperature = (in.t_w + in.t) * 0.5;
     r.MeanRow = RowAt(view, in, r.DeterminingTemperature);
     r.Re = r.w * d / r.MeanRow.nu;

@@ -1,5 +1,6 @@
 #include "document/CQORDoc.h"
 #include "practices/pipe_flow/pipe_flow.h"
+#include "report/input_notice.h"
 #include "report/number_format.h"
 #include "report/picture.h"
 #include "report/range_warnings.h"
@@ -38,9 +39,9 @@ void DrawVelocity(ReportView& view, ReportCursor& c, const PipeFlowInput& in, co
 void DrawMeanRow(ReportCursor& c, const PropertyRow& row, bool water)
 {
     const int y = c.y + 2;
-    c.surface.TextOut(20, y, FormatNumber("%d", static_cast<int>(row.t)));
+    c.surface.TextOut(20, y, FormatWhole(row.t));
     c.surface.TextOut(70, y, FormatNumber("%f", row.rho));
-    c.surface.TextOut(170, y, FormatNumber("%d", static_cast<int>(row.cp)));
+    c.surface.TextOut(170, y, FormatWhole(row.cp));
     c.surface.TextOut(250, y, FormatNumber("%f", row.lambda));
     c.surface.TextOut(340, y, FormatNumber("%E", row.nu));
     if (water) {
@@ -69,10 +70,10 @@ void DrawMedium(ReportView& view, ReportCursor& c, const PipeFlowInput& in, cons
     c.y += view.LastImageHeight;
 }
 
-void DrawLengthRatio(ReportView& view, ReportCursor& c, const PipeFlowInput& in, double factor, int step)
+void DrawLengthRatio(ReportView& view, ReportCursor& c, double ratio, double factor, int step)
 {
     const ColorRef comment = view.Colours.CommentColour;
-    DrawTextAt(c, comment, view.StepX, c.y, "Отношение l/d=>" + FormatNumber("%G", in.L / in.d));
+    DrawTextAt(c, comment, view.StepX, c.y, "Отношение l/d=>" + FormatNumber("%G", ratio));
     c.y += c.lineStep;
     DrawTextAt(c, comment, view.StepX, c.y, "Выбранное значение El=>" + FormatNumber("%G", factor));
     c.y += c.lineStep;
@@ -100,7 +101,7 @@ void DrawLaminar(ReportView& view, ReportCursor& c, const PipeFlowInput& in, con
     DrawStepCaption(view, c, "8) Поправочный коэффициент на ограниченность трубы");
     c.y += c.lineStep;
     c.y += view.DrawSchemeBitmap(view.Pictures.ResourceBitmap(kLaminarLengthTable), c.surface, view.FormulaX, c.y).height;
-    DrawLengthRatio(view, c, in, r.EpsL, 8);
+    DrawLengthRatio(view, c, r.LengthRatio, r.EpsL, 8);
     DrawStepCaption(view, c, "9) Коэффициент учитывающий поправку теплоотдачи в изогнутых трубах");
     if (in.BentPipe) {
         DrawPictureWithValue(view, c, "ER_TUR.bmp", r.EpsR);
@@ -136,7 +137,7 @@ void DrawTurbulent(ReportView& view, ReportCursor& c, const PipeFlowInput& in, c
     DrawCaptionAndValue(view, c, "7) Значение коэффициента Z", "Z_TUR.bmp", r.Z);
     c.surface.SetTextColour(view.Colours.FormulaColour);
     c.y += c.lineStep + c.surface.DrawMonochromeBitmap(view.Pictures.ResourceBitmap(kTurbulentLengthTable), 0, c.y).height;
-    DrawLengthRatio(view, c, in, r.EpsL, 7);
+    DrawLengthRatio(view, c, r.LengthRatio, r.EpsL, 7);
     DrawTextAt(c, view.Colours.CommentColour, view.StepX, c.y,
                std::string("8) Поправка на неизотермичность потока ") + (water ? "(для воды)" : "(для газа)"));
     c.y += c.lineStep;
@@ -163,6 +164,7 @@ void ReportPipeFlow(ReportView& view, ReportCursor c)
     const PipeFlowResults& r = view.Results.PipeFlow;
     DrawTextAt(c, view.Colours.HeadingColour, 100, c.y, "ТЕПЛООТДАЧА ПРИ ДВИЖЕНИИ ЖИДКОСТИ В ТРУБАХ");
     c.y += 2 * c.lineStep;
+    DrawInputsOutside(view, c);
     DrawRangeCount(view, c);
     DrawVelocity(view, c, in, r);
     DrawStepCaption(view, c, "3) Средняя арифметическая температура (для поиска табличного значения)");

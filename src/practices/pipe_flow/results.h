@@ -16,6 +16,7 @@ struct PipeFlowResults {
     PropertyRow MeanRow{};             // at the determining temperature
     PropertyRow SecondRow{};           // at the wall (laminar water) or the fluid (transitional)
     double Re = 0;
+    double LengthRatio = 0; // l/d
     int FlowRegime = kLaminar;
     double Gr = 0;
     double EpsL = 1; // length factor

@@ -106,6 +106,8 @@ void CPrak_2::FollowSize(int sizeMode)
     const QString unit = sizeMode == kAreas ? "мм²" : "мм";
     sizeUnit1_->setText(unit);
     sizeUnit2_->setText(unit);
+    D1->SetField(SizeField(&RadiationInput::d1, sizeMode));
+    D2->SetField(SizeField(&RadiationInput::d2, sizeMode));
 }
 
 void CPrak_2::Show(const RadiationInput& input)

@@ -19,6 +19,10 @@ enum class FileVersion;
 RadiationInput RadiationExample(const std::filesystem::path& workDir);
 void LoadRadiationExample(CQORDoc& doc);
 
+// A body's size as the size mode reads it: a diameter in mm or an area in mm², each with the
+// bound of its kind.
+FieldInfo SizeField(double RadiationInput::*body, int sizeMode);
+
 // Where the page's formulas hold.
 std::span<const DeclaredRange<RadiationInput, RadiationResults>> RadiationRanges();
 

@@ -1,5 +1,6 @@
 #include "document/CQORDoc.h"
 #include "practices/radiation/radiation.h"
+#include "report/input_notice.h"
 #include "report/number_format.h"
 #include "report/picture.h"
 #include "report/range_warnings.h"
@@ -132,6 +133,7 @@ void ReportRadiation(ReportView& view, ReportCursor c)
 
     DrawTextAt(c, view.Colours.HeadingColour, 200, c.y, "ПЕРЕНОС ТЕПЛА ИЗЛУЧЕНИЕМ.");
     c.y += 2 * c.lineStep;
+    DrawInputsOutside(view, c);
     DrawRangeCount(view, c);
     DrawTemperatureFunction(view, c, r);
     DrawCase(view, c, in, r);

@@ -1,6 +1,7 @@
 #include "document/CQORDoc.h"
 #include "practices/radiator/profiles.h"
 #include "practices/radiator/radiator.h"
+#include "report/input_notice.h"
 #include "report/number_format.h"
 #include "report/picture.h"
 #include "report/range_warnings.h"
@@ -71,6 +72,7 @@ void Title(ReportView& view, ReportCursor& c)
                "ПОДБОР РАДИАТОРА ДЛЯ ОХЛАЖДЕНИЯ ЭЛЕМЕНТА РЭА В УСЛОВИЯХ СВОБОДНОЙ КОНВЕКЦИИ");
     DrawTextAt(c, view.Colours.HeadingColour, 220, c.y + c.lineStep, "(МЕТОД ПОСЛЕДОВАТЕЛЬНЫХ ПРИБЛИЖЕНИЙ)");
     c.y += 3 * c.lineStep;
+    DrawInputsOutside(view, c);
     DrawRangeCount(view, c);
 }
 

@@ -1,5 +1,6 @@
 #include "document/CQORDoc.h"
 #include "practices/resistance_conversion/resistance_conversion.h"
+#include "report/input_notice.h"
 #include "report/picture.h"
 #include "report/report_steps.h"
 #include "report/report_view.h"
@@ -49,6 +50,7 @@ void ReportResistanceConversion(ReportView& view, ReportCursor c)
 
     DrawTextAt(c, view.Colours.HeadingColour, 200, c.y, "ПРЕОБРАЗОВАНИЕ ТЕПЛОВЫХ СОПРОТИВЛЕНИЙ");
     c.y += 2 * c.lineStep;
+    DrawInputsOutside(view, c);
     DrawTextAt(c, view.Colours.CommentColour, 250, c.y, kind == 0 ? "ЗВЕЗДА -> ТРЕУГОЛЬНИК" : "ТРЕУГОЛЬНИК -> ЗВЕЗДА");
     c.y += 2 * c.lineStep;
     DrawStepCaption(view, c, "1) Вид преобразования");

@@ -68,7 +68,7 @@ PropertyRow AirRowAt(ReportView& view, double temperature)
 {
     view.PropertyRows.ClearRows();
     view.PropertyRows.LoadAirRows();
-    return view.PropertyRows.Row(view.FindPropertyRow(temperature, kMediumAir));
+    return view.PropertyRowAt(temperature, kMediumAir);
 }
 
 } // namespace qor

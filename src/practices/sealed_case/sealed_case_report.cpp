@@ -1,6 +1,7 @@
 #include "practices/sealed_case/sealed_case_report.h"
 
 #include "report/number_format.h"
+#include "report/input_notice.h"
 #include "report/range_warnings.h"
 #include "report/report_steps.h"
 #include "report/report_view.h"
@@ -11,14 +12,17 @@ namespace {
 constexpr int kRadiationFunctionBitmap = 202;
 }
 
-void DrawSealedCaseHeading(ReportView& view, ReportCursor& c, const char* method)
+int DrawSealedCaseHeading(ReportView& view, ReportCursor& c, const char* method)
 {
     DrawTextAt(c, view.Colours.HeadingColour, 50, c.y,
                "РАСЧЕТ ТЕМПЕРАТУРЫ ГЕРМЕТИЧНОГО КОРПУСА, РАЗМЕЩЕННОГО В НЕОГРАНИЧЕННОЙ СРЕДЕ.");
     c.y += c.lineStep;
     DrawTextAt(c, view.Colours.HeadingColour, 200, c.y, method);
     c.y += 2 * c.lineStep;
+    const int titled = c.y;
+    DrawInputsOutside(view, c);
     DrawRangeCount(view, c);
+    return c.y - titled;
 }
 
 void DrawValueStep(ReportView& view, ReportCursor& c, StepColumn column, const std::string& caption, int bitmap,

@@ -19,8 +19,9 @@ struct StepColumn {
     int pictureX;
 };
 
-// The title of the calculation and, under it, the method.
-void DrawSealedCaseHeading(ReportView& view, ReportCursor& cursor, const char* method);
+// The title of the calculation and, under it, the method, then the notices of the page;
+// returns how far the notices move the page down.
+int DrawSealedCaseHeading(ReportView& view, ReportCursor& cursor, const char* method);
 
 // A caption, one line step, then the formula bitmap with its value; y ends below the picture.
 void DrawValueStep(ReportView& view, ReportCursor& cursor, StepColumn column, const std::string& caption, int bitmap,

@@ -23,6 +23,7 @@ SealedCaseApproxResults ApproximateSealedCase(const SealedCaseApproxInput& in, b
     // The case settles where the power it gives off at its temperature equals P.
     r.tNext = in.tc + in.P / r.Sigma;
     r.Epsilon = std::abs(r.tNext - r.tk);
+    r.Tolerance = in.AccuracyHigh;
     return r;
 }
 

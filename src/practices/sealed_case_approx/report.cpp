@@ -60,14 +60,16 @@ void DrawConvection(ReportView& view, ReportCursor& c, const SealedCaseApproxRes
     DrawValueStep(view, c, {view.StepX, view.FormulaX}, "13) Проводимость корпус - среда", 262, r.Sigma);
 }
 
-// The user's accuracy decides: converged once ε′ is within its upper end.
+// The user's accuracy decides: converged once ε′ is within its upper end; nothing is decided
+// while either is unknown.
 std::string ConvergenceVerdict(const SealedCaseApproxInput& in, const SealedCaseApproxResults& r)
 {
     const std::string accuracy =
         "[ε′] = " + FormatNumber("%G", in.AccuracyLow) + " – " + FormatNumber("%G", in.AccuracyHigh) + " °C";
     const std::string epsilon = "ε′ = " + FormatNumber("%.3G", r.Epsilon) + " °C";
-    return r.Epsilon <= in.AccuracyHigh ? epsilon + " ≤ " + accuracy + ": сходимость достигнута."
-                                        : epsilon + " > [ε′]: продолжите расчет.";
+    if (r.Epsilon <= r.Tolerance)
+        return epsilon + " ≤ " + accuracy + ": сходимость достигнута.";
+    return r.Epsilon > r.Tolerance ? epsilon + " > [ε′]: продолжите расчет." : epsilon + ": сходимость не определена.";
 }
 
 // The right column: the next temperature, the convergence and how to go on.

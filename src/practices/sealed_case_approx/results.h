@@ -14,6 +14,7 @@ struct SealedCaseApproxResults {
     double Sigma = 0;       // W/K
     double tNext = 0;       // °C, next approximation
     double Epsilon = 0;     // °C, |tNext − tk|
+    double Tolerance = 0;   // °C, the upper end of the accuracy asked for
 };
 
 // tk is the temperature the last approximation gives: the answer once it has settled.

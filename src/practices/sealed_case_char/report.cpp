@@ -143,13 +143,15 @@ void DrawStoredPoints(ReportView& view, ReportCursor& c, const SealedCaseCharInp
     }
 }
 
-void DrawChartPage(ReportView& view, ReportCursor& c)
+// The chart and its texts stand where they always did, lower by the notices above them.
+void DrawChartPage(ReportView& view, ReportCursor& c, int drop)
 {
     const SealedCaseCharInput& in = view.Doc.SealedCaseChar;
-    const std::array<ChartPoint, 4> points = CharacteristicOf(in);
-    const std::optional<double> found = CrossingAt(points, in.PGiven);
+    const CharacteristicReading& chartData = view.Results.SealedCaseChar.Chart;
+    const std::array<ChartPoint, 4> points = CharacteristicOf(in.CharacteristicPoints, chartData.tc);
+    const std::optional<double>& found = chartData.found;
 
-    c.y = c.hardCopy ? kHardCopyChartTextY : kChartTextY;
+    c.y = (c.hardCopy ? kHardCopyChartTextY : kChartTextY) + drop;
     DrawStoredPoints(view, c, in);
     c.y += 4 * c.lineStep;
     for (const char* line : {"1 - Далее по заданной мощности проведите перпендикулярную линию до пересечения с графиком.",
@@ -164,26 +166,28 @@ void DrawChartPage(ReportView& view, ReportCursor& c)
     Comment(view, c, 0, "Искомая температура - ");
     if (found)
         DrawTextAt(c, view.Colours.AnswerColour, kFoundValueX, c.y, FormatNumber("%G", *found) + " 'C");
-    else if (in.PGiven > points.back().y) {
+    else if (!chartData.known)
+        DrawTextAt(c, view.Colours.AnswerColour, kFoundValueX, c.y, kUndefinedValue);
+    else if (chartData.PGiven > points.back().y) {
         c.y += c.lineStep;
         Comment(view, c, 0, "Заданная мощность больше рассчитанной в третьем расчете: увеличьте шаг Δt_к.");
     }
 
-    const CharacteristicChart chart = LayOutChart(points, c.hardCopy);
+    const CharacteristicChart chart = LayOutChart(points, c.hardCopy, drop);
     DrawCharacteristicChart(c.surface, chart, "t", "P", points);
-    DrawChartReading(c.surface, chart, in.PGiven, found, view.Colours.AnswerColour);
+    DrawChartReading(c.surface, chart, chartData.PGiven, found, view.Colours.AnswerColour);
 }
 
 } // namespace
 
 void ReportSealedCaseChar(ReportView& view, ReportCursor c)
 {
-    DrawSealedCaseHeading(view, c, "(МЕТОД ТЕПЛОВЫХ ХАРАКТЕРИСТИК)");
+    const int drop = DrawSealedCaseHeading(view, c, "(МЕТОД ТЕПЛОВЫХ ХАРАКТЕРИСТИК)");
     view.MarkY = c.y;
     if (view.Doc.Stage >= 0 && view.Doc.Stage < kChartStage)
         DrawCalculationPage(view, c);
     else
-        DrawChartPage(view, c);
+        DrawChartPage(view, c, drop);
 }
 
 } // namespace qor

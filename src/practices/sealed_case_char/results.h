@@ -3,7 +3,18 @@
 #include "practices/sealed_case/sealed_case.h"
 #include "practices/sealed_case_char/input.h"
 
+#include <limits>
+#include <optional>
+
 namespace qor {
+
+// The chart page: the characteristic through the stored calculations, read at the given power.
+struct CharacteristicReading {
+    double tc = 0;               // °C, where the characteristic starts
+    double PGiven = 0;           // W
+    std::optional<double> found; // °C, where the characteristic reaches PGiven
+    bool known = true;           // every point and the power are numbers
+};
 
 // The calculation at one assumed case temperature.
 struct SealedCaseCharResults {
@@ -13,14 +24,15 @@ struct SealedCaseCharResults {
     CaseHeatTransfer Heat;
     CaseConductance Conductance;
     double P = 0; // W, σ · Δt_k
+    CharacteristicReading Chart; // at the chart stage
 };
 
-// The case temperature the characteristic of the stored points gives at the given power; not a
-// number where the characteristic does not reach that power.
-double CaseTemperatureOf(const SealedCaseCharInput& in, const SealedCaseCharResults&);
-
 inline constexpr ResultField<SealedCaseCharInput, SealedCaseCharResults> kSealedCaseCharResults[] = {
-    {{"tk", "t_к", "°C"}, CaseTemperatureOf},
+    // Read off the chart: not a number where the characteristic does not reach the power.
+    {{"tk", "t_к", "°C"},
+     [](const SealedCaseCharInput&, const SealedCaseCharResults& r) {
+         return r.Chart.found.value_or(std::numeric_limits<double>::quiet_NaN());
+     }},
     {{"P1", "P1", "Вт"}, [](const SealedCaseCharInput& in, const SealedCaseCharResults&) { return in.CharacteristicPoints[0].P; }},
     {{"P2", "P2", "Вт"}, [](const SealedCaseCharInput& in, const SealedCaseCharResults&) { return in.CharacteristicPoints[1].P; }},
     {{"P3", "P3", "Вт"}, [](const SealedCaseCharInput& in, const SealedCaseCharResults&) { return in.CharacteristicPoints[2].P; }},

@@ -6,6 +6,8 @@
 #include "report/report_surface.h"
 #include "report/validity.h"
 
+#include <array>
+
 namespace qor {
 
 class ArchiveReader;
@@ -25,9 +27,11 @@ double MeanTemperature(const SealedCaseCharInput& in);
 // The calculation at tc + TemperatureOffset; air is the row at the mean of the case and the
 // medium temperature.
 SealedCaseCharResults CalculateSealedCase(const SealedCaseCharInput& in, const PropertyRow& air);
-// The characteristic through the stored points, from the medium's temperature where the case
-// gives off nothing.
-std::array<ChartPoint, 4> CharacteristicOf(const SealedCaseCharInput& in);
+// The characteristic: from the case at the medium's temperature tc, giving off nothing, through
+// the three stored calculations.
+std::array<ChartPoint, 4> CharacteristicOf(const std::array<CharacteristicPoint, 3>& stored, double tc);
+// The characteristic read at the given power, as the chart page shows it.
+CharacteristicReading ReadCharacteristic(const SealedCaseCharInput& in);
 // Where the convection laws and the air table hold.
 std::span<const DeclaredRange<SealedCaseCharInput, SealedCaseCharResults>> SealedCaseCharRanges();
 

@@ -6,6 +6,7 @@
 #include "support/report_fixture.h"
 
 #include <cmath>
+#include <limits>
 
 namespace qor {
 namespace {
@@ -121,7 +122,8 @@ TEST_F(CoolingChoice, NoRegionWithoutOverheatOrFlux)
     ComputeAndDraw();
     EXPECT_FALSE(Drawn("Точка расчета в области 0"));
     doc.CoolingChoice.t_el = 75;
-    doc.CoolingChoice.BoardCount = 0; // q = 0
+    for (ElementGroup& group : doc.CoolingChoice.Groups)
+        group.Power = 0; // q = 0
     ComputeAndDraw();
     EXPECT_EQ(r.LgQ, -INFINITY);
     EXPECT_TRUE(Fills().empty());
@@ -169,6 +171,13 @@ TEST_P(PressureStep, TakesTheFirstStepThatHoldsThePressure)
 {
     test::ScriptedPrompts prompts;
     EXPECT_EQ(LookupPressureFactor(GetParam().H, prompts), GetParam().Kp);
+    EXPECT_TRUE(prompts.asked.empty());
+}
+
+TEST(PressureFactor, AnUnknownPressureHasAnUnknownFactorWithoutAQuestion)
+{
+    test::ScriptedPrompts prompts;
+    EXPECT_TRUE(std::isnan(LookupPressureFactor(std::numeric_limits<double>::quiet_NaN(), prompts)));
     EXPECT_TRUE(prompts.asked.empty());
 }
 

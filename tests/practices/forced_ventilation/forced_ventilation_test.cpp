@@ -3,6 +3,7 @@
 #include "document/document_fields.h"
 #include "document/practice_registry.h"
 #include "practices/forced_ventilation/forced_ventilation.h"
+#include "support/air_row.h"
 #include "support/report_fixture.h"
 
 #include <algorithm>
@@ -189,19 +190,20 @@ struct Flow {
     double G;   // kg/s
 };
 
-class ForcedVentilationFlow : public ForcedVentilation, public ::testing::WithParamInterface<Flow> {};
+class ForcedVentilationFlow : public ::testing::TestWithParam<Flow> {};
 
-// More power warms the zone, the case and the air; no power leaves air that came in at the
-// medium's temperature as it came; air no warmer than the medium only warms on its way.
+// More power warms the zone, the case and the air; no power (which the pages do not take, the
+// formulas do) leaves air that came in at the medium's temperature as it came; air no warmer
+// than the medium only warms on its way.
 TEST_P(ForcedVentilationFlow, MorePowerWarmsEverything)
 {
-    ForcedVentilationInput& in = doc.ForcedVentilation;
+    ForcedVentilationInput in = ForcedVentilationExample();
     in.tIn = GetParam().tIn;
     in.G = GetParam().G;
     ForcedVentilationResults previous;
     for (const double P : {0.0, 10.0, 50.0, 150.0, 400.0}) {
         in.P = P;
-        ComputeAndDraw();
+        const ForcedVentilationResults r = ComputeForcedVentilationResults(in, test::AirRowAtOrAbove(in.tIn), ReportView::Pi);
         EXPECT_GE(r.tOut, in.tIn) << "P = " << P;
         EXPECT_GE(r.tOuta, in.tc) << "P = " << P;
         if (P > 0) {

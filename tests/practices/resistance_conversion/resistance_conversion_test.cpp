@@ -91,11 +91,16 @@ TEST_F(ResistanceReport, TriangleToStarPage)
     ExpectAt("200.000000", 210, 473, c.AnswerColour);
 }
 
-TEST_F(ResistanceReport, ANonFiniteResultIsDrawnAsUndefined)
+TEST_F(ResistanceReport, AZeroResistanceOfAFileLeavesEveryResultUndefined)
 {
-    // A zero star resistance, as a file may hold it.
+    // A zero star resistance, as a file may hold it: the notice under the title moves the page
+    // down by its three lines and a half.
     Run({0, 0, 0, 100, 50, 0, 0});
-    ExpectAt("не определено", 210, 361, view.Colours.AnswerColour);
+    ExpectAt("R3 = 0 К/Вт: должно быть число больше нуля.", 20, 48, view.Colours.WarningColour);
+    ExpectAt("ЗВЕЗДА -> ТРЕУГОЛЬНИК", 250, 32 + 40, view.Colours.CommentColour);
+    const auto undefined = std::ranges::count(surface.Items(), std::string("не определено"), &DrawnItem::text);
+    EXPECT_EQ(undefined, 4); // the sum and the three resistances
+    ExpectAt("не определено", 210, 277 + 12 + 40, view.Colours.AnswerColour);
 }
 
 } // namespace

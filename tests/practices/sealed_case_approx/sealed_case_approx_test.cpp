@@ -3,6 +3,7 @@
 #include "document/practice_registry.h"
 #include "practices/sealed_case_approx/sealed_case_approx.h"
 #include "report/repaint.h"
+#include "support/air_row.h"
 #include "support/block_bytes.h"
 #include "support/report_fixture.h"
 
@@ -135,14 +136,15 @@ TEST_F(SealedCaseApprox, NoPowerGivesTheMediumTemperatureAndTheLimitOfTheRadiati
     EXPECT_FALSE(AnyNonFiniteText());
 }
 
-TEST_F(SealedCaseApprox, ACaseColderThanTheMediumTakesTheCoefficientsOfItsHead)
+// The pages take no negative power; the formulas alone still cool a case below the medium.
+TEST(SealedCaseApproxFormulas, ACaseColderThanTheMediumTakesTheCoefficientsOfItsHead)
 {
-    doc.SealedCaseApprox.P = -38;
-    ComputeAndDraw();
+    SealedCaseApproxInput in = SealedCaseApproxExample();
+    in.P = -38;
+    const SealedCaseApproxResults r = ApproximateSealedCase(in, false, {}, test::AirRowAtOrAbove(in.tc));
     EXPECT_NEAR(r.Heat.DeltaTk, -15.432099, 1e-6);
     EXPECT_GT(r.Heat.AlphaSide, 0);
     EXPECT_LT(r.tNext, 25);
-    EXPECT_FALSE(AnyNonFiniteText());
 }
 
 struct Verdict {

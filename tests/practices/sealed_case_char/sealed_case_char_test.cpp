@@ -2,8 +2,10 @@
 #include "document/calculation_file.h"
 #include "document/practice_registry.h"
 #include "practices/sealed_case_char/sealed_case_char.h"
+#include "report/continue_command.h"
 #include "report/number_format.h"
 #include "report/repaint.h"
+#include "support/air_row.h"
 #include "support/block_bytes.h"
 #include "support/report_fixture.h"
 
@@ -181,9 +183,9 @@ TEST_F(SealedCaseChar, TheChartStartsAtTheMediumTemperatureAndMarksEveryPoint)
 
 TEST_F(SealedCaseChar, AGivenPowerOnTheCurveIsReadOffIt)
 {
+    in.PGiven = 35;
     ComputeAndDraw();
     Continue(3);
-    in.PGiven = 35;
     DrawPage();
     const ColourRoles& c = view.Colours;
     // Between (29, 25.167124) and (31, 40.252828).
@@ -210,6 +212,27 @@ TEST_F(SealedCaseChar, AGivenPowerOnTheCurveIsReadOffIt)
     EXPECT_EQ((level + 2)->x, x - 2);
 }
 
+// A given power outside its field, as a file may hold it: the characteristic stands, the
+// temperature read off it is not defined, and the chart with its texts moves below the notice.
+TEST_F(SealedCaseChar, AGivenPowerOutsideItsFieldReadsNothingBelowTheNotice)
+{
+    in.PGiven = -85;
+    ComputeAndDraw();
+    for (int i = 0; i < 3; ++i)
+        ContinueCalculation(view);
+    DrawPage();
+    constexpr int kNotice = 16 + 16 + 8; // the heading, one line and half a line
+    EXPECT_EQ(Find("Первый расчет :").y, 600 + kNotice);
+    EXPECT_EQ(OfKind("fill").front().y, 120 + kNotice);
+    EXPECT_EQ(OfKind("ellipse").size(), 4u);
+    const DrawnItem found = Find("Искомая температура - ");
+    const DrawnItem undefined = Find(kUndefinedValue);
+    EXPECT_EQ(undefined.y, found.y);
+    EXPECT_EQ(undefined.colour, view.Colours.AnswerColour);
+    EXPECT_FALSE(Drawn("Заданная мощность больше рассчитанной в третьем расчете: увеличьте шаг Δt_к."));
+    EXPECT_TRUE(Drawn("Заданная мощность - -85 Вт")); // as the file has it
+}
+
 TEST_F(SealedCaseChar, OnHardCopyTheChartAndItsTextsAreLower)
 {
     ComputeAndDraw();
@@ -221,20 +244,16 @@ TEST_F(SealedCaseChar, OnHardCopyTheChartAndItsTextsAreLower)
     EXPECT_EQ(frame.text, "640 530");
 }
 
-TEST_F(SealedCaseChar, NoOverheatStepTakesTheLimitOfTheRadiationFunction)
+// Where every characteristic starts: the case at the medium's temperature (the pages take no
+// step of zero, which would give nothing else).
+TEST(SealedCaseCharFormulas, NoOverheatTakesTheLimitOfTheRadiationFunction)
 {
-    in.TemperatureStep = 0;
+    SealedCaseCharInput in = SealedCaseCharExample();
     in.TemperatureOffset = 0;
-    ComputeAndDraw();
+    const SealedCaseCharResults r = CalculateSealedCase(in, test::AirRowAtOrAbove(MeanTemperature(in)));
     EXPECT_EQ(r.Heat.DeltaTk, 0);
     EXPECT_NEAR(r.Heat.F, 4 * 5.67 * std::pow(2.98, 3) / 100, 1e-12);
     EXPECT_EQ(r.P, 0);
-    Continue(3);
-    DrawPage();
-    EXPECT_TRUE(std::ranges::none_of(surface.Items(), [](const DrawnItem& item) {
-        return item.text.find("nan") != std::string::npos || item.text.find("inf") != std::string::npos;
-    }));
-    EXPECT_TRUE(Drawn("25 'C")); // all three points at the medium temperature
 }
 
 TEST_F(SealedCaseChar, ALargeStepGoesOverToTheThirdPowerLaw)
