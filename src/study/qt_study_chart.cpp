@@ -243,8 +243,7 @@ void DrawCursor(QPainter& painter, const StudyChartLayout& layout, const Study& 
 
 double StudyChartLayout::InputAt(double px) const
 {
-    const double t = std::clamp((px - plot.left()) / plot.width(), 0.0, 1.0);
-    return x.log ? x.low * std::pow(x.high / x.low, t) : x.low + t * (x.high - x.low);
+    return AxisValue(x, std::clamp((px - plot.left()) / plot.width(), 0.0, 1.0));
 }
 
 double StudyChartLayout::Px(double input) const
@@ -301,18 +300,25 @@ void DrawStudyChart(QPainter& painter, const QRectF& area, const Study& study, c
     painter.restore();
 }
 
+bool IsStudySuffix(const QString& suffix)
+{
+    return suffix == "csv" || suffix == "txt" || IsDrawingSuffix(suffix);
+}
+
+std::optional<QByteArray> StudyFileBytes(const QString& suffix, const Study& study, const StudyMarks& marks)
+{
+    if (suffix == "csv" || suffix == "txt")
+        return QByteArray::fromStdString(suffix == "csv" ? StudyCsv(study) : StudyListing(study));
+    const QRectF area(QPointF(0, 0), QSizeF(kStudyChartSize));
+    return EncodeDrawing(suffix, kStudyChartSize, [&](QPainter& painter) { DrawStudyChart(painter, area, study, marks); });
+}
+
 std::optional<QString> WriteStudy(const QString& path, const Study& study, const StudyMarks& marks)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == "csv" || suffix == "txt") {
-        const std::string text = suffix == "csv" ? StudyCsv(study) : StudyListing(study);
-        return WriteWhole(path, QByteArray::fromStdString(text));
-    }
-    if (!IsDrawingSuffix(suffix))
+    if (!IsStudySuffix(suffix))
         return QStringLiteral("unknown output type \"%1\": use .csv, .txt, .png, .svg or .pdf").arg(suffix);
-    const QRectF area(QPointF(0, 0), QSizeF(kStudyChartSize));
-    const auto data = EncodeDrawing(suffix, kStudyChartSize,
-                                    [&](QPainter& painter) { DrawStudyChart(painter, area, study, marks); });
+    const auto data = StudyFileBytes(suffix, study, marks);
     if (!data)
         return QStringLiteral("the study could not be drawn into %1").arg(path);
     return WriteWhole(path, *data);
