@@ -231,12 +231,24 @@ void DrawCursor(QPainter& painter, const StudyChartLayout& layout, const Study& 
         width = std::max(width, metrics.horizontalAdvance(line));
     const double px = layout.Px(input);
     const double left = px + width + 16 < layout.plot.right() ? px + 6 : px - width - 16;
-    const QRectF box(left, layout.plot.top() + 6, width + 10, lines.size() * 16 + 6);
+    const double step = metrics.lineSpacing();
+    const QRectF box(left, layout.plot.top() + 6, width + 10, lines.size() * step + 6);
     painter.fillRect(box, QColor(255, 255, 240));
     painter.setPen(QColor(120, 120, 120));
     painter.drawRect(box);
     painter.setPen(Qt::black);
-    painter.drawText(box.adjusted(5, 3, -5, -3), Qt::AlignLeft | Qt::AlignTop, lines.join('\n'));
+    // Line by line: a sign taken from a fallback font (the prime of ε′) would make its line taller.
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        painter.drawText(QRectF(box.left() + 5, box.top() + 3 + i * step, width, step), Qt::AlignLeft | Qt::AlignVCenter,
+                         lines[i]);
+}
+
+// Saves the painter's state for the chart's own, which the caller restores.
+void BeginChart(QPainter& painter)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(PageQFont(PageFont::Default));
 }
 
 } // namespace
@@ -274,9 +286,7 @@ StudyChartLayout LayOutStudyChart(const QRectF& area, const Study& study)
 
 void DrawStudyChart(QPainter& painter, const QRectF& area, const Study& study, const StudyMarks& marks)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(PageQFont(PageFont::Default));
+    BeginChart(painter);
     painter.fillRect(area, Qt::white);
     const StudyChartLayout layout = LayOutStudyChart(area, study);
     painter.setPen(Qt::black);
@@ -295,8 +305,15 @@ void DrawStudyChart(QPainter& painter, const QRectF& area, const Study& study, c
     painter.restore();
     if (marks.goal)
         DrawGoal(painter, layout, *marks.goal);
+    painter.restore();
     if (marks.cursor)
-        DrawCursor(painter, layout, study, *marks.cursor);
+        DrawStudyCursor(painter, area, study, *marks.cursor);
+}
+
+void DrawStudyCursor(QPainter& painter, const QRectF& area, const Study& study, double input)
+{
+    BeginChart(painter);
+    DrawCursor(painter, LayOutStudyChart(area, study), study, input);
     painter.restore();
 }
 

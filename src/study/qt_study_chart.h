@@ -37,6 +37,9 @@ inline constexpr QSize kStudyChartSize{900, 560}; // of exported pictures, in pi
 StudyChartLayout LayOutStudyChart(const QRectF& area, const Study& study);
 
 void DrawStudyChart(QPainter& painter, const QRectF& area, const Study& study, const StudyMarks& marks);
+// The cursor with its read-out alone: a screen keeps the rest of the chart drawn and lays this
+// over it as the cursor moves.
+void DrawStudyCursor(QPainter& painter, const QRectF& area, const Study& study, double input);
 
 // A study goes out as the chart (png, svg, pdf) or the table (csv, txt).
 bool IsStudySuffix(const QString& suffix);

@@ -30,10 +30,24 @@ QSize StudyChartView::sizeHint() const
     return kStudyChartSize;
 }
 
+const QImage& StudyChartView::Background(qreal pixelRatio)
+{
+    const QSize pixels = size() * pixelRatio;
+    if (background_.size() == pixels && background_.devicePixelRatio() == pixelRatio)
+        return background_;
+    background_ = QImage(pixels, QImage::Format_RGB32);
+    background_.setDevicePixelRatio(pixelRatio);
+    QPainter painter(&background_);
+    DrawStudyChart(painter, QRectF(rect()), study_, {marks_.current, std::nullopt, marks_.goal});
+    return background_;
+}
+
 void StudyChartView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    DrawStudyChart(painter, QRectF(rect()), study_, marks_);
+    painter.drawImage(QPointF(0, 0), Background(devicePixelRatio()));
+    if (marks_.cursor)
+        DrawStudyCursor(painter, QRectF(rect()), study_, *marks_.cursor);
 }
 
 void StudyChartView::mouseMoveEvent(QMouseEvent* event)

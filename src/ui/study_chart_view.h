@@ -1,8 +1,9 @@
 #pragma once
-// A study's chart on the screen, drawn whole at every paint; the mouse over the plot moves the
-// cursor and its read-out.
+// A study's chart on the screen; the mouse over the plot moves the cursor and its read-out. The
+// chart is kept drawn without the cursor, so that moving it costs a copy and the read-out.
 #include "study/qt_study_chart.h"
 
+#include <QImage>
 #include <QWidget>
 
 namespace qor {
@@ -29,8 +30,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // The chart without the cursor at the widget's size and the screen's pixel ratio.
+    const QImage& Background(qreal pixelRatio);
+
     Study study_;
     StudyMarks marks_;
+    QImage background_;
 };
 
 } // namespace qor

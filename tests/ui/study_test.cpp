@@ -242,6 +242,31 @@ void StudyTests::anExampleStudiedFromTheCommandIsDrawnListedSavedAndRemembered()
     QCOMPARE(png.size(), kStudyChartSize);
     QVERIFY(PixelsOf(png, kFirstCurve) > 100);
 
+    // A file that cannot be written is left as it was, and the message says why.
+    QFile locked(TempPath("locked.csv"));
+    QVERIFY(locked.open(QIODevice::WriteOnly));
+    locked.write("kept");
+    locked.close();
+    QVERIFY(locked.setPermissions(QFileDevice::ReadOwner));
+    Watchdog().Expect([&](QWidget* modal) {
+        // Accepted from the event loop: the question it asks is answered by the next turn.
+        modal->findChild<QLineEdit*>("fileNameEdit")->setText(locked.fileName());
+        QMetaObject::invokeMethod(modal, "accept", Qt::QueuedConnection);
+    });
+    Watchdog().Expect([](QWidget* modal) { Press(modal, QDialogButtonBox::Yes); }); // replace it?
+    Watchdog().Expect([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QVERIFY2(box->text().startsWith("Не удалось сохранить исследование в файл \"" + locked.fileName() + "\""),
+                 qPrintable(box->text()));
+        QVERIFY2(box->text().endsWith("Прежнее содержимое файла не изменено."), qPrintable(box->text()));
+        box->accept();
+    });
+    window->findChild<QPushButton*>("save")->click();
+    VerifyModals();
+    QVERIFY(locked.open(QIODevice::ReadOnly));
+    QCOMPARE(locked.readAll(), QByteArray("kept"));
+
     // Copied and printed as shown.
     window->findChild<QPushButton*>("copy")->click();
     QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), png.convertToFormat(QImage::Format_RGB32));
@@ -294,6 +319,7 @@ void StudyTests::theSliderAndTheMouseMoveTheCursor()
     QVERIFY(chart->Marks().cursor);
     QCOMPARE(*chart->Marks().cursor, std::sqrt(1000.0)); // halfway on a log axis from 1 to 1000
     QVERIFY(chart->grab().toImage() != still);
+    SaveScreenshot(*window, "study_window_log.png");
 
     const StudyChartLayout layout = chart->Layout();
     const QPoint over(static_cast<int>(layout.plot.left() + layout.plot.width() / 4), static_cast<int>(layout.plot.center().y()));
