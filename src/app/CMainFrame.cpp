@@ -18,6 +18,7 @@
 #include "ui/page_output.h"
 #include "ui/recent_files.h"
 #include "ui/save_question.h"
+#include "ui/study_flow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -99,6 +100,7 @@ QAction* CMainFrame::AddCommand(int command)
     case kFileSaveAs: connect(action, &QAction::triggered, this, &CMainFrame::SaveAs); break;
     case kAppExit: connect(action, &QAction::triggered, this, &QWidget::close); break;
     case kContinueCalculation: connect(action, &QAction::triggered, this, &CMainFrame::ContinueCalculation); break;
+    case kStudy: connect(action, &QAction::triggered, this, &CMainFrame::Study); break;
     case kAppAbout: connect(action, &QAction::triggered, this, &CMainFrame::About); break;
     case kHelpContents:
     case kHelpContext: connect(action, &QAction::triggered, this, [this, command] { ShowHelp(command); }); break;
@@ -141,6 +143,7 @@ void CMainFrame::CreateMenu()
     viewMenu->addSeparator();
     viewMenu->addActions(view_->ZoomActions());
 
+    bar->addMenu("Расчет")->addAction(Action(kStudy));
     QMenu* service = bar->addMenu("Сервис");
     service->addAction(Action(kOptions));
     QMenu* editors = service->addMenu("Редактор материалов");
@@ -249,8 +252,9 @@ void CMainFrame::Activate()
 void CMainFrame::UpdateCommands()
 {
     const bool canContinue = CanContinue(report_);
+    const bool calculation = FindPractice(doc_.PracticeType) != nullptr;
     for (const auto& [command, action] : actions_)
-        action->setEnabled(IsCommandEnabled(command, report_.ViewMode, canContinue));
+        action->setEnabled(IsCommandEnabled(command, report_.ViewMode, canContinue, calculation));
     ShowRangesLeft();
 }
 
@@ -377,6 +381,12 @@ void CMainFrame::ContinueCalculation()
     CheckModified();
     UpdateCommands(); // a check may have abandoned the calculation
     view_->viewport()->update();
+}
+
+void CMainFrame::Study()
+{
+    if (Allowed(kStudy))
+        OpenStudy(report_, this);
 }
 
 void CMainFrame::ShowHelp(int command)

@@ -55,6 +55,7 @@ public:
     bool Save();
     bool SaveAs();
     void ContinueCalculation();
+    void Study();
     void ShowHelp(int command);
     void About();
     void UpdateCommands();

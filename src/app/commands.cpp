@@ -39,13 +39,15 @@ constexpr std::array kCommands{
                 "Редактировать библиотеку - Удельная теплоемкость в кал/г град", " Редактировать библиотеку"},
     CommandText{kContinueCalculation, "Продолжить расчет", "N", "Продолжение расчета в 6,7,8 практике (N)",
                 " Продолжить расчет"},
+    CommandText{kStudy, "Исследование…\tF9", "F9",
+                "Исследовать, как результаты расчета зависят от одного из исходных данных (F9)", "Исследование"},
     CommandText{kHelpContents, "Помощь", "", "Описание программы (F1)", ""},
     CommandText{kAppAbout, "О программе...", "", "Информация о программе", " О программе"},
     CommandText{kHelpContext, "", "F1", "Display help for current task or command", "Help"},
 };
 
-constexpr std::array<int, 15> kToolbar{kFileNew, 0, kFileOpen, kFileSave, 0, kEditCopy, 0, kOptions, 0,
-                                       kContinueCalculation, 0, kFilePrint, kFilePrintPreview, 0, kAppAbout};
+constexpr std::array<int, 16> kToolbar{kFileNew, 0, kFileOpen, kFileSave, 0, kEditCopy, 0, kOptions, 0,
+                                       kContinueCalculation, kStudy, 0, kFilePrint, kFilePrintPreview, 0, kAppAbout};
 
 constexpr std::array kRuledByViewMode{kFileNew,      kFileOpen,       kFileSave,
                                       kFileSaveAs,   kFilePageSetup,  kFilePrint,
@@ -70,11 +72,13 @@ std::span<const int> ToolbarLayout()
     return kToolbar;
 }
 
-bool IsCommandEnabled(int id, int viewMode, bool canContinue)
+bool IsCommandEnabled(int id, int viewMode, bool canContinue, bool calculation)
 {
     const bool report = viewMode != kStartPageMode;
     if (id == kContinueCalculation)
         return report && canContinue;
+    if (id == kStudy)
+        return report && calculation;
     if (std::ranges::find(kRuledByViewMode, static_cast<Command>(id)) != kRuledByViewMode.end())
         return report;
     return true;

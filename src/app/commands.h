@@ -28,6 +28,7 @@ enum Command : int {
     kEditInsulatorConductivity = 306,
     kEditSpecificHeat = 354,
     kContinueCalculation = 139,
+    kStudy = 140,
 };
 
 struct CommandText {
@@ -45,7 +46,7 @@ const CommandText& FindCommandText(int id);
 std::span<const int> ToolbarLayout();
 
 // The view's decision for the commands it rules; the others are always enabled. The continue
-// command also needs a calculation that can go on.
-bool IsCommandEnabled(int id, int viewMode, bool canContinue);
+// command also needs a calculation that can go on, a study a calculation chosen.
+bool IsCommandEnabled(int id, int viewMode, bool canContinue, bool calculation);
 
 } // namespace qor

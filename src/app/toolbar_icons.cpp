@@ -85,6 +85,21 @@ void DrawContinue(QPainter& p)
                             QPoint(1, 9)}));
 }
 
+void DrawStudy(QPainter& p)
+{
+    // Axes with a rising curve and the cursor across it.
+    p.setPen(kInk);
+    p.drawLine(1, 0, 1, 14);
+    p.drawLine(1, 14, 15, 14);
+    p.setPen(kGrey);
+    p.drawLine(10, 1, 10, 13);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kBlue, 1.5));
+    QPainterPath curve(QPointF(2, 12));
+    curve.cubicTo(QPointF(7, 12), QPointF(9, 9), QPointF(15, 2));
+    p.drawPath(curve);
+}
+
 void DrawPrint(QPainter& p)
 {
     p.setPen(kInk);
@@ -132,6 +147,7 @@ QIcon ToolbarIcon(int command)
     case kEditCopy: draw = DrawCopy; break;
     case kOptions: draw = DrawOptions; break;
     case kContinueCalculation: draw = DrawContinue; break;
+    case kStudy: draw = DrawStudy; break;
     case kFilePrint: draw = DrawPrint; break;
     case kFilePrintPreview: draw = DrawPreview; break;
     case kAppAbout: draw = DrawAbout; break;

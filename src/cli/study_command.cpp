@@ -5,7 +5,6 @@
 #include "study/qt_study_chart.h"
 #include "study/study_units.h"
 
-#include <algorithm>
 #include <iostream>
 
 namespace qor {
@@ -23,18 +22,12 @@ std::optional<StudyGoal> SeekAskedGoal(const StudyEvaluator& evaluator, const St
 {
     if (!options.goalTarget)
         return std::nullopt;
-    const auto result = std::find_if(study.results.begin(), study.results.end(),
-                                     [&](const ResultInfo& r) { return options.goalResult == r.key; });
-    if (result == study.results.end()) {
+    const std::optional<std::size_t> index = FindResult(study, options.goalResult);
+    if (!index) {
         fault = "the goal's result \"" + options.goalResult + "\" is not among the results of the study";
         return std::nullopt;
     }
-    const std::size_t index = static_cast<std::size_t>(result - study.results.begin());
-    const GoalAnswer answer = SeekGoal(evaluator, study, index, *options.goalTarget);
-    StudyGoal goal{index, *options.goalTarget, std::nullopt, GoalAnswerText(study, index, *options.goalTarget, answer)};
-    if (answer.reached)
-        goal.input = answer.input;
-    return goal;
+    return SeekStudyGoal(evaluator, study, *index, *options.goalTarget);
 }
 
 } // namespace
@@ -68,7 +61,7 @@ int StudyCommand(const CQORDoc& doc, const RenderOptions& options)
         return Fail(error->toStdString());
     if (marks.goal)
         std::cout << marks.goal->text << '\n';
-    const auto warned = std::count_if(study.points.begin(), study.points.end(), [](const StudyPoint& p) { return p.warned; });
+    const std::size_t warned = WarnedPoints(study);
     if (warned > 0)
         std::cerr << "warning: " << warned << " of " << study.points.size()
                   << " points use a formula outside its range\n";

@@ -74,4 +74,11 @@ double AxisFraction(const AxisSpan& axis, double value)
     return (value - axis.low) / (axis.high - axis.low);
 }
 
+double AxisValue(const AxisSpan& axis, double fraction)
+{
+    if (axis.log)
+        return axis.low * std::pow(axis.high / axis.low, fraction);
+    return axis.low + fraction * (axis.high - axis.low);
+}
+
 } // namespace qor

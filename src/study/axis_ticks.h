@@ -18,5 +18,7 @@ AxisSpan SpanOf(const std::vector<double>& values, bool log, int most = 8);
 
 // Where a value lies along the axis, 0 at low and 1 at high.
 double AxisFraction(const AxisSpan& axis, double value);
+// The value at a place along the axis: the inverse of AxisFraction.
+double AxisValue(const AxisSpan& axis, double fraction);
 
 } // namespace qor

@@ -92,4 +92,13 @@ std::string GoalAnswerText(const Study& study, std::size_t result, double target
            FormatNumber("%G", answer.greatest) + UnitSuffix(r.unit) + ")";
 }
 
+StudyGoal SeekStudyGoal(const StudyEvaluator& evaluator, const Study& study, std::size_t result, double target)
+{
+    const GoalAnswer answer = SeekGoal(evaluator, study, result, target);
+    StudyGoal goal{result, target, std::nullopt, GoalAnswerText(study, result, target, answer)};
+    if (answer.reached)
+        goal.input = answer.input;
+    return goal;
+}
+
 } // namespace qor

@@ -2,6 +2,7 @@
 // The input value at which a result of a study reaches a target: bracketed on the study's
 // points, narrowed by bisection and checked by one more computation.
 #include "study/study.h"
+#include "study/study_marks.h"
 
 #include <optional>
 
@@ -23,5 +24,8 @@ GoalAnswer SeekGoal(const StudyEvaluator& evaluator, const Study& study, std::si
 
 // "t_К = 60 °C при P = 123.4 Вт" or "t_К = 60 °C: в диапазоне не достигается (от 20 до 50 °C)"
 std::string GoalAnswerText(const Study& study, std::size_t result, double target, const GoalAnswer& answer);
+
+// The goal as the chart marks it: sought, and its answer written.
+StudyGoal SeekStudyGoal(const StudyEvaluator& evaluator, const Study& study, std::size_t result, double target);
 
 } // namespace qor

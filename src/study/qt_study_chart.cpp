@@ -246,20 +246,31 @@ void DrawCursor(QPainter& painter, const StudyChartLayout& layout, const Study& 
         width = std::max(width, metrics.horizontalAdvance(line));
     const double px = layout.Px(input);
     const double left = px + width + 16 < layout.plot.right() ? px + 6 : px - width - 16;
-    const QRectF box(left, layout.plot.top() + 6, width + 10, lines.size() * 16 + 6);
+    const double step = metrics.lineSpacing();
+    const QRectF box(left, layout.plot.top() + 6, width + 10, lines.size() * step + 6);
     painter.fillRect(box, QColor(255, 255, 240));
     painter.setPen(QColor(120, 120, 120));
     painter.drawRect(box);
     painter.setPen(Qt::black);
-    painter.drawText(box.adjusted(5, 3, -5, -3), Qt::AlignLeft | Qt::AlignTop, lines.join('\n'));
+    // Line by line: a sign taken from a fallback font (the prime of ε′) would make its line taller.
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        painter.drawText(QRectF(box.left() + 5, box.top() + 3 + i * step, width, step), Qt::AlignLeft | Qt::AlignVCenter,
+                         lines[i]);
+}
+
+// Saves the painter's state for the chart's own, which the caller restores.
+void BeginChart(QPainter& painter)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(PageQFont(PageFont::Default));
 }
 
 } // namespace
 
 double StudyChartLayout::InputAt(double px) const
 {
-    const double t = std::clamp((px - plot.left()) / plot.width(), 0.0, 1.0);
-    return x.log ? x.low * std::pow(x.high / x.low, t) : x.low + t * (x.high - x.low);
+    return AxisValue(x, std::clamp((px - plot.left()) / plot.width(), 0.0, 1.0));
 }
 
 double StudyChartLayout::Px(double input) const
@@ -290,9 +301,7 @@ StudyChartLayout LayOutStudyChart(const QRectF& area, const Study& study)
 
 void DrawStudyChart(QPainter& painter, const QRectF& area, const Study& study, const StudyMarks& marks)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(PageQFont(PageFont::Default));
+    BeginChart(painter);
     painter.fillRect(area, Qt::white);
     const StudyChartLayout layout = LayOutStudyChart(area, study);
     painter.setPen(Qt::black);
@@ -315,23 +324,37 @@ void DrawStudyChart(QPainter& painter, const QRectF& area, const Study& study, c
         DrawCurrentLabel(painter, layout, *marks.current);
     if (marks.goal)
         DrawGoal(painter, layout, *marks.goal);
-    if (marks.cursor)
-        DrawCursor(painter, layout, study, *marks.cursor);
     painter.restore();
+    if (marks.cursor)
+        DrawStudyCursor(painter, area, study, *marks.cursor);
+}
+
+void DrawStudyCursor(QPainter& painter, const QRectF& area, const Study& study, double input)
+{
+    BeginChart(painter);
+    DrawCursor(painter, LayOutStudyChart(area, study), study, input);
+    painter.restore();
+}
+
+bool IsStudySuffix(const QString& suffix)
+{
+    return suffix == "csv" || suffix == "txt" || IsDrawingSuffix(suffix);
+}
+
+std::optional<QByteArray> StudyFileBytes(const QString& suffix, const Study& study, const StudyMarks& marks)
+{
+    if (suffix == "csv" || suffix == "txt")
+        return QByteArray::fromStdString(suffix == "csv" ? StudyCsv(study) : StudyListing(study));
+    const QRectF area(QPointF(0, 0), QSizeF(kStudyChartSize));
+    return EncodeDrawing(suffix, kStudyChartSize, [&](QPainter& painter) { DrawStudyChart(painter, area, study, marks); });
 }
 
 std::optional<QString> WriteStudy(const QString& path, const Study& study, const StudyMarks& marks)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == "csv" || suffix == "txt") {
-        const std::string text = suffix == "csv" ? StudyCsv(study) : StudyListing(study);
-        return WriteWhole(path, QByteArray::fromStdString(text));
-    }
-    if (!IsDrawingSuffix(suffix))
+    if (!IsStudySuffix(suffix))
         return QStringLiteral("unknown output type \"%1\": use .csv, .txt, .png, .svg or .pdf").arg(suffix);
-    const QRectF area(QPointF(0, 0), QSizeF(kStudyChartSize));
-    const auto data = EncodeDrawing(suffix, kStudyChartSize,
-                                    [&](QPainter& painter) { DrawStudyChart(painter, area, study, marks); });
+    const auto data = StudyFileBytes(suffix, study, marks);
     if (!data)
         return QStringLiteral("the study could not be drawn into %1").arg(path);
     return WriteWhole(path, *data);

@@ -5,7 +5,9 @@
 // current value, the cursor and the goal.
 #include "study/axis_ticks.h"
 #include "study/study.h"
+#include "study/study_marks.h"
 
+#include <QByteArray>
 #include <QRectF>
 #include <QString>
 #include <optional>
@@ -13,19 +15,6 @@
 class QPainter;
 
 namespace qor {
-
-struct StudyGoal {
-    std::size_t result = 0;
-    double target = 0;
-    std::optional<double> input; // where it is reached
-    std::string text;            // the answer as the chart writes it under the plot
-};
-
-struct StudyMarks {
-    std::optional<double> current; // the input's value in the calculation
-    std::optional<double> cursor;  // the slider's or the mouse's input, with the values there
-    std::optional<StudyGoal> goal;
-};
 
 struct UnitAxis {
     std::string unit;
@@ -48,9 +37,16 @@ inline constexpr QSize kStudyChartSize{900, 560}; // of exported pictures, in pi
 StudyChartLayout LayOutStudyChart(const QRectF& area, const Study& study);
 
 void DrawStudyChart(QPainter& painter, const QRectF& area, const Study& study, const StudyMarks& marks);
+// The cursor with its read-out alone: a screen keeps the rest of the chart drawn and lays this
+// over it as the cursor moves.
+void DrawStudyCursor(QPainter& painter, const QRectF& area, const Study& study, double input);
 
-// Writes the chart (.png, .svg, .pdf) or the table (.csv, .txt) by the path's extension; the
-// reason on failure.
+// A study goes out as the chart (png, svg, pdf) or the table (csv, txt).
+bool IsStudySuffix(const QString& suffix);
+// The file's bytes for a study suffix; nullopt when the chart could not be drawn.
+std::optional<QByteArray> StudyFileBytes(const QString& suffix, const Study& study, const StudyMarks& marks);
+
+// Writes the chart or the table by the path's extension; the reason on failure.
 std::optional<QString> WriteStudy(const QString& path, const Study& study, const StudyMarks& marks);
 
 } // namespace qor

@@ -123,4 +123,24 @@ Study RunStudy(const StudyEvaluator& evaluator, const StudyRange& range)
     return study;
 }
 
+std::optional<std::size_t> FindResult(const Study& study, const std::string& key)
+{
+    const auto found = std::ranges::find_if(study.results, [&](const ResultInfo& r) { return key == r.key; });
+    if (found == study.results.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - study.results.begin());
+}
+
+std::size_t GapPoints(const Study& study)
+{
+    return std::ranges::count_if(study.points, [](const StudyPoint& point) {
+        return std::ranges::any_of(point.values, [](double v) { return !std::isfinite(v); });
+    });
+}
+
+std::size_t WarnedPoints(const Study& study)
+{
+    return std::ranges::count_if(study.points, &StudyPoint::warned);
+}
+
 } // namespace qor

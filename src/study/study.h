@@ -8,6 +8,7 @@
 #include "study/document_results.h"
 #include "study/study_range.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -67,5 +68,12 @@ std::variant<StudyEvaluator, std::string> MakeEvaluator(const CQORDoc& doc, cons
 
 // Every point of the range.
 Study RunStudy(const StudyEvaluator& evaluator, const StudyRange& range);
+
+// The place of a result among the study's, by its ASCII name.
+std::optional<std::size_t> FindResult(const Study& study, const std::string& key);
+
+// The points that miss a value of some result, and those computed outside a formula's range.
+std::size_t GapPoints(const Study& study);
+std::size_t WarnedPoints(const Study& study);
 
 } // namespace qor

@@ -58,14 +58,6 @@ std::optional<double> CellNumber(const std::string& cell)
     return value;
 }
 
-std::vector<std::string> Titles(const Study& study)
-{
-    std::vector<std::string> titles{ColumnTitle(study.field.key, DisplayUnit(study.field.unit))};
-    for (const ResultInfo& result : study.results)
-        titles.push_back(ColumnTitle(result.name, result.unit));
-    return titles;
-}
-
 } // namespace
 
 std::string ColumnTitle(const char* name, const std::string& unit)
@@ -73,10 +65,18 @@ std::string ColumnTitle(const char* name, const std::string& unit)
     return unit.empty() ? std::string(name) : std::string(name) + ", " + unit;
 }
 
+std::vector<std::string> StudyColumnTitles(const Study& study)
+{
+    std::vector<std::string> titles{ColumnTitle(study.field.key, DisplayUnit(study.field.unit))};
+    for (const ResultInfo& result : study.results)
+        titles.push_back(ColumnTitle(result.name, result.unit));
+    return titles;
+}
+
 std::string StudyCsv(const Study& study)
 {
     std::string csv;
-    for (const std::string& title : Titles(study))
+    for (const std::string& title : StudyColumnTitles(study))
         csv += Quoted(title) + ",";
     csv += Quoted(kWarnedColumn) + "\n";
     for (const StudyPoint& point : study.points) {
@@ -114,7 +114,7 @@ std::optional<StudyTable> ReadStudyCsv(const std::string& text)
 std::string StudyListing(const Study& study)
 {
     std::ostringstream out;
-    for (const std::string& title : Titles(study))
+    for (const std::string& title : StudyColumnTitles(study))
         out << title << '\t';
     out << '\n';
     for (const StudyPoint& point : study.points) {

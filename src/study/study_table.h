@@ -23,5 +23,7 @@ std::string StudyListing(const Study& study);
 
 // "t_К, °C" — a column's or an axis's name.
 std::string ColumnTitle(const char* name, const std::string& unit);
+// The input's column, then one for each result.
+std::vector<std::string> StudyColumnTitles(const Study& study);
 
 } // namespace qor

@@ -1,6 +1,7 @@
 #include "ui/catalogue_dialog.h"
 
 #include "document/practice_registry.h"
+#include "ui/ok_cancel.h"
 #include <QImage>
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -180,11 +180,7 @@ CatalogueDialog::CatalogueDialog(int selected, bool loadExamples,
     setWindowTitle("Новый расчет");
     tabs_->addTab(general_, "Общий раздел");
     tabs_->addTab(schematic_, "Схемотехнический раздел");
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText("OK");
-    buttons->button(QDialogButtonBox::Cancel)->setText("Отмена");
-    connect(buttons, &QDialogButtonBox::accepted, this, &CatalogueDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CatalogueDialog::reject);
+    QDialogButtonBox* buttons = OkCancelButtons(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addWidget(buttons);

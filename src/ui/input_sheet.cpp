@@ -1,11 +1,11 @@
 #include "ui/input_sheet.h"
 
 #include "ui/message_box.h"
+#include "ui/ok_cancel.h"
 
 #include <QDialogButtonBox>
 #include <QIntValidator>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -89,11 +89,7 @@ InputSheet::InputSheet(const QString& caption, QWidget* parent) : QDialog(parent
 {
     setWindowTitle(caption);
     tabs_->setUsesScrollButtons(false); // every page caption stays readable
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText("OK");
-    buttons->button(QDialogButtonBox::Cancel)->setText("Отмена");
-    connect(buttons, &QDialogButtonBox::accepted, this, &InputSheet::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &InputSheet::reject);
+    QDialogButtonBox* buttons = OkCancelButtons(*this);
     connect(tabs_, &QTabWidget::currentChanged, this, &InputSheet::PageChanged);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);

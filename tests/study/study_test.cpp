@@ -7,7 +7,9 @@
 #include "report/repaint.h"
 #include "report/report_view.h"
 #include "study/answers_given.h"
+#include "study/axis_ticks.h"
 #include "study/goal_seek.h"
+#include "study/opening_study.h"
 #include "study/study.h"
 #include "study/study_table.h"
 
@@ -262,6 +264,71 @@ TEST(StudyCsv, ReadsBackEveryNumberAndEveryGapExactly)
         }
     }
     EXPECT_FALSE(ReadStudyCsv("\"a\",\"b\"\n1,x\n"));
+}
+
+// A point misses a value when any of its results is a gap.
+TEST(StudyTally, CountsGapsAndPointsOutsideAFormulasRange)
+{
+    const double gap = std::nan("");
+    Study study;
+    study.results = {{"tk", "t_к", "°C"}, {"sigma", "σ", "Вт/К"}};
+    study.points = {{1, {gap, gap}, false}, {2, {30, gap}, true}, {3, {31, 2}, true}, {4, {32, 2.1}, false}};
+    EXPECT_EQ(GapPoints(study), 2u);
+    EXPECT_EQ(WarnedPoints(study), 2u);
+    study.points.pop_back();
+    study.points.front().values = {29, 1.9};
+    EXPECT_EQ(GapPoints(study), 1u);
+    EXPECT_EQ(FindResult(study, "sigma"), std::optional<std::size_t>(1));
+    EXPECT_EQ(FindResult(study, "eps"), std::nullopt);
+}
+
+TEST(StudyAxis, AValueAlongTheAxisIsTheInverseOfItsPlace)
+{
+    for (const AxisSpan& axis : {AxisSpan{-20, 60, false, {}}, AxisSpan{1, 1000, true, {}}})
+        for (double fraction : {0.0, 0.25, 0.5, 1.0})
+            EXPECT_NEAR(AxisFraction(axis, AxisValue(axis, fraction)), fraction, 1e-12) << axis.log;
+    EXPECT_NEAR(AxisValue({1, 1000, true, {}}, 1.0 / 3), 10, 1e-12);
+}
+
+TEST(OpeningStudy, ProposesHalfToTwiceTheValueInsideTheDomain)
+{
+    const struct {
+        double current;
+        Domain domain;
+        double from, to;
+    } cases[] = {
+        {100, Domain::NonNegative, 50, 200}, {-10, Domain::Temperature, -20, -5}, {0, Domain::Finite, -1, 1},
+        {0, Domain::NonNegative, 0, 1},      {0.8, Domain::Fraction, 0.4, 0.8},  {-200, Domain::Temperature, -200, -100},
+    };
+    for (const auto& c : cases) {
+        const StudyRange range = ProposedRange(c.current, c.domain);
+        EXPECT_EQ(range.from, c.from) << c.current;
+        EXPECT_EQ(range.to, c.to) << c.current;
+        EXPECT_EQ(range.count, kProposedStudyPoints);
+        EXPECT_EQ(range.scale, StudyScale::Linear);
+    }
+}
+
+TEST(OpeningStudy, TheRememberedStudyWhileItsInputIsTheCalculationsElseTheFirstInput)
+{
+    const CQORDoc doc = ExampleDoc(5);
+    const RememberedStudy remembered{5, "tc", -10, 40, 6, 1, "tk", "tk", 60};
+    EXPECT_EQ(OpeningStudy(doc, &remembered), remembered);
+    const RememberedStudy foreign{5, "Q", 1, 2, 6, 0, "tk", "", 0};
+    for (const RememberedStudy* kept : {static_cast<const RememberedStudy*>(nullptr), &foreign}) {
+        const RememberedStudy opening = OpeningStudy(doc, kept);
+        const DocumentField first = DocumentFieldsOf(5).front();
+        CQORDoc copy = doc;
+        const StudyRange proposed = ProposedRange(first.value(copy), first.info.domain);
+        EXPECT_EQ(opening, (RememberedStudy{5, first.info.key, proposed.from, proposed.to, kProposedStudyPoints, 0,
+                                            "tk0,tk,sigma,eps", "", 0}));
+    }
+    const StudyRequest request = RequestOf(remembered);
+    EXPECT_EQ(request.field, "tc");
+    EXPECT_EQ(request.range.scale, StudyScale::Logarithmic);
+    EXPECT_EQ(request.range.count, 6);
+    EXPECT_EQ(RequestOf({5, "P", 1, 2, 3, 0, "tk0,sigma", "", 0}).results, (std::vector<std::string>{"tk0", "sigma"}));
+    EXPECT_TRUE(request.answers.empty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "main_window_test.h"
 #include "output_test.h"
 #include "practice_pages_test.h"
+#include "study_test.h"
 
 #include <QApplication>
 
@@ -30,9 +31,11 @@ int main(int argc, char* argv[])
     qor::test::MainWindowTests mainWindow;
     qor::test::OutputTests output;
     qor::test::PracticePagesTests practicePages;
+    qor::test::StudyTests study;
     int failed = 0;
     for (QObject* tests : {static_cast<QObject*>(&dialogs), static_cast<QObject*>(&mainWindow),
-                           static_cast<QObject*>(&output), static_cast<QObject*>(&practicePages)})
+                           static_cast<QObject*>(&output), static_cast<QObject*>(&practicePages),
+                           static_cast<QObject*>(&study)})
         if (HasAllNamedFunctions(*tests, arguments))
             failed += QTest::qExec(tests, argc, argv);
     return failed;

@@ -66,7 +66,7 @@ void Wheel(CQORView* view, int delta)
 constexpr int kRuledByViewMode[] = {kFileNew,       kFileOpen,       kFileSave,     kFileSaveAs,
                                     kFilePageSetup, kFilePrint,      kFilePrintPreview, kEditCopy,
                                     kOptions,       kEditEmissivity, kEditConductivity, kEditInsulatorConductivity,
-                                    kAppAbout,      kHelpContents,   kContinueCalculation};
+                                    kAppAbout,      kHelpContents,   kContinueCalculation, kStudy};
 
 } // namespace
 
@@ -205,7 +205,7 @@ void MainWindowTests::theStartPageHasNoMenuNorBarsAndItsCommandsDoNothing()
     QCOMPARE(QApplication::activeWindow(), &frame);
     // The keys reach the window but start nothing: the watchdog fails on any dialog.
     for (const QKeySequence& key : {QKeySequence("Ctrl+N"), QKeySequence("Ctrl+O"), QKeySequence("Ctrl+S"),
-                                    QKeySequence("O"), QKeySequence("N"), QKeySequence("Ctrl+C")})
+                                    QKeySequence("O"), QKeySequence("N"), QKeySequence("Ctrl+C"), QKeySequence("F9")})
         QTest::keySequence(&frame, key);
     QTest::qWait(30);
     VerifyModals();
@@ -278,13 +278,14 @@ void MainWindowTests::leavingTheStartPageBringsMenuBarsAndCommands()
     QVERIFY(frame.Toolbar()->isVisible());
     QVERIFY(frame.statusBar()->isVisible());
     QCOMPARE(frame.IdleText()->text(), QString("Нажмите F1 для получения помощи"));
+    // No calculation is chosen yet: nothing to continue or to study.
     for (int command : kRuledByViewMode)
-        QCOMPARE(frame.Action(command)->isEnabled(), command != kContinueCalculation);
+        QCOMPARE(frame.Action(command)->isEnabled(), command != kContinueCalculation && command != kStudy);
 
     QStringList buttons;
     for (QAction* action : frame.Toolbar()->actions())
         buttons << (action->isSeparator() ? "|" : action->objectName());
-    QCOMPARE(buttons.join(' '), QString("57600 | 57601 57603 | 132 | 133 | 139 | 57607 57609 | 57664"));
+    QCOMPARE(buttons.join(' '), QString("57600 | 57601 57603 | 132 | 133 | 139 140 | 57607 57609 | 57664"));
     for (const CommandText& text : CommandTexts()) {
         if (QAction* action = frame.Action(text.id); action && *text.tooltip) {
             QCOMPARE(action->toolTip(), QString::fromUtf8(text.tooltip));
@@ -294,7 +295,7 @@ void MainWindowTests::leavingTheStartPageBringsMenuBarsAndCommands()
     QStringList menus;
     for (QAction* menu : frame.menuBar()->actions())
         menus << menu->text();
-    QCOMPARE(menus.join(','), QString("Файл,Правка,Вид,Сервис,Помощь"));
+    QCOMPARE(menus.join(','), QString("Файл,Правка,Вид,Расчет,Сервис,Помощь"));
     // The bars match the part of the page shown from the start.
     CheckBarsMatchThePage();
     SaveScreenshot(frame, "report_desk.png");
@@ -386,7 +387,9 @@ void MainWindowTests::continueIsEnabledForStagedCalculationsOnly()
         frame.UpdateCommands();
         const bool staged = code == 5 || code == 6 || code == 7 || code == 10;
         QVERIFY2(frame.Action(kContinueCalculation)->isEnabled() == staged, qPrintable(QString::number(code)));
-        QCOMPARE(IsCommandEnabled(kContinueCalculation, kStartPageMode, staged), false);
+        QCOMPARE(IsCommandEnabled(kContinueCalculation, kStartPageMode, staged, true), false);
+        // Any calculation can be studied.
+        QCOMPARE(frame.Action(kStudy)->isEnabled(), code != -1);
     }
     // Disabled, its key changes nothing.
     app_->Doc().PracticeType = 11;

@@ -1,0 +1,55 @@
+#include "ui/study_points.h"
+
+#include "report/number_format.h"
+#include "study/study_table.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <cmath>
+
+namespace qor {
+
+namespace {
+
+const QColor kWarnedRow(255, 232, 210);
+
+QTableWidgetItem* Cell(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+QString Number(double value)
+{
+    return std::isfinite(value) ? QString::fromStdString(FormatNumber("%.7G", value)) : QString(kGapText);
+}
+
+} // namespace
+
+void FillStudyTable(QTableWidget& table, const Study& study)
+{
+    QStringList titles;
+    for (const std::string& title : StudyColumnTitles(study))
+        titles << QString::fromStdString(title);
+    titles << "Вне области применимости";
+    table.setColumnCount(static_cast<int>(titles.size()));
+    table.setHorizontalHeaderLabels(titles);
+    table.setRowCount(static_cast<int>(study.points.size()));
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const StudyPoint& point = study.points[row];
+        table.setItem(row, 0, Cell(Number(point.input)));
+        for (std::size_t r = 0; r < point.values.size(); ++r)
+            table.setItem(row, static_cast<int>(r) + 1, Cell(Number(point.values[r])));
+        table.setItem(row, table.columnCount() - 1, Cell(point.warned ? "да" : ""));
+        if (point.warned)
+            for (int column = 0; column < table.columnCount(); ++column)
+                table.item(row, column)->setBackground(kWarnedRow);
+    }
+    table.verticalHeader()->setVisible(false);
+    table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 6);
+    table.resizeColumnsToContents();
+}
+
+} // namespace qor

@@ -1,0 +1,417 @@
+#include "study_test.h"
+
+#include "app/CMainFrame.h"
+#include "app/CQORApp.h"
+#include "app/commands.h"
+#include "document/practice_registry.h"
+#include "report/display_options.h"
+#include "study/goal_seek.h"
+#include "study/study_table.h"
+#include "ui/CQORView.h"
+#include "ui/input_sheet.h"
+#include "ui/study_chart_view.h"
+#include "ui/study_dialog.h"
+#include "ui/study_output.h"
+#include "ui/study_points.h"
+#include "ui/study_window.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QSlider>
+#include <QTableWidget>
+#include <cmath>
+
+namespace qor::test {
+
+namespace {
+
+const QColor kFirstCurve(0, 90, 200);
+
+QString EditText(QWidget* dialog, const char* name)
+{
+    return dialog->findChild<QLineEdit*>(name)->text();
+}
+
+void SetEdit(QWidget* dialog, const char* name, const QString& text)
+{
+    dialog->findChild<QLineEdit*>(name)->setText(text);
+}
+
+void ChooseData(QWidget* dialog, const char* combo, const QString& data)
+{
+    auto* box = dialog->findChild<QComboBox*>(combo);
+    box->setCurrentIndex(box->findData(data));
+}
+
+QStringList CheckedResults(QWidget* dialog)
+{
+    QStringList checked;
+    auto* list = dialog->findChild<QListWidget*>("results");
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked)
+            checked << list->item(i)->text();
+    return checked;
+}
+
+int PixelsOf(const QImage& image, const QColor& colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+// The study the core computes for the same request, as the command must show it.
+struct CoreStudy {
+    Study study;
+    std::optional<StudyGoal> goal;
+};
+
+CoreStudy ComputeInCore(const CQORDoc& doc, const StudyRequest& request, const std::string& goalResult = "",
+                        double target = 0)
+{
+    const auto made = MakeEvaluator(doc, request);
+    const StudyEvaluator& evaluator = std::get<StudyEvaluator>(made);
+    CoreStudy core{RunStudy(evaluator, request.range), std::nullopt};
+    if (const std::optional<std::size_t> result = FindResult(core.study, goalResult))
+        core.goal = SeekStudyGoal(evaluator, core.study, *result, target);
+    return core;
+}
+
+bool SameNumber(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || a == b;
+}
+
+// The table shows seven digits.
+bool Shows(const QString& cell, double value)
+{
+    return std::abs(cell.toDouble() - value) <= 1e-6 * std::abs(value);
+}
+
+void CheckTableShows(QTableWidget* table, const Study& study)
+{
+    QCOMPARE(table->rowCount(), static_cast<int>(study.points.size()));
+    QCOMPARE(table->columnCount(), static_cast<int>(study.results.size()) + 2);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const StudyPoint& point = study.points[row];
+        QVERIFY(Shows(table->item(row, 0)->text(), point.input));
+        for (std::size_t r = 0; r < point.values.size(); ++r) {
+            const QString cell = table->item(row, static_cast<int>(r) + 1)->text();
+            if (std::isnan(point.values[r]))
+                QCOMPARE(cell, QString(kGapText));
+            else
+                QVERIFY2(Shows(cell, point.values[r]), qPrintable(cell));
+        }
+        QCOMPARE(table->item(row, table->columnCount() - 1)->text(), QString(point.warned ? "да" : ""));
+    }
+}
+
+} // namespace
+
+StudyTests::StudyTests() = default;
+StudyTests::~StudyTests() = default;
+
+void StudyTests::initTestCase()
+{
+    SetUpCase();
+}
+
+void StudyTests::cleanupTestCase()
+{
+    TearDownCase();
+}
+
+void StudyTests::init()
+{
+    QFile::remove(SettingsFile());
+    QFile::remove("QOR.ini");
+    app_ = std::make_unique<CQORApp>(
+        AppOptions{QDir::currentPath(), QStringLiteral(QOR_SOURCE_DIR "/resources/Graf"), SettingsFile()});
+    app_->Start({});
+}
+
+void StudyTests::cleanup()
+{
+    app_.reset();
+    CheckModalsAfterTest();
+}
+
+void StudyTests::ShowExample(int code)
+{
+    ReportView& view = app_->View();
+    view.ViewMode = kReportMode;
+    view.Doc.PracticeType = code;
+    FindPractice(code)->loadExample(view.Doc);
+    view.Doc.RecomputeNeeded = 1;
+    app_->Frame().Activate();
+    app_->Frame().UpdateCommands();
+    app_->Frame().View()->Refresh();
+}
+
+StudyWindow* StudyTests::RunCommand(std::function<void(QWidget*)> answer)
+{
+    const QList<StudyWindow*> before = app_->Frame().findChildren<StudyWindow*>();
+    Watchdog().Expect(std::move(answer));
+    QAction* command = app_->Frame().Action(kStudy);
+    [&] {
+        QVERIFY(command->isEnabled());
+        QCOMPARE(command->shortcut(), QKeySequence(Qt::Key_F9));
+    }();
+    command->trigger();
+    VerifyModals();
+    for (StudyWindow* window : app_->Frame().findChildren<StudyWindow*>())
+        if (!before.contains(window))
+            return window;
+    return nullptr;
+}
+
+void StudyTests::anExampleStudiedFromTheCommandIsDrawnListedSavedAndRemembered()
+{
+    ShowExample(5);
+    CQORDoc& doc = app_->Doc();
+    const double power = doc.SealedCaseApprox.P;
+    const double temperature = doc.SealedCaseApprox.tc;
+    StudyWindow* window = RunCommand([&](QWidget* modal) {
+        auto* dialog = qobject_cast<StudyDialog*>(modal);
+        QVERIFY(dialog);
+        // A first study: the first input, from half to twice its value, every result.
+        QCOMPARE(dialog->findChild<QComboBox*>("input")->currentData().toString(),
+                 QString(DocumentFieldsOf(5).front().info.key));
+        QCOMPARE(EditText(dialog, "count"), QString("50"));
+        QCOMPARE(CheckedResults(dialog), (QStringList{"t_к0, °C", "t_к, °C", "σ, Вт/К", "ε′, °C"}));
+        QVERIFY(!dialog->findChild<QCheckBox*>("goal")->isChecked());
+        ChooseData(dialog, "input", "tc");
+        QCOMPARE(EditText(dialog, "from"), QString::number(temperature / 2, 'g', 15));
+        QCOMPARE(EditText(dialog, "to"), QString::number(temperature * 2, 'g', 15));
+        QCOMPARE(dialog->findChild<QLabel*>("current")->text(), QString::number(temperature, 'g', 15) + " °C");
+        ChooseData(dialog, "input", "P");
+        SetEdit(dialog, "from", "10");
+        SetEdit(dialog, "to", "200");
+        dialog->findChild<QListWidget*>("results")->item(3)->setCheckState(Qt::Unchecked);
+        dialog->findChild<QCheckBox*>("goal")->setChecked(true);
+        dialog->findChild<QComboBox*>("goalResult")->setCurrentIndex(1);
+        SetEdit(dialog, "target", "60");
+        SaveScreenshot(*dialog, "study_dialog.png");
+        Press(dialog, QDialogButtonBox::Ok);
+    });
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(doc.SealedCaseApprox.P, power); // the calculation itself is left as it was
+
+    const StudyRequest request{"P", {10, 200, 50, StudyScale::Linear}, {"tk0", "tk", "sigma"}, {}};
+    const CoreStudy core = ComputeInCore(doc, request, "tk", 60);
+    CheckTableShows(window->Table(), core.study);
+    QCOMPARE(window->findChild<QLabel*>("goal")->text(), QString::fromStdString(core.goal->text));
+    QVERIFY(core.goal->input); // the example's case reaches 60 °C within the range
+    QCOMPARE(window->findChild<QLabel*>("tally")->text(),
+             QString("Точек: 50. Пропусков: %1. Вне области применимости формул: %2.")
+                 .arg(GapPoints(core.study))
+                 .arg(WarnedPoints(core.study)));
+    QCOMPARE(window->Chart()->Marks().current, std::optional<double>(power));
+    QVERIFY(PixelsOf(window->Chart()->grab().toImage(), kFirstCurve) > 100);
+    window->Slider()->setValue(kStudySliderSteps / 3);
+    SaveScreenshot(*window, "study_window.png");
+
+    // Saved as a table and as a picture, the name typed without a suffix taking the filter's.
+    Watchdog().Expect([&](QWidget* modal) { AcceptFileName(modal, TempPath("study.csv")); });
+    window->findChild<QPushButton*>("save")->click();
+    Watchdog().Expect([&](QWidget* modal) {
+        qobject_cast<QFileDialog*>(modal)->selectNameFilter("Рисунок PNG (*.png)");
+        AcceptFileName(modal, TempPath("study"));
+    });
+    window->findChild<QPushButton*>("save")->click();
+    VerifyModals();
+    QFile csv(TempPath("study.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const std::optional<StudyTable> table = ReadStudyCsv(csv.readAll().toStdString());
+    QVERIFY(table);
+    QCOMPARE(table->header.front(), std::string("P, Вт"));
+    QCOMPARE(table->rows.size(), core.study.points.size());
+    for (std::size_t row = 0; row < table->rows.size(); ++row)
+        for (std::size_t r = 0; r < core.study.results.size(); ++r)
+            QVERIFY(SameNumber(table->rows[row][r + 1], core.study.points[row].values[r]));
+    const QImage png(TempPath("study.png"));
+    QCOMPARE(png.size(), kStudyChartSize);
+    QVERIFY(PixelsOf(png, kFirstCurve) > 100);
+
+    // A file that cannot be written is left as it was, and the message says why.
+    QFile locked(TempPath("locked.csv"));
+    QVERIFY(locked.open(QIODevice::WriteOnly));
+    locked.write("kept");
+    locked.close();
+    QVERIFY(locked.setPermissions(QFileDevice::ReadOwner));
+    Watchdog().Expect([&](QWidget* modal) {
+        // Accepted from the event loop: the question it asks is answered by the next turn.
+        modal->findChild<QLineEdit*>("fileNameEdit")->setText(locked.fileName());
+        QMetaObject::invokeMethod(modal, "accept", Qt::QueuedConnection);
+    });
+    Watchdog().Expect([](QWidget* modal) { Press(modal, QDialogButtonBox::Yes); }); // replace it?
+    Watchdog().Expect([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QVERIFY2(box->text().startsWith("Не удалось сохранить исследование в файл \"" + locked.fileName() + "\""),
+                 qPrintable(box->text()));
+        QVERIFY2(box->text().endsWith("Прежнее содержимое файла не изменено."), qPrintable(box->text()));
+        box->accept();
+    });
+    window->findChild<QPushButton*>("save")->click();
+    VerifyModals();
+    QVERIFY(locked.open(QIODevice::ReadOnly));
+    QCOMPARE(locked.readAll(), QByteArray("kept"));
+
+    // Copied and printed as shown.
+    window->findChild<QPushButton*>("copy")->click();
+    QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), png.convertToFormat(QImage::Format_RGB32));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(TempPath("study.pdf"));
+        PrintStudyChart(printer, window->Chart()->Shown(), window->Chart()->Marks());
+    }
+    QFile pdf(TempPath("study.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.readAll().startsWith("%PDF"));
+
+    // The settings file keeps the study, and the dialog opens with it again.
+    const RememberedStudy expected{5, "P", 10, 200, 50, 0, "tk0,tk,sigma", "tk", 60};
+    const DisplayOptions written = ReadDisplayOptions("QOR.ini");
+    const RememberedStudy* kept = FindRememberedStudy(written, 5);
+    QVERIFY(kept);
+    QVERIFY(*kept == expected);
+    StudyWindow* none = RunCommand([](QWidget* modal) {
+        QCOMPARE(modal->findChild<QComboBox*>("input")->currentData().toString(), QString("P"));
+        QCOMPARE(EditText(modal, "from"), QString("10"));
+        QCOMPARE(EditText(modal, "to"), QString("200"));
+        QCOMPARE(CheckedResults(modal), (QStringList{"t_к0, °C", "t_к, °C", "σ, Вт/К"}));
+        QVERIFY(modal->findChild<QCheckBox*>("goal")->isChecked());
+        QCOMPARE(modal->findChild<QComboBox*>("goalResult")->currentText(), QString("t_к"));
+        QCOMPARE(EditText(modal, "target"), QString("60"));
+        Press(modal, QDialogButtonBox::Cancel);
+    });
+    QVERIFY(!none);
+}
+
+void StudyTests::theSliderAndTheMouseMoveTheCursor()
+{
+    ShowExample(5);
+    StudyWindow* window = RunCommand([](QWidget* modal) {
+        ChooseData(modal, "input", "P");
+        SetEdit(modal, "from", "1");
+        SetEdit(modal, "to", "1000");
+        SetEdit(modal, "count", "1000");
+        modal->findChild<QComboBox*>("scale")->setCurrentIndex(1);
+        Press(modal, QDialogButtonBox::Ok);
+    });
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    StudyChartView* chart = window->Chart();
+    QVERIFY(!chart->Marks().cursor);
+    const QImage still = chart->grab().toImage();
+    window->Slider()->setValue(kStudySliderSteps / 2);
+    QVERIFY(chart->Marks().cursor);
+    QCOMPARE(*chart->Marks().cursor, std::sqrt(1000.0)); // halfway on a log axis from 1 to 1000
+    QVERIFY(chart->grab().toImage() != still);
+    SaveScreenshot(*window, "study_window_log.png");
+
+    const StudyChartLayout layout = chart->Layout();
+    const QPoint over(static_cast<int>(layout.plot.left() + layout.plot.width() / 4), static_cast<int>(layout.plot.center().y()));
+    QMouseEvent move(QEvent::MouseMove, over, chart->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(chart, &move);
+    QCOMPARE(*chart->Marks().cursor, layout.InputAt(over.x()));
+    QCOMPARE(window->Slider()->value(),
+             static_cast<int>(std::lround(AxisFraction(layout.x, layout.InputAt(over.x())) * kStudySliderSteps)));
+}
+
+void StudyTests::aStagedCalculationIsStudiedWithoutQuestions()
+{
+    ShowExample(10);
+    CQORDoc& doc = app_->Doc();
+    RememberedStudy chosen;
+    StudyWindow* window = RunCommand([&](QWidget* modal) {
+        SetEdit(modal, "count", "5");
+        Press(modal, QDialogButtonBox::Ok);
+        chosen = qobject_cast<StudyDialog*>(modal)->Chosen();
+    });
+    QVERIFY(window);
+    const CoreStudy core = ComputeInCore(doc, RequestOf(chosen));
+    CheckTableShows(window->Table(), core.study);
+    QCOMPARE(window->findChild<QLabel*>("tally")->text(),
+             QString("Точек: 5. Пропусков: %1. Вне области применимости формул: %2.")
+                 .arg(GapPoints(core.study))
+                 .arg(WarnedPoints(core.study)));
+    QVERIFY(!window->findChild<QLabel*>("goal"));
+}
+
+void StudyTests::badInputIsRefusedWithItsReason_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<bool>("log");
+    QTest::addColumn<bool>("noResults");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("not a number") << "P" << "десять" << "200" << "50" << false << false << "" << "В поле «От» должно быть число." << "from";
+    QTest::newRow("empty end") << "P" << "10" << "" << "50" << false << false << "" << "В поле «До» должно быть число." << "to";
+    QTest::newRow("same ends") << "P" << "10" << "10" << "50" << false << false << "" << "Начало и конец диапазона должны различаться." << "from";
+    QTest::newRow("one point") << "P" << "10" << "200" << "1" << false << false << "" << "Число точек должно быть от 2 до 10000." << "count";
+    QTest::newRow("too many") << "P" << "10" << "200" << "10001" << false << false << "" << "Число точек должно быть от 2 до 10000." << "count";
+    QTest::newRow("log through zero") << "tc" << "-10" << "40" << "50" << true << false << ""
+                                      << "Для логарифмической шкалы границы диапазона должны быть больше нуля." << "from";
+    QTest::newRow("outside the domain") << "P" << "-5" << "200" << "50" << false << false << ""
+                                        << "В поле «От» должно быть число не меньше нуля." << "from";
+    QTest::newRow("no result") << "P" << "10" << "200" << "50" << false << true << "" << "Отметьте хотя бы один результат." << "results";
+    QTest::newRow("goal without value") << "P" << "10" << "200" << "50" << false << false << " "
+                                        << "В поле «Значение результата» должно быть число." << "target";
+}
+
+void StudyTests::badInputIsRefusedWithItsReason()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, count);
+    QFETCH(bool, log);
+    QFETCH(bool, noResults);
+    QFETCH(QString, target);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    ShowExample(5);
+    StudyDialog dialog(app_->Doc(), OpeningStudy(app_->Doc(), nullptr), &app_->Frame());
+    dialog.show();
+    ChooseData(&dialog, "input", field);
+    SetEdit(&dialog, "from", from);
+    SetEdit(&dialog, "to", to);
+    SetEdit(&dialog, "count", count);
+    dialog.findChild<QComboBox*>("scale")->setCurrentIndex(log ? 1 : 0);
+    if (noResults)
+        for (int i = 0; i < dialog.findChild<QListWidget*>("results")->count(); ++i)
+            dialog.findChild<QListWidget*>("results")->item(i)->setCheckState(Qt::Unchecked);
+    dialog.findChild<QCheckBox*>("goal")->setChecked(!target.isEmpty());
+    SetEdit(&dialog, "target", target);
+    Watchdog().Expect([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QString("Исследование"));
+        QCOMPARE(box->text(), message);
+        box->accept();
+    });
+    dialog.accept();
+    VerifyModals();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(dialog.focusWidget()->objectName(), focus);
+    QCOMPARE(EditText(&dialog, "from"), from); // what the user typed stays
+}
+
+} // namespace qor::test
