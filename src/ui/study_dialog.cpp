@@ -252,10 +252,11 @@ RememberedStudy StudyDialog::Chosen() const
     study.to = range.to;
     study.count = range.count;
     study.log = range.scale == StudyScale::Logarithmic ? 1 : 0;
+    // The result sought is followed too, checked or not.
+    const int sought = goal_->isChecked() ? goalResult_->currentIndex() : -1;
     std::vector<std::string> chosen;
     for (int i = 0; i < resultList_->count(); ++i)
-        // The result sought is followed too, checked or not.
-        if (resultList_->item(i)->checkState() == Qt::Checked || (goal_->isChecked() && i == goalResult_->currentIndex()))
+        if (resultList_->item(i)->checkState() == Qt::Checked || i == sought)
             chosen.emplace_back(results_[i].key);
     study.results = JoinedNames(chosen);
     if (goal_->isChecked()) {

@@ -1,5 +1,6 @@
 #include "ui/study_window.h"
 
+#include "study/study_table.h"
 #include "study/study_units.h"
 #include "ui/message_box.h"
 #include "ui/study_chart_view.h"
@@ -87,7 +88,8 @@ QWidget* StudyWindow::MakeSliderRow()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     const Study& study = chart_->Shown();
-    layout->addWidget(new QLabel(QString("%1, %2:").arg(study.field.key, DisplayUnit(study.field.unit).c_str()), row));
+    const std::string title = ColumnTitle(study.field.key, DisplayUnit(study.field.unit));
+    layout->addWidget(new QLabel(QString::fromStdString(title) + ":", row));
     layout->addWidget(slider_, 1);
     return row;
 }
