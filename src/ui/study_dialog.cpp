@@ -203,8 +203,13 @@ std::optional<StudyDialog::Refusal> StudyDialog::RangeRefusal() const
     }
     const FieldInfo& field = inputs_[input_->currentIndex()].info;
     for (NumberEdit* edit : {from_, to_})
-        if (!InDomain(field, *edit->Value()))
-            return Refusal{edit, Text(OutOfDomainMessage(field))};
+        if (!InDomain(field, *edit->Value())) {
+            // The message names the edit at fault, with the rule of the input studied.
+            const std::string name = edit->FieldName().toStdString();
+            FieldInfo named = field;
+            named.name = name.c_str();
+            return Refusal{edit, Text(OutOfDomainMessage(named))};
+        }
     return std::nullopt;
 }
 

@@ -369,7 +369,7 @@ void StudyTests::badInputIsRefusedWithItsReason_data()
     QTest::newRow("log through zero") << "tc" << "-10" << "40" << "50" << true << false << ""
                                       << "Для логарифмической шкалы границы диапазона должны быть больше нуля." << "from";
     QTest::newRow("outside the domain") << "P" << "-5" << "200" << "50" << false << false << ""
-                                        << "В поле «От» должно быть число не меньше нуля." << "from";
+                                        << "В поле «От» должно быть число не меньше нуля и не больше 10\u00a0000\u00a0000 Вт." << "from";
     QTest::newRow("no result") << "P" << "10" << "200" << "50" << false << true << "" << "Отметьте хотя бы один результат." << "results";
     QTest::newRow("goal without value") << "P" << "10" << "200" << "50" << false << false << " "
                                         << "В поле «Значение результата» должно быть число." << "target";
