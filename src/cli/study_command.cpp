@@ -39,7 +39,7 @@ int ListFields(int code)
     std::cout << "Inputs of the calculation " << code << " (--study NAME=FROM:TO:COUNT[:log]):\n";
     for (const DocumentField& field : DocumentFieldsOf(code))
         std::cout << "  " << field.info.key << '\t' << field.info.name << '\t' << DisplayUnit(field.info.unit) << '\t'
-                  << DomainRule(field.info.domain) << '\n';
+                  << FieldRule(field.info) << '\n';
     std::cout << "Results (--result NAME, --goal NAME=VALUE):\n";
     for (const DocumentResult& result : DocumentResultsOf(code))
         std::cout << "  " << result.info.key << '\t' << result.info.name << '\t' << result.info.unit << '\n';

@@ -4,7 +4,6 @@
 #include "document/practice_registry.h"
 #include "document/silent_prompts.h"
 #include "report/no_pictures.h"
-#include "report/repaint.h"
 #include "report/report_view.h"
 #include "study/answers_given.h"
 #include "study/axis_ticks.h"
