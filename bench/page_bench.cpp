@@ -2,9 +2,10 @@
 // costs: filling the page and copying it to the window, at 100 % and at 200 % zoom. Prints
 // every ratio and the worst; the aim is at most 3.
 #include "document/CQORDoc.h"
-#include "document/silent_prompts.h"
 #include "document/named_answers.h"
 #include "document/practice_registry.h"
+#include "document/silent_prompts.h"
+#include "report/continue_command.h"
 #include "report/page_render.h"
 #include "report/qt_picture_catalogue.h"
 #include "report/repaint.h"
@@ -52,18 +53,18 @@ void Baseline(benchmark::State& state, double zoom)
 // A calculation with its example taken through every stage: its fullest page.
 struct ExamplePage {
     explicit ExamplePage(const qor::PracticeEntry& practice)
-        : pictures(QDir::currentPath()), prompts(answers), view(doc, pictures, prompts)
+        : pictures(QDir::currentPath()), prompts(answers), view(doc, pictures)
     {
         view.ViewMode = qor::kReportMode;
         view.LineStep = qor::MeasureLineStep();
         doc.PracticeType = practice.code;
         practice.loadExample(doc);
         doc.RecomputeNeeded = 1;
-        qor::RunPendingCompute(view);
-        for (int i = 0; practice.advanceStage && i < kMostContinues; ++i) {
+        qor::RunPendingCompute(view, prompts);
+        for (int i = 0; practice.staged && i < kMostContinues; ++i) {
             const int stage = doc.Stage;
             try {
-                practice.advanceStage(view);
+                qor::ContinueCalculation(view, prompts);
             } catch (const qor::UnsettledQuestion&) {
                 break;
             }
@@ -104,7 +105,7 @@ void RegisterBenchmarks()
         for (const qor::PracticeEntry& practice : qor::PracticeRegistry())
             if (practice.loadExample && practice.report)
                 benchmark::RegisterBenchmark(
-                    ("Repaint/" + std::to_string(practice.code) + "/" + ZoomName(zoom)).c_str(), Repaint,
+                    ("Repaint/" + std::to_string(qor::CodeNumber(practice.code)) + "/" + ZoomName(zoom)).c_str(), Repaint,
                     &practice, zoom)
                     ->Unit(benchmark::kMicrosecond);
     }

@@ -5,8 +5,6 @@
 #include "document/CQORDoc.h"
 #include "document/practice_registry.h"
 #include "document/silent_prompts.h"
-#include "report/no_pictures.h"
-#include "report/report_view.h"
 #include "study/study.h"
 
 #include <algorithm>
@@ -61,15 +59,12 @@ double BareCompute(qor::CQORDoc doc)
     for (const std::string& answer : kAnswers)
         answers.Add(answer);
     qor::SilentPrompts prompts(answers);
-    const qor::NoPictures pictures;
-    qor::ReportView view(doc, pictures, prompts);
-    view.ViewMode = qor::kReportMode;
     return Fastest([&] {
                for (int i = 0; i < kPoints; ++i) {
                    doc.Stage = 0;
                    doc.Continued = 0;
-                   doc.RecomputeNeeded = 1;
-                   qor::ComputeToAnswer(view);
+                   qor::PracticeResults outcome;
+                   qor::ComputeToAnswer(doc, outcome, prompts);
                }
            }) /
            kPoints;

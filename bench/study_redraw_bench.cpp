@@ -3,6 +3,7 @@
 // any repaint of a page costs (filling a bare page and copying it to the window). Prints the
 // ratio and the time of one redraw; the aim is one frame at 60 Hz.
 #include "document/practice_registry.h"
+#include "practices/sealed_case_approx/sealed_case_approx.h"
 #include "study/opening_study.h"
 #include "ui/study_chart_view.h"
 
@@ -22,8 +23,8 @@ constexpr double kFrameMicroseconds = 1e6 / 60;
 qor::Study SealedCaseStudy()
 {
     qor::CQORDoc doc;
-    doc.PracticeType = 5;
-    qor::FindPractice(5)->loadExample(doc);
+    doc.PracticeType = qor::kSealedCaseApproxCode;
+    qor::FindPractice(doc.PracticeType)->loadExample(doc);
     const qor::StudyRequest request{"P", {1, 1000, kPoints, qor::StudyScale::Linear}, {}, {}};
     const auto made = qor::MakeEvaluator(doc, request);
     return qor::RunStudy(std::get<qor::StudyEvaluator>(made), request.range);

@@ -57,7 +57,7 @@ std::filesystem::path ToPath(const QString& path)
 CMainFrame::CMainFrame(ReportView& view, const QtPictureCatalogue& pictures, MessageBoxPrompts& prompts,
                        QSettings& settings)
     : report_(view), doc_(view.Doc), pictures_(pictures), prompts_(prompts),
-      settings_(settings), recent_(std::make_unique<RecentFiles>(settings)), view_(new CQORView(view, this)),
+      settings_(settings), recent_(std::make_unique<RecentFiles>(settings)), view_(new CQORView(view, prompts, this)),
       startDir_(pictures.StartDir())
 {
     prompts_.SetParent(this);
@@ -377,7 +377,7 @@ void CMainFrame::ContinueCalculation()
 {
     if (!Action(kContinueCalculation)->isEnabled())
         return;
-    qor::ContinueCalculation(report_);
+    qor::ContinueCalculation(report_, prompts_);
     CheckModified();
     UpdateCommands(); // a check may have abandoned the calculation
     view_->viewport()->update();
@@ -394,7 +394,7 @@ void CMainFrame::ShowHelp(int command)
     if (!help_)
         help_ = new HelpWindow(this);
     const bool onCalculation = command == kHelpContext && report_.ViewMode != 0;
-    help_->ShowPage(onCalculation ? HelpPageFor(doc_.PracticeType) : HelpContentsPage());
+    help_->ShowPage(onCalculation ? HelpPageFor(CodeNumber(doc_.PracticeType)) : HelpContentsPage());
 }
 
 void CMainFrame::About()

@@ -26,7 +26,7 @@ std::unique_ptr<QSettings> OpenSettings(const QString& file)
 CQORApp::CQORApp(const AppOptions& options)
     : settings_(OpenSettings(options.settingsFile)),
       pictures_(options.startDir.isEmpty() ? QDir::currentPath() : options.startDir, options.grafDir),
-      view_(doc_, pictures_, prompts_), frame_(std::make_unique<CMainFrame>(view_, pictures_, prompts_, *settings_))
+      view_(doc_, pictures_), frame_(std::make_unique<CMainFrame>(view_, pictures_, prompts_, *settings_))
 {
     // As the view's window is made: the settings file first, then any missing library file.
     // The folder of the libraries may not exist yet on an installed program's first start.

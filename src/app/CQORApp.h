@@ -31,6 +31,7 @@ public:
 
     CQORDoc& Doc() { return doc_; }
     ReportView& View() { return view_; }
+    Prompts& Asker() { return prompts_; }
     CMainFrame& Frame() { return *frame_; }
 
 private:

@@ -31,10 +31,10 @@ int Fail(const std::string& reason)
 }
 
 // The reason a code cannot be rendered, if any.
-std::optional<std::string> Unavailable(int code)
+std::optional<std::string> Unavailable(qor::PracticeCode code)
 {
     if (!qor::FindPractice(code))
-        return "there is no calculation with the code " + std::to_string(code);
+        return "there is no calculation with the code " + std::to_string(qor::CodeNumber(code));
     return std::nullopt;
 }
 
@@ -43,9 +43,9 @@ std::optional<std::string> TakeCalculation(const qor::RenderOptions& options, qo
                                            qor::Prompts& prompts)
 {
     if (options.exampleCode) {
-        if (auto reason = Unavailable(*options.exampleCode))
+        if (auto reason = Unavailable(qor::PracticeCode{*options.exampleCode}))
             return reason;
-        doc.PracticeType = *options.exampleCode;
+        doc.PracticeType = qor::PracticeCode{*options.exampleCode};
         qor::FindPractice(doc.PracticeType)->loadExample(doc);
         doc.Stage = 0;
         doc.RecomputeNeeded = 1;
@@ -58,13 +58,13 @@ std::optional<std::string> TakeCalculation(const qor::RenderOptions& options, qo
 
 int ListQuestions(int code)
 {
-    const qor::PracticeEntry* practice = qor::FindPractice(code);
+    const qor::PracticeEntry* practice = qor::FindPractice(qor::PracticeCode{code});
     if (!practice)
         return Fail("there is no calculation with the code " + std::to_string(code));
-    const std::vector<qor::Question> questions = qor::QuestionsOf(code);
+    const std::span<const qor::QuestionInfo> questions = practice->questions;
     if (questions.empty())
         std::cout << "The calculation " << code << " asks no questions.\n";
-    for (const qor::Question& question : questions)
+    for (const qor::QuestionInfo& question : questions)
         std::cout << question.name << "\t" << question.meaning << '\n';
     return 0;
 }
@@ -74,9 +74,9 @@ int ListQuestions(int code)
 std::optional<std::string> WalkStages(qor::ReportView& view, int continues, qor::Prompts& prompts)
 {
     try {
-        qor::RunPendingCompute(view);
+        qor::RunPendingCompute(view, prompts);
         for (int i = 0; i < continues; ++i)
-            qor::ContinueCalculation(view);
+            qor::ContinueCalculation(view, prompts);
     } catch (const qor::UnsettledQuestion& unsettled) {
         prompts.Message(qor::MessageIcon::Error, unsettled.what());
         return "the answer to the question \"" + unsettled.question +
@@ -140,12 +140,12 @@ int main(int argc, char* argv[])
     if (options.studyRange)
         return qor::StudyCommand(doc, options);
     const qor::PracticeEntry* practice = qor::FindPractice(doc.PracticeType);
-    if (options.stage && !(practice && practice->advanceStage))
+    if (options.stage && !(practice && practice->staged))
         return Fail("this calculation has no stages to show");
 
     const QString grafDir = options.grafDir.empty() ? places.grafDir : QString::fromStdString(options.grafDir);
     qor::QtPictureCatalogue pictures(places.filesDir, grafDir);
-    qor::ReportView view(doc, pictures, prompts);
+    qor::ReportView view(doc, pictures);
     view.ViewMode = qor::kReportMode;
     view.LineStep = qor::MeasureLineStep();
     if (const auto reason = WalkStages(view, options.stage.value_or(0), prompts))

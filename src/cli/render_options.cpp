@@ -121,16 +121,16 @@ std::string RenderHelp()
 {
     std::string help = kRenderUsage;
     // Each name once, with the codes of the calculations that ask it.
-    std::vector<std::pair<Question, std::string>> named;
+    std::vector<std::pair<QuestionInfo, std::string>> named;
     for (const PracticeEntry& practice : PracticeRegistry())
-        for (const Question& question : QuestionsOf(practice.code)) {
+        for (const QuestionInfo& question : practice.questions) {
             const auto same = std::ranges::find_if(named, [&](const auto& n) {
                 return std::string_view(n.first.name) == question.name;
             });
             if (same == named.end())
-                named.push_back({question, std::to_string(practice.code)});
+                named.push_back({question, std::to_string(CodeNumber(practice.code))});
             else
-                same->second += "," + std::to_string(practice.code);
+                same->second += "," + std::to_string(CodeNumber(practice.code));
         }
     help += "\nQuestions for --answer (the codes of the calculations that ask them):\n";
     for (const auto& [question, codes] : named)

@@ -32,11 +32,12 @@ std::optional<StudyGoal> SeekAskedGoal(const StudyEvaluator& evaluator, const St
 
 } // namespace
 
-int ListFields(int code)
+int ListFields(int number)
 {
+    const PracticeCode code{number};
     if (!FindPractice(code))
-        return Fail("there is no calculation with the code " + std::to_string(code));
-    std::cout << "Inputs of the calculation " << code << " (--study NAME=FROM:TO:COUNT[:log]):\n";
+        return Fail("there is no calculation with the code " + std::to_string(number));
+    std::cout << "Inputs of the calculation " << number << " (--study NAME=FROM:TO:COUNT[:log]):\n";
     for (const DocumentField& field : DocumentFieldsOf(code))
         std::cout << "  " << field.info.key << '\t' << field.info.name << '\t' << DisplayUnit(field.info.unit) << '\t'
                   << FieldRule(field.info) << '\n';
@@ -50,7 +51,7 @@ int StudyCommand(const CQORDoc& doc, const RenderOptions& options)
 {
     const auto made = MakeEvaluator(doc, {options.studyField, *options.studyRange, options.results, options.answers});
     if (const auto* reason = std::get_if<std::string>(&made))
-        return Fail(*reason + " (qor-render --fields " + std::to_string(doc.PracticeType) + " lists them)");
+        return Fail(*reason + " (qor-render --fields " + std::to_string(CodeNumber(doc.PracticeType)) + " lists them)");
     const StudyEvaluator& evaluator = std::get<StudyEvaluator>(made);
     const Study study = RunStudy(evaluator, *options.studyRange);
     std::string fault;

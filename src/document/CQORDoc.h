@@ -1,21 +1,12 @@
 #pragma once
 // The one document of the program: which calculation is current, the inputs of every
-// calculation and the control fields shared by the view and the commands.
-#include "practices/bolted_joint/input.h"
-#include "practices/calorimetry/input.h"
-#include "practices/capacitor_task/input.h"
-#include "practices/cooling_choice/input.h"
-#include "practices/flat_surface/input.h"
-#include "practices/forced_ventilation/input.h"
-#include "practices/perforated_case/input.h"
-#include "practices/pipe_flow/input.h"
-#include "practices/radiation/input.h"
-#include "practices/radiator/input.h"
-#include "practices/resistance_conversion/input.h"
-#include "practices/sealed_case_approx/input.h"
-#include "practices/sealed_case_char/input.h"
+// calculation met in the session and the control fields shared by the view and the commands.
+#include "document/practice_code.h"
 
+#include <any>
+#include <map>
 #include <string>
+#include <typeindex>
 
 namespace qor {
 
@@ -25,6 +16,23 @@ public:
 
     void ClearScroll();
 
+    // A calculation's input record, by its type; a record not met yet is the empty one.
+    template <class Input>
+    Input& In()
+    {
+        std::any& held = inputs_[std::type_index(typeid(Input))];
+        if (!held.has_value())
+            held.emplace<Input>();
+        return std::any_cast<Input&>(held);
+    }
+    template <class Input>
+    const Input& In() const
+    {
+        static const Input kEmpty{};
+        const auto held = inputs_.find(std::type_index(typeid(Input)));
+        return held == inputs_.end() ? kEmpty : std::any_cast<const Input&>(held->second);
+    }
+
     int ScrollMinY = 0;
     int ScrollRangeY = 0;
     int ScrollMinX = 0;
@@ -32,26 +40,15 @@ public:
     int ScrollPosY = 0;
     int ScrollPosX = 0;
     int StartupPending = 1;
-    int PracticeType = -1;
+    PracticeCode PracticeType = kNoPractice;
     std::string WorkDir; // the working directory at construction, at most 255 bytes
     int LoadExamples = 0;
     int Continued = 0;
     int Stage = 0;
     int RecomputeNeeded = 0;
 
-    FlatSurfaceInput FlatSurface;
-    RadiationInput Radiation;
-    ResistanceConversionInput ResistanceConversion;
-    BoltedJointInput BoltedJoint;
-    CalorimetryInput Calorimetry;
-    CapacitorTaskInput CapacitorTask;
-    ForcedVentilationInput ForcedVentilation;
-    PerforatedCaseInput PerforatedCase;
-    PipeFlowInput PipeFlow;
-    CoolingChoiceInput CoolingChoice;
-    SealedCaseApproxInput SealedCaseApprox;
-    SealedCaseCharInput SealedCaseChar;
-    RadiatorInput Radiator;
+private:
+    std::map<std::type_index, std::any> inputs_;
 };
 
 } // namespace qor

@@ -93,7 +93,7 @@ Bytes StoreCalculation(const CQORDoc& doc)
 {
     ArchiveWriter out;
     out.WriteText(kCurrentTag);
-    out.WriteInt(doc.PracticeType);
+    out.WriteInt(CodeNumber(doc.PracticeType));
     if (const PracticeEntry* practice = FindPractice(doc.PracticeType); practice)
         practice->storeBlock(doc, out);
     return out.Data();
@@ -116,7 +116,7 @@ LoadOutcome LoadCalculation(CQORDoc& doc, const Bytes& bytes, Prompts& prompts, 
     loaded.ClearScroll();
     try {
         loaded.Stage = 0;
-        loaded.PracticeType = in.ReadInt();
+        loaded.PracticeType = PracticeCode{in.ReadInt()};
         if (const PracticeEntry* practice = FindPractice(loaded.PracticeType); practice)
             practice->loadBlock(loaded, in, *version);
     } catch (const ArchiveError&) {

@@ -3,7 +3,6 @@
 #include "document/CQORDoc.h"
 #include "document/document_fields.h"
 
-#include <limits>
 #include <optional>
 
 namespace qor {
@@ -32,22 +31,6 @@ std::vector<InputOutside> InputsOutsideFields(CQORDoc& doc)
         if (const std::optional<FieldInfo> taken = Outside(count, doc))
             outside.push_back({*taken, static_cast<double>(count.value(doc))});
     return outside;
-}
-
-UnknownInputs::UnknownInputs(CQORDoc& doc) : doc_(doc)
-{
-    for (const DocumentField& field : DocumentFieldsOf(doc.PracticeType))
-        if (Outside(field, doc)) {
-            double& value = field.value(doc);
-            held_.push_back({field.value, value});
-            value = std::numeric_limits<double>::quiet_NaN();
-        }
-}
-
-UnknownInputs::~UnknownInputs()
-{
-    for (const Held& held : held_)
-        held.value(doc_) = held.kept;
 }
 
 } // namespace qor

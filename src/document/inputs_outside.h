@@ -4,7 +4,6 @@
 // depends on it comes out undefined, while the document keeps it as the file has it.
 #include "document/input_fields.h"
 
-#include <functional>
 #include <vector>
 
 namespace qor {
@@ -18,24 +17,5 @@ struct InputOutside {
 
 // In the order of the calculation's tables: the number fields, then the counts.
 std::vector<InputOutside> InputsOutsideFields(CQORDoc& doc);
-
-// While it lives, every number input of the document's calculation outside its field reads
-// NaN; the document gets the values back when it ends. A count cannot read NaN: the
-// calculation takes it through KnownCount.
-class UnknownInputs {
-public:
-    explicit UnknownInputs(CQORDoc& doc);
-    ~UnknownInputs();
-    UnknownInputs(const UnknownInputs&) = delete;
-    UnknownInputs& operator=(const UnknownInputs&) = delete;
-
-private:
-    struct Held {
-        std::function<double&(CQORDoc&)> value;
-        double kept;
-    };
-    CQORDoc& doc_;
-    std::vector<Held> held_;
-};
 
 } // namespace qor

@@ -1,7 +1,13 @@
 #pragma once
-// One row per calculation code: the catalogue entry and the routines bound to the code; every
-// row binds all of them but the continue command. A code outside the table selects nothing
-// anywhere.
+// One record per calculation, exported by its folder: the catalogue entry, the input and result
+// tables, the computation and the page, the file block and the questions. The registry is the
+// list of these records; a code outside it selects nothing anywhere.
+#include "document/document_fields.h"
+#include "document/document_results.h"
+#include "document/practice_code.h"
+#include "document/questions.h"
+
+#include <functional>
 #include <span>
 
 namespace qor {
@@ -10,31 +16,43 @@ class ArchiveReader;
 class ArchiveWriter;
 class CQORDoc;
 class ReportView;
+struct Computation;
+struct PracticeResults;
 struct ReportCursor;
 
 enum class FileVersion { V2 = 2, V3 = 3, V4 = 4 };
 enum class CatalogueSection { General, Schematic };
 
 struct PracticeEntry {
-    int code;
+    PracticeCode code;
     CatalogueSection section;
     const char* catalogueText;
     const char* inputCaption;
     void (*loadExample)(CQORDoc&);
-    void (*compute)(ReportView&);
     void (*report)(ReportView&, ReportCursor);
     void (*storeBlock)(const CQORDoc&, ArchiveWriter&);
     // Reads the block of the given file version into the document, with its conversions.
     void (*loadBlock)(CQORDoc&, ArchiveReader&, FileVersion);
-    // The continue-calculation command of a staged calculation; nullptr for single-stage ones.
-    void (*advanceStage)(ReportView&);
+    // A staged calculation goes on page by page with the continue command.
+    bool staged = false;
+    std::span<const QuestionInfo> questions = {};
+
+    // Computes from the document's input (inputs outside their fields already unknown) into
+    // the outcome's record. Bound by BindCalculation from the calculation's typed routines.
+    std::function<void(const CQORDoc&, PracticeResults&, Computation&)> compute = {};
+    // Writes back into the document's input what the calculation keeps there (an answer, a
+    // point of a characteristic); empty where it keeps nothing.
+    std::function<void(CQORDoc&, const PracticeResults&)> keep = {};
     // Whether a staged calculation has come to its answer, so that a study knows how far to
-    // continue it; nullptr where the first computation gives the answer.
-    bool (*answered)(const ReportView&) = nullptr;
+    // continue it; empty where the first computation gives the answer.
+    std::function<bool(const CQORDoc&, const PracticeResults&)> answered = {};
+    std::function<std::vector<DocumentField>()> fields = {};
+    std::function<std::vector<DocumentCount>()> counts = {};
+    std::function<std::vector<DocumentResult>()> results = {};
 };
 
 std::span<const PracticeEntry> PracticeRegistry();
-// nullptr for a code outside the table.
-const PracticeEntry* FindPractice(int code);
+// nullptr for a code outside the registry.
+const PracticeEntry* FindPractice(PracticeCode code);
 
 } // namespace qor

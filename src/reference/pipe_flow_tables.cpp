@@ -1,5 +1,7 @@
 #include "reference/pipe_flow_tables.h"
 
+#include "document/questions.h"
+
 #include <cmath>
 
 namespace qor {
@@ -65,7 +67,7 @@ double LaminarLengthFactor(double l, double d, Prompts& prompts)
 {
     const double x = l / d;
     if (x > kLaminarSteps.back().upper)
-        return prompts.AskLaminarLengthFactor(x, kLaminarProposed).value_or(kLaminarProposed);
+        return AskOne(prompts, MissingValue(kLaminarFactorQuestion, {x}, kLaminarProposed)).value_or(kLaminarProposed);
     return StepFactor(kLaminarSteps, x);
 }
 
@@ -75,7 +77,8 @@ double TransitionalFactorK(double reynolds, Prompts& prompts)
     // Re·0.001 overshoots by one unit in the last place.
     const double x = reynolds / 1000;
     if (x > kTransitionalSteps.back().upper)
-        return prompts.AskTransitionalFactorK(reynolds, kTransitionalProposed).value_or(kTransitionalProposed);
+        return AskOne(prompts, MissingValue(kTransitionalFactorQuestion, {reynolds}, kTransitionalProposed))
+            .value_or(kTransitionalProposed);
     // x = 10 itself belongs to no step; the nearest one is the last.
     return StepFactor(kTransitionalSteps, x);
 }

@@ -1,5 +1,7 @@
 #include "reference/property_tables.h"
 
+#include "document/questions.h"
+
 #include <array>
 
 namespace qor {
@@ -146,12 +148,12 @@ int PropertyRowList::FindPropertyRow(double temperature, int medium, Temperature
         return -1;
     const int last = Count() - 1;
     if (setting.HideTemperatureSearch == 0) {
-        const std::optional<bool> hide =
-            prompts.TemperatureSearchNotice(temperature, rows_.back().t, medium, setting.HideTemperatureSearch != 0);
+        const std::optional<double> hide =
+            AskOne(prompts, SearchNotice(temperature, rows_.back().t, medium, setting.HideTemperatureSearch != 0));
         if (hide) {
-            setting.HideTemperatureSearch = *hide ? 1 : 0;
+            setting.HideTemperatureSearch = *hide != 0 ? 1 : 0;
             if (setting.SaveSettings)
-                setting.SaveSettings();
+                setting.SaveSettings(setting.HideTemperatureSearch);
         }
     }
     return last;

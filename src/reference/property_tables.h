@@ -31,10 +31,11 @@ inline constexpr int kMediumAir = 0;
 inline constexpr int kMediumWater = 1;
 
 // The general option that silences the notice above the top of a table, and how to keep it:
-// SaveSettings writes the settings file after the notice was closed with OK (may be empty).
+// SaveSettings keeps the check box's state and writes the settings file after the notice was
+// closed with OK (may be empty).
 struct TemperatureSearchSetting {
     int HideTemperatureSearch = 0;
-    std::function<void()> SaveSettings;
+    std::function<void(int hide)> SaveSettings;
 };
 
 std::span<const PropertyRow> WaterPropertyTable();

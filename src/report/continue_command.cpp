@@ -1,24 +1,31 @@
 #include "report/continue_command.h"
 
-#include "document/CQORDoc.h"
-#include "document/inputs_outside.h"
-#include "document/practice_registry.h"
+#include "document/calculation_run.h"
 #include "report/report_view.h"
 
 namespace qor {
 
 bool CanContinue(const ReportView& view)
 {
-    const PracticeEntry* practice = FindPractice(view.Doc.PracticeType);
-    return practice && practice->advanceStage && (view.Doc.RecomputeNeeded != 0 || !view.Results.Abandoned);
+    return CanContinue(view.Doc, view.Results);
 }
 
-void ContinueCalculation(ReportView& view)
+void ContinueCalculation(ReportView& view, Prompts& prompts)
 {
-    if (!CanContinue(view))
-        return;
-    const UnknownInputs unknown(view.Doc);
-    FindPractice(view.Doc.PracticeType)->advanceStage(view);
+    if (CanContinue(view))
+        ComputeCalculation(view.Doc, view.Results, prompts, SearchSetting(view), ComputeStart::Continue);
+}
+
+TemperatureSearchSetting SearchSetting(ReportView& view)
+{
+    TemperatureSearchSetting setting;
+    setting.HideTemperatureSearch = view.Options.HideTemperatureSearch;
+    setting.SaveSettings = [&view](int hide) {
+        view.Options.HideTemperatureSearch = hide;
+        if (view.SaveSettings)
+            view.SaveSettings();
+    };
+    return setting;
 }
 
 } // namespace qor

@@ -1,39 +1,33 @@
 #pragma once
-// The results of every calculation, kept by the view between repaints.
+// The outcome of a calculation's computation: its own results record, and what every
+// calculation leaves alike. The view draws it and keeps it between repaints; studies read it.
 #include "document/inputs_outside.h"
-#include "practices/bolted_joint/results.h"
-#include "practices/calorimetry/results.h"
-#include "practices/capacitor_task/results.h"
-#include "practices/cooling_choice/results.h"
-#include "practices/flat_surface/results.h"
-#include "practices/forced_ventilation/results.h"
-#include "practices/perforated_case/results.h"
-#include "practices/pipe_flow/results.h"
-#include "practices/radiation/input.h"
-#include "practices/radiator/results.h"
-#include "practices/resistance_conversion/results.h"
-#include "practices/sealed_case_approx/results.h"
-#include "practices/sealed_case_char/results.h"
+#include "document/question.h"
 #include "report/validity.h"
 
+#include <any>
 #include <vector>
 
 namespace qor {
 
 struct PracticeResults {
-    FlatSurfaceResults FlatSurface;
-    RadiationResults Radiation;
-    ResistanceConversionResults ResistanceConversion;
-    BoltedJointResults BoltedJoint;
-    CalorimetryResults Calorimetry;
-    CapacitorTaskResults CapacitorTask;
-    ForcedVentilationResults ForcedVentilation;
-    PerforatedCaseResults PerforatedCase;
-    PipeFlowResults PipeFlow;
-    CoolingChoiceResults CoolingChoice;
-    SealedCaseApproxResults SealedCaseApprox;
-    SealedCaseCharResults SealedCaseChar;
-    RadiatorResults Radiator;
+    // The calculation's results record, by its type; one not computed yet is the empty one.
+    template <class Results>
+    Results& Of()
+    {
+        if (!Record.has_value() || Record.type() != typeid(Results))
+            Record.emplace<Results>();
+        return std::any_cast<Results&>(Record);
+    }
+    template <class Results>
+    const Results& Of() const
+    {
+        static const Results kEmpty{};
+        const Results* held = std::any_cast<Results>(&Record);
+        return held ? *held : kEmpty;
+    }
+
+    std::any Record;
     // A check of a staged calculation abandoned it: no report and no continuing until it is
     // computed afresh.
     bool Abandoned = false;
@@ -41,6 +35,8 @@ struct PracticeResults {
     std::vector<RangeLeft> RangesLeft;
     // The inputs the last computation took as unknown, with the values the document holds.
     std::vector<InputOutside> InputsOutside;
+    // The questions asked since the calculation was computed afresh, with the answers given.
+    std::vector<GivenAnswer> Answers;
 };
 
 } // namespace qor

@@ -1,8 +1,8 @@
 #include "report/repaint.h"
 
 #include "document/CQORDoc.h"
-#include "document/inputs_outside.h"
-#include "document/practice_registry.h"
+#include "document/calculation_run.h"
+#include "report/continue_command.h"
 #include "report/report_view.h"
 
 #include <algorithm>
@@ -14,18 +14,12 @@ namespace {
 constexpr int kScrollStep = 10; // page units per scroll step
 }
 
-void RunPendingCompute(ReportView& view)
+void RunPendingCompute(ReportView& view, Prompts& prompts)
 {
     if (view.Doc.RecomputeNeeded == 0)
         return;
     view.Doc.RecomputeNeeded = 0;
-    view.Results.Abandoned = false;
-    view.Results.RangesLeft.clear();
-    view.Results.InputsOutside = InputsOutsideFields(view.Doc);
-    if (const PracticeEntry* practice = FindPractice(view.Doc.PracticeType); practice) {
-        const UnknownInputs unknown(view.Doc);
-        practice->compute(view);
-    }
+    ComputeCalculation(view.Doc, view.Results, prompts, SearchSetting(view), ComputeStart::Afresh);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 namespace qor {
 
+class Prompts;
 class ReportView;
 
 // The page on the desk of the window: at the zoom, with a margin of desk around it, centred
@@ -20,9 +21,9 @@ struct VisiblePart {
 
 inline constexpr int kDeskMargin = 16; // window pixels of desk around the page
 
-// Runs the compute routine of the current calculation when a recompute was requested, with
-// the inputs outside their fields taken as unknown (UnknownInputs).
-void RunPendingCompute(ReportView& view);
+// Computes the current calculation afresh when a recompute was requested, asking its questions
+// of the prompts; the view keeps the outcome.
+void RunPendingCompute(ReportView& view, Prompts& prompts);
 
 // Stores the scroll ranges for this client area in the document, brings the positions inside
 // them and returns where the page goes.

@@ -6,8 +6,6 @@
 #include "report/picture.h"
 #include "report/start_page.h"
 
-#include <cmath>
-#include <limits>
 
 namespace qor {
 
@@ -68,22 +66,6 @@ void ReportView::DrawValue(ReportSurface& surface, int x, int y, const std::stri
     surface.SetTextColour(Colours.AnswerColour);
     surface.TextOut(x, y, number);
     ValueRects.push_back({x, y, x + surface.TextWidth(number), y + surface.LineHeight()});
-}
-
-PropertyRow ReportView::PropertyRowAt(double temperature, int medium)
-{
-    if (std::isnan(temperature)) {
-        constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
-        return {unknown, unknown, unknown, unknown, unknown, unknown, unknown};
-    }
-    TemperatureSearchSetting setting;
-    setting.HideTemperatureSearch = Options.HideTemperatureSearch;
-    setting.SaveSettings = [&] {
-        Options.HideTemperatureSearch = setting.HideTemperatureSearch;
-        if (SaveSettings)
-            SaveSettings();
-    };
-    return PropertyRows.Row(PropertyRows.FindPropertyRow(temperature, medium, setting, Ask));
 }
 
 } // namespace qor

@@ -1,11 +1,10 @@
 #pragma once
-// The report view without its window: the results, the colour roles, the layout fields the
-// report routines share, and the drawing of one page.
+// The report view without its window: the outcome it draws, the colour roles, the layout
+// fields the report routines share, and the drawing of one page. It computes nothing.
 #include "report/colour.h"
 #include "report/display_options.h"
 #include "report/practice_results.h"
 #include "report/report_surface.h"
-#include "reference/property_tables.h"
 
 #include <functional>
 #include <string>
@@ -16,7 +15,6 @@ namespace qor {
 class CQORDoc;
 class PictureCatalogue;
 class Picture;
-class Prompts;
 
 struct PageRect {
     int left = 0;
@@ -29,8 +27,7 @@ enum ViewModes { kStartPageMode = 0, kReportMode = 10 };
 
 class ReportView {
 public:
-    ReportView(CQORDoc& doc, const PictureCatalogue& pictures, Prompts& prompts)
-        : Doc(doc), Pictures(pictures), Ask(prompts) {}
+    ReportView(CQORDoc& doc, const PictureCatalogue& pictures) : Doc(doc), Pictures(pictures) {}
 
     // Start page or the current report with its footer, on a page-sized surface.
     void DrawPage(ReportSurface& surface, int lineStep, int hardCopy);
@@ -44,19 +41,12 @@ public:
     // ValueRects.
     void DrawValue(ReportSurface& surface, int x, int y, const std::string& number);
 
-    // The row of the loaded property rows for a temperature; above the table the notice may
-    // ask, and hiding it for good is kept in the options and saved at once. An unknown
-    // temperature finds a row of unknowns, and asks nothing.
-    PropertyRow PropertyRowAt(double temperature, int medium);
-
     CQORDoc& Doc;
     const PictureCatalogue& Pictures;
-    Prompts& Ask;
 
     DisplayOptions Options;
     ColourRoles& Colours = Options.Colours;
     PracticeResults Results;
-    PropertyRowList PropertyRows;
     // Writes the settings file; set by the program, empty where nothing is kept.
     std::function<void()> SaveSettings;
 
@@ -78,7 +68,6 @@ public:
     PageRect LastImageSource;
     std::string NumberText;
     std::string TextLine;
-    static constexpr double Pi = 3.1415926535;
 
 private:
     void DrawFooter(ReportSurface& surface);

@@ -1,40 +1,40 @@
 #include "study/answers_given.h"
 
-#include "document/CQORDoc.h"
-#include "document/questions.h"
 #include "report/practice_results.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstdio>
 
 namespace qor {
 
 namespace {
 
-constexpr int kRadiatorCode = 10;
-
-std::string Answer(const char* question, double value)
+// Exactly, and a whole number without a fraction.
+std::string Number(double value)
 {
-    return std::string(question) + "=" + std::to_string(static_cast<long>(std::lround(value)));
-}
-
-std::vector<std::string> RadiatorAnswers(const RadiatorResults& r)
-{
-    if (!(r.L1 > 0)) // the base was never chosen
-        return {};
-    std::vector<std::string> answers{Answer(kRadiatorL1Question, r.L1 * 1000), Answer(kRadiatorL2Question, r.L2 * 1000),
-                                     Answer(kRadiatorDeltaQuestion, r.delta * 1000),
-                                     Answer(kRadiatorTypeQuestion, r.Type),
-                                     Answer(kRadiatorProfileQuestion, r.ProfileNumber)};
-    if (r.MaterialIndex >= 0)
-        answers.push_back(Answer(kRadiatorMaterialQuestion, r.MaterialIndex));
-    return answers;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
 }
 
 } // namespace
 
-std::vector<std::string> AnswersGiven(const CQORDoc& doc, const PracticeResults& results)
+std::vector<std::string> AnswersGiven(const PracticeResults& results)
 {
-    return doc.PracticeType == kRadiatorCode ? RadiatorAnswers(results.Radiator) : std::vector<std::string>{};
+    std::vector<std::string> given;
+    std::vector<std::string> names;
+    for (const GivenAnswer& answer : results.Answers) {
+        if (answer.kind != QuestionKind::Choice)
+            continue;
+        const auto named = std::ranges::find(names, answer.name);
+        if (named == names.end()) {
+            names.push_back(answer.name);
+            given.push_back(answer.name + "=" + Number(answer.value));
+        } else {
+            given[static_cast<std::size_t>(named - names.begin())] += "," + Number(answer.value);
+        }
+    }
+    return given;
 }
 
 } // namespace qor

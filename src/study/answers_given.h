@@ -1,15 +1,16 @@
 #pragma once
-// The answers the user gave on the way through the calculation shown, by question name, so that
-// a study of it takes the same choices (the radiator's base, type, zone and material) instead of
-// the dialogs' opening state. β″ is left to its model: it follows B, which the study changes.
+// The choices the user made in the calculation's dialogs, by question name and in the order
+// asked, so that a study of it takes the same choices instead of the dialogs' opening state.
+// Values read off a chart for the case at hand (β″ of the radiator, a factor beyond a table)
+// are left to each point: they follow the inputs the study changes.
 #include <string>
 #include <vector>
 
 namespace qor {
 
-class CQORDoc;
 struct PracticeResults;
 
-std::vector<std::string> AnswersGiven(const CQORDoc& doc, const PracticeResults& results);
+// "NAME=VALUE[,VALUE...]", one value per asking, as NamedAnswers takes them.
+std::vector<std::string> AnswersGiven(const PracticeResults& results);
 
 } // namespace qor

@@ -48,7 +48,7 @@ RememberedStudy OpeningStudy(const CQORDoc& doc, const RememberedStudy* remember
     if (remembered && known(remembered->field))
         return *remembered;
     RememberedStudy proposed;
-    proposed.code = doc.PracticeType;
+    proposed.code = CodeNumber(doc.PracticeType);
     if (inputs.empty())
         return proposed;
     const StudyRange range = ProposedRange(inputs.front().current, inputs.front().info.domain);

@@ -1,15 +1,14 @@
 #include "study/study.h"
 
+#include "document/calculation_run.h"
 #include "document/practice_registry.h"
 #include "document/silent_prompts.h"
-#include "report/continue_command.h"
-#include "report/no_pictures.h"
-#include "report/repaint.h"
-#include "report/report_view.h"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <thread>
 
 namespace qor {
 
@@ -26,18 +25,19 @@ StudyPoint Gap(double input, std::size_t results)
 
 } // namespace
 
-bool ComputeToAnswer(ReportView& view)
+bool ComputeToAnswer(CQORDoc& doc, PracticeResults& results, Prompts& prompts)
 {
-    RunPendingCompute(view);
-    const PracticeEntry* practice = FindPractice(view.Doc.PracticeType);
+    ComputeCalculation(doc, results, prompts, {}, ComputeStart::Afresh);
+    doc.RecomputeNeeded = 0;
+    const PracticeEntry* practice = FindPractice(doc.PracticeType);
     if (!practice->answered)
-        return !view.Results.Abandoned;
-    for (int i = 0; i < kMostContinues && CanContinue(view); ++i) {
-        if (practice->answered(view))
+        return !results.Abandoned;
+    for (int i = 0; i < kMostContinues && CanContinue(doc, results); ++i) {
+        if (practice->answered(doc, results))
             return true;
-        ContinueCalculation(view);
+        ComputeCalculation(doc, results, prompts, {}, ComputeStart::Continue);
     }
-    return practice->answered(view) && !view.Results.Abandoned;
+    return practice->answered(doc, results) && !results.Abandoned;
 }
 
 StudyEvaluator::StudyEvaluator(const CQORDoc& doc, DocumentField field, std::vector<DocumentResult> results,
@@ -66,18 +66,16 @@ StudyPoint StudyEvaluator::At(double input) const
     for (const std::string& answer : answers_)
         answers.Add(answer);
     SilentPrompts prompts(answers);
-    const NoPictures pictures;
-    ReportView view(doc, pictures, prompts);
-    view.ViewMode = kReportMode;
+    PracticeResults outcome;
     try {
-        if (!ComputeToAnswer(view))
+        if (!ComputeToAnswer(doc, outcome, prompts))
             return Gap(input, results_.size());
     } catch (const UnsettledQuestion&) {
         return Gap(input, results_.size());
     }
-    StudyPoint point{input, {}, !view.Results.RangesLeft.empty()};
+    StudyPoint point{input, {}, !outcome.RangesLeft.empty()};
     for (const DocumentResult& result : results_) {
-        const double value = result.value(doc, view.Results);
+        const double value = result.value(doc, outcome);
         point.values.push_back(std::isfinite(value) ? value : kGap);
     }
     return point;
@@ -118,8 +116,29 @@ Study RunStudy(const StudyEvaluator& evaluator, const StudyRange& range)
     Study study{range, evaluator.Field(), {}, {}};
     for (const DocumentResult& result : evaluator.Results())
         study.results.push_back(result.info);
-    for (double input : StudyValues(range))
-        study.points.push_back(evaluator.At(input));
+    const std::vector<double> inputs = StudyValues(range);
+    study.points.resize(inputs.size());
+    // Each point is computed on its own copy of the document: the cores share nothing, and each
+    // point comes out as it would one after another.
+    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, inputs.size() + 1);
+    std::vector<std::exception_ptr> failed(workers);
+    const auto work = [&](std::size_t worker) {
+        try {
+            for (std::size_t i = worker; i < inputs.size(); i += workers)
+                study.points[i] = evaluator.At(inputs[i]);
+        } catch (...) {
+            failed[worker] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> running;
+        for (std::size_t worker = 1; worker < workers; ++worker)
+            running.emplace_back(work, worker);
+        work(0);
+    }
+    for (const std::exception_ptr& failure : failed)
+        if (failure)
+            std::rethrow_exception(failure);
     return study;
 }
 

@@ -5,7 +5,8 @@
 // its answer leaves a gap (not-a-number) in the curves.
 #include "document/CQORDoc.h"
 #include "document/document_fields.h"
-#include "study/document_results.h"
+#include "document/document_results.h"
+#include "report/practice_results.h"
 #include "study/study_range.h"
 
 #include <optional>
@@ -15,11 +16,11 @@
 
 namespace qor {
 
-class ReportView;
+class Prompts;
 
 // Computes as new input would, then continues a staged calculation to its answer; false when
 // it does not come there.
-bool ComputeToAnswer(ReportView& view);
+bool ComputeToAnswer(CQORDoc& doc, PracticeResults& results, Prompts& prompts);
 
 struct StudyPoint {
     double input = 0;
@@ -66,7 +67,7 @@ struct StudyRequest {
 // The evaluator of a request on the document's calculation, or the reason it cannot be made.
 std::variant<StudyEvaluator, std::string> MakeEvaluator(const CQORDoc& doc, const StudyRequest& request);
 
-// Every point of the range.
+// Every point of the range, computed on every core; the same points as one after another.
 Study RunStudy(const StudyEvaluator& evaluator, const StudyRange& range);
 
 // The place of a result among the study's, by its ASCII name.

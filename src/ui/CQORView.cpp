@@ -22,8 +22,8 @@ constexpr int kShadowOffset = 3;
 
 } // namespace
 
-CQORView::CQORView(ReportView& view, QWidget* parent)
-    : QAbstractScrollArea(parent), view_(view)
+CQORView::CQORView(ReportView& view, Prompts& prompts, QWidget* parent)
+    : QAbstractScrollArea(parent), view_(view), prompts_(prompts)
 {
     view_.LineStep = MeasureLineStep();
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -68,7 +68,7 @@ QScrollBar* CQORView::Bar(ScrollAxis axis) const
 void CQORView::Refresh()
 {
     // Computations may ask questions, so they run here, never inside a paint event.
-    RunPendingCompute(view_);
+    RunPendingCompute(view_, prompts_);
     Place();
     viewport()->update();
 }

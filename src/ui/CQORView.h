@@ -14,10 +14,13 @@ class QScrollBar;
 
 namespace qor {
 
+class Prompts;
+
 class CQORView : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    CQORView(ReportView& view, QWidget* parent = nullptr);
+    // The questions of the computations it runs go to the prompts.
+    CQORView(ReportView& view, Prompts& prompts, QWidget* parent = nullptr);
 
     ReportView& View() { return view_; }
     // Brings results up to date and schedules the repaint that shows them.
@@ -61,6 +64,7 @@ private:
     void AddZoomAction(const QString& text, const QKeySequence& key, void (*run)(CQORView&));
 
     ReportView& view_;
+    Prompts& prompts_;
     double zoom_ = 1;
     VisiblePart placed_;
     QList<QAction*> zoomActions_;

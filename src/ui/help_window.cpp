@@ -14,7 +14,7 @@ QUrl HelpContentsPage()
 
 QUrl HelpPageFor(int practiceType)
 {
-    if (!FindPractice(practiceType))
+    if (!FindPractice(PracticeCode{practiceType}))
         return HelpContentsPage();
     if (practiceType >= 100)
         return QUrl(QString("qrc:/help/task%1.html").arg(practiceType - 99));

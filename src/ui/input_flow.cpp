@@ -23,19 +23,19 @@ namespace qor {
 namespace {
 
 constexpr std::array kInputDialogs{
-    InputDialogEntry{0, RunFlatSurfaceInput},
-    InputDialogEntry{1, RunRadiationInput},
-    InputDialogEntry{2, RunBoltedJointInput},
-    InputDialogEntry{3, RunPipeFlowInput},
-    InputDialogEntry{4, RunCoolingChoiceInput},
-    InputDialogEntry{5, RunSealedCaseApproxInput},
-    InputDialogEntry{6, RunSealedCaseCharInput},
-    InputDialogEntry{7, RunForcedVentilationInput},
-    InputDialogEntry{8, RunPerforatedCaseInput},
-    InputDialogEntry{9, RunCalorimetryInput},
-    InputDialogEntry{10, RunRadiatorInput},
-    InputDialogEntry{11, RunResistanceConversionInput},
-    InputDialogEntry{100, RunCapacitorTaskInput},
+    InputDialogEntry{kFlatSurfaceCode, RunFlatSurfaceInput},
+    InputDialogEntry{kRadiationCode, RunRadiationInput},
+    InputDialogEntry{kBoltedJointCode, RunBoltedJointInput},
+    InputDialogEntry{kPipeFlowCode, RunPipeFlowInput},
+    InputDialogEntry{kCoolingChoiceCode, RunCoolingChoiceInput},
+    InputDialogEntry{kSealedCaseApproxCode, RunSealedCaseApproxInput},
+    InputDialogEntry{kSealedCaseCharCode, RunSealedCaseCharInput},
+    InputDialogEntry{kForcedVentilationCode, RunForcedVentilationInput},
+    InputDialogEntry{kPerforatedCaseCode, RunPerforatedCaseInput},
+    InputDialogEntry{kCalorimetryCode, RunCalorimetryInput},
+    InputDialogEntry{kRadiatorCode, RunRadiatorInput},
+    InputDialogEntry{kResistanceConversionCode, RunResistanceConversionInput},
+    InputDialogEntry{kCapacitorTaskCode, RunCapacitorTaskInput},
 };
 
 } // namespace
@@ -45,7 +45,7 @@ void RunInputFlow(InputContext& context)
     CQORDoc& doc = context.doc;
     const auto entry = std::ranges::find(kInputDialogs, doc.PracticeType, &InputDialogEntry::code);
     if (entry == kInputDialogs.end() || !entry->run(context))
-        doc.PracticeType = -1;
+        doc.PracticeType = kNoPractice;
 }
 
 } // namespace qor

@@ -2,6 +2,8 @@
 // The input dialog of each calculation code. Adding a calculation adds one row here and its
 // pages.{h,cpp} beside its computation.
 
+#include "document/practice_code.h"
+
 class QWidget;
 
 namespace qor {
@@ -16,7 +18,7 @@ struct InputContext {
 };
 
 struct InputDialogEntry {
-    int code;
+    PracticeCode code;
     // Fills the pages from the document or the example data, runs the dialog and on OK
     // copies the pages back; returns false on Cancel.
     bool (*run)(InputContext&);

@@ -15,23 +15,23 @@ void NewCalculation(CQORDoc& doc, const PictureCatalogue& pictures, QWidget* par
     doc.ClearScroll();
     if (doc.StartupPending)
         return;
-    doc.PracticeType = 0;
+    doc.PracticeType = PracticeCode{0};
     doc.LoadExamples = 0;
     doc.RecomputeNeeded = 0;
-    CatalogueDialog catalogue(doc.PracticeType, doc.LoadExamples != 0, parent);
+    CatalogueDialog catalogue(CodeNumber(doc.PracticeType), doc.LoadExamples != 0, parent);
     if (catalogue.exec() != QDialog::Accepted) {
-        doc.PracticeType = -1;
+        doc.PracticeType = kNoPractice;
         return;
     }
     InputContext context{doc, pictures, parent};
     if (catalogue.GeneralChosen()) {
-        doc.PracticeType = catalogue.General()->Selected();
+        doc.PracticeType = PracticeCode{catalogue.General()->Selected()};
         doc.LoadExamples = catalogue.General()->LoadExamples();
         RunInputFlow(context);
     }
     if (catalogue.SchematicChosen()) {
         doc.LoadExamples = catalogue.Schematic()->LoadExamples();
-        doc.PracticeType = catalogue.Schematic()->Selected() + kSchematicCodeBase;
+        doc.PracticeType = PracticeCode{catalogue.Schematic()->Selected() + kSchematicCodeBase};
         RunInputFlow(context);
     }
     doc.RecomputeNeeded = 1;

@@ -251,7 +251,7 @@ RememberedStudy StudyDialog::Chosen() const
 {
     const StudyRange range = Range();
     RememberedStudy study;
-    study.code = code_;
+    study.code = CodeNumber(code_);
     study.field = inputs_[input_->currentIndex()].info.key;
     study.from = range.from;
     study.to = range.to;

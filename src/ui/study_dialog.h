@@ -47,7 +47,7 @@ private:
     std::optional<Refusal> RangeRefusal() const;
     std::optional<Refusal> ResultsRefusal() const;
 
-    int code_;
+    PracticeCode code_;
     std::vector<StudyInput> inputs_;
     std::vector<ResultInfo> results_;
     QComboBox* input_;

@@ -35,7 +35,7 @@ StudyMarks MarksOf(const StudyEvaluator& evaluator, const Study& study, const Re
 
 StudyWindow* OpenStudy(ReportView& view, QWidget* parent)
 {
-    const RememberedStudy* remembered = FindRememberedStudy(view.Options, view.Doc.PracticeType);
+    const RememberedStudy* remembered = FindRememberedStudy(view.Options, CodeNumber(view.Doc.PracticeType));
     StudyDialog dialog(view.Doc, OpeningStudy(view.Doc, remembered), parent);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
@@ -45,7 +45,7 @@ StudyWindow* OpenStudy(ReportView& view, QWidget* parent)
         view.SaveSettings();
     StudyRequest request = RequestOf(chosen);
     // The choices made in the calculation's dialogs hold for every point.
-    request.answers = AnswersGiven(view.Doc, view.Results);
+    request.answers = AnswersGiven(view.Results);
     const auto made = MakeEvaluator(view.Doc, request);
     if (const auto* reason = std::get_if<std::string>(&made)) {
         ShowMessage(parent, QMessageBox::Warning, dialog.windowTitle(), QString::fromStdString(*reason));

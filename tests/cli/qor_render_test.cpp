@@ -1,9 +1,10 @@
 // qor-render as a user runs it: output files, messages and exit codes.
 #include "document/CQORDoc.h"
-#include "document/practice_registry.h"
 #include "document/calculation_file.h"
 #include "document/file_io.h"
+#include "document/practice_registry.h"
 #include "materials/material_library.h"
+#include "practices/resistance_conversion/resistance_conversion.h"
 #include "support/temp_dir.h"
 
 #include <QImage>
@@ -139,7 +140,7 @@ TEST(QorRender, RendersTheExampleOfEveryCatalogueEntry)
     test::TempDir dir;
     const QString graf = QStringLiteral(QOR_SOURCE_DIR "/resources/Graf");
     for (const PracticeEntry& practice : PracticeRegistry()) {
-        const QString code = QString::number(practice.code);
+        const QString code = QString::number(CodeNumber(practice.code));
         const ToolRun run = RenderTool({"--example", code, "-o", "p.png"}, dir.Path());
         ASSERT_EQ(run.exitCode, 0) << code.toStdString() << ": " << run.stderrText.toStdString();
         EXPECT_EQ(QImage(QString::fromStdString((dir / "p.png").string())).size(), QSize(800, 1200)) << code.toStdString();
@@ -220,8 +221,8 @@ TEST(QorRender, RendersASavedCalculation)
 {
     test::TempDir dir;
     CQORDoc doc;
-    doc.PracticeType = 11;
-    doc.ResistanceConversion = {175, 350, 700, 0, 0, 0, 1};
+    doc.PracticeType = PracticeCode{kResistanceConversionCode};
+    doc.In<ResistanceConversionInput>() = {175, 350, 700, 0, 0, 0, 1};
     ASSERT_FALSE(WriteFileAtomically(dir / "t.qor", StoreCalculation(doc)).has_value());
     const ToolRun run = RenderTool({"t.qor", "-o", "t.txt"}, dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.stderrText.toStdString();

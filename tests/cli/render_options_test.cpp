@@ -77,11 +77,11 @@ TEST(RenderOptions, HelpListsEveryOptionAndTheQuestionNames)
                                "--graf", "--help", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     for (const PracticeEntry& practice : PracticeRegistry())
-        for (const Question& question : QuestionsOf(practice.code)) {
+        for (const QuestionInfo& question : practice.questions) {
             const std::size_t line = help.find("  " + std::string(question.name) + " (");
             ASSERT_NE(line, std::string::npos) << question.name;
             const std::string codes = help.substr(line, help.find(')', line) - line);
-            EXPECT_NE(("," + codes.substr(codes.find('(') + 1) + ",").find("," + std::to_string(practice.code) + ","),
+            EXPECT_NE(("," + codes.substr(codes.find('(') + 1) + ",").find("," + std::to_string(CodeNumber(practice.code)) + ","),
                       std::string::npos)
                 << question.name << " " << practice.code;
         }

@@ -2,6 +2,9 @@
 #include "document/calculation_file.h"
 #include "document/file_io.h"
 #include "document/practice_registry.h"
+#include "practices/flat_surface/flat_surface.h"
+#include "practices/radiation/radiation.h"
+#include "practices/resistance_conversion/resistance_conversion.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
@@ -15,15 +18,15 @@ using test::ScriptedPrompts;
 CQORDoc TriangleCalculation()
 {
     CQORDoc doc;
-    doc.PracticeType = 11;
-    doc.ResistanceConversion = {175, 350, 700, 100, 50, 200, 1};
+    doc.PracticeType = PracticeCode{kResistanceConversionCode};
+    doc.In<ResistanceConversionInput>() = {175, 350, 700, 100, 50, 200, 1};
     return doc;
 }
 
 // Everything a load may change, to see that a refused or damaged file changed nothing.
 std::vector<int> ControlFields(const CQORDoc& doc)
 {
-    return {doc.ScrollPosX, doc.ScrollPosY, doc.ScrollRangeX, doc.ScrollRangeY, doc.PracticeType,
+    return {doc.ScrollPosX, doc.ScrollPosY, doc.ScrollRangeX, doc.ScrollRangeY, CodeNumber(doc.PracticeType),
             doc.Stage, doc.RecomputeNeeded, doc.Continued};
 }
 
@@ -57,10 +60,10 @@ TEST(CalculationFile, LoadsBackWhatWasStored)
     ScriptedPrompts prompts;
     ASSERT_EQ(LoadCalculation(loaded, StoreCalculation(TriangleCalculation()), prompts, "a.qor"), LoadOutcome::Loaded);
     EXPECT_TRUE(prompts.shown.empty());
-    EXPECT_EQ(loaded.PracticeType, 11);
-    EXPECT_EQ(loaded.ResistanceConversion.R31, 700);
-    EXPECT_EQ(loaded.ResistanceConversion.R3, 200);
-    EXPECT_EQ(loaded.ResistanceConversion.ConversionKind, 1);
+    EXPECT_EQ(CodeNumber(loaded.PracticeType), 11);
+    EXPECT_EQ(loaded.In<ResistanceConversionInput>().R31, 700);
+    EXPECT_EQ(loaded.In<ResistanceConversionInput>().R3, 200);
+    EXPECT_EQ(loaded.In<ResistanceConversionInput>().ConversionKind, 1);
     EXPECT_EQ(loaded.Stage, 0);
     EXPECT_EQ(loaded.ScrollPosY, 0);
     EXPECT_EQ(loaded.RecomputeNeeded, 1);
@@ -73,7 +76,7 @@ TEST(CalculationFile, NoCalculationIsNineBytes)
     CQORDoc loaded = TriangleCalculation();
     ScriptedPrompts prompts;
     EXPECT_EQ(LoadCalculation(loaded, bytes, prompts, "none.qor"), LoadOutcome::Loaded);
-    EXPECT_EQ(loaded.PracticeType, -1);
+    EXPECT_EQ(CodeNumber(loaded.PracticeType), -1);
 }
 
 TEST(CalculationFile, UnknownCodeReadsNoBlock)
@@ -81,8 +84,8 @@ TEST(CalculationFile, UnknownCodeReadsNoBlock)
     CQORDoc loaded = TriangleCalculation();
     ScriptedPrompts prompts;
     EXPECT_EQ(LoadCalculation(loaded, WithTag("QOR4", {50, 0, 0, 0}), prompts, "x.qor"), LoadOutcome::Loaded);
-    EXPECT_EQ(loaded.PracticeType, 50);
-    EXPECT_EQ(loaded.ResistanceConversion.R12, 175);
+    EXPECT_EQ(CodeNumber(loaded.PracticeType), 50);
+    EXPECT_EQ(loaded.In<ResistanceConversionInput>().R12, 175);
 }
 
 struct OlderVersion {
@@ -95,14 +98,14 @@ class OlderFile : public ::testing::TestWithParam<OlderVersion> {};
 TEST_P(OlderFile, IsConvertedAfterItsMessageAndPracticeTwelveKeepsItsValues)
 {
     CQORDoc loaded = TriangleCalculation();
-    loaded.PracticeType = -1;
+    loaded.PracticeType = kNoPractice;
     ScriptedPrompts prompts;
     ASSERT_EQ(LoadCalculation(loaded, WithTag(GetParam().tag, kCode11), prompts, "old.qor"), LoadOutcome::Loaded);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Information);
     EXPECT_EQ(prompts.shown[0].text, GetParam().message);
-    EXPECT_EQ(loaded.PracticeType, 11);
-    EXPECT_EQ(loaded.ResistanceConversion.R23, 350);
+    EXPECT_EQ(CodeNumber(loaded.PracticeType), 11);
+    EXPECT_EQ(loaded.In<ResistanceConversionInput>().R23, 350);
     EXPECT_EQ(loaded.RecomputeNeeded, 1);
 }
 
@@ -194,7 +197,7 @@ TEST(CalculationFile, ADeviceOrAFolderIsNotACalculationFile)
         CQORDoc doc = TriangleCalculation();
         ScriptedPrompts prompts;
         EXPECT_EQ(OpenCalculationFile(c.path, doc, prompts), LoadOutcome::Damaged) << c.path;
-        EXPECT_EQ(doc.PracticeType, 11);
+        EXPECT_EQ(CodeNumber(doc.PracticeType), 11);
         ASSERT_EQ(prompts.shown.size(), 1u) << c.path;
         EXPECT_EQ(prompts.shown[0].text, c.message);
     }
@@ -225,21 +228,23 @@ TEST(CalculationFile, AChoiceOutsideItsValuesDamagesTheFile)
 {
     // Where the first choice of each block lies: after the tag (5 bytes), the code and the doubles.
     const struct {
-        int code;
+        PracticeCode code;
         std::size_t offset;
         const char* field;
-    } choices[] = {{0, 9 + 4 * 8, "Orientation"}, {1, 9 + 4 * 8, "RadiationCase"}, {11, 9 + 6 * 8, "ConversionKind"}};
+    } choices[] = {{kFlatSurfaceCode, 9 + 4 * 8, "Orientation"},
+                   {kRadiationCode, 9 + 4 * 8, "RadiationCase"},
+                   {kResistanceConversionCode, 9 + 6 * 8, "ConversionKind"}};
     for (const auto& choice : choices) {
         CQORDoc example;
-        example.PracticeType = choice.code;
-        FindPractice(choice.code)->loadExample(example);
+        example.PracticeType = PracticeCode{choice.code};
+        FindPractice(PracticeCode{choice.code})->loadExample(example);
         for (std::uint8_t wrong : {std::uint8_t{7}, std::uint8_t{0xff}}) {
             Bytes bytes = StoreCalculation(example);
             std::fill_n(bytes.begin() + static_cast<long>(choice.offset), 4, wrong); // 7…, or -1
             CQORDoc doc;
             ScriptedPrompts prompts;
             EXPECT_EQ(LoadCalculation(doc, bytes, prompts, "c.qor"), LoadOutcome::Damaged) << choice.field;
-            EXPECT_EQ(doc.PracticeType, -1) << choice.field;
+            EXPECT_EQ(CodeNumber(doc.PracticeType), -1) << choice.field;
         }
     }
 }
@@ -301,7 +306,7 @@ TEST(CalculationFile, AMissingFileIsReported)
     ScriptedPrompts prompts;
     EXPECT_EQ(OpenCalculationFile(dir / "nothing.qor", doc, prompts), LoadOutcome::Damaged);
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(doc.PracticeType, 11);
+    EXPECT_EQ(CodeNumber(doc.PracticeType), 11);
 }
 
 } // namespace

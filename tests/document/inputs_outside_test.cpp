@@ -6,6 +6,7 @@
 #include "document/document_fields.h"
 #include "document/inputs_outside.h"
 #include "document/practice_registry.h"
+#include "practices/cooling_choice/cooling_choice.h"
 #include "practices/radiation/input.h"
 #include "report/number_format.h"
 #include "report/recording_surface.h"
@@ -89,8 +90,8 @@ std::vector<std::string> NumbersOf(const RecordingSurface& surface, const Report
 Bytes FileOf(const FileCase& c)
 {
     CQORDoc doc;
-    doc.PracticeType = c.code;
-    FindPractice(c.code)->loadExample(doc);
+    doc.PracticeType = PracticeCode{c.code};
+    FindPractice(PracticeCode{c.code})->loadExample(doc);
     c.choose(doc);
     test::ForEachPage(doc, test::FakePictures(), [](ReportView&) {});
     doc.Stage = 0;
@@ -117,9 +118,9 @@ TEST_P(InputsOutside, TheFileOpensAndItsPageSaysWhatItCannotCompute)
     test::FakePictures pictures;
     NamedAnswers none;
     test::QuietPrompts prompts(none);
-    ReportView view(doc, pictures, prompts);
+    ReportView view(doc, pictures);
     view.ViewMode = kReportMode;
-    RunPendingCompute(view);
+    RunPendingCompute(view, prompts);
     RecordingSurface surface(16);
     view.DrawPage(surface, 16, 0);
 
@@ -157,7 +158,7 @@ TEST_P(InputsOutside, TheFileOpensAndItsPageSaysWhatItCannotCompute)
         EXPECT_EQ(undefined, 0u);
 }
 
-const auto InAreas = [](CQORDoc& doc) { doc.Radiation.SizeMode = kAreas; };
+const auto InAreas = [](CQORDoc& doc) { doc.In<RadiationInput>().SizeMode = kAreas; };
 
 INSTANTIATE_TEST_SUITE_P(
     Files, InputsOutside,
@@ -204,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"no second body in radiation into the medium", 1, "Диаметр/площадь 2 тела", 0, nullptr},
         FileCase{"a zero resistance of the network not converted from", 11, "R12", 0, nullptr},
         FileCase{"a negative count of an absent kind", 4, "Резисторы: количество", -5, nullptr,
-                 [](CQORDoc& doc) { doc.CoolingChoice.Groups[kResistors].Enabled = 0; }}),
+                 [](CQORDoc& doc) { doc.In<CoolingChoiceInput>().Groups[kResistors].Enabled = 0; }}),
     [](const ::testing::TestParamInfo<FileCase>& info) { return "case" + std::to_string(info.index); });
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "document/answering_prompts.h"
 #include "document/named_answers.h"
+#include "document/practice_registry.h"
 #include "document/questions.h"
+#include "practices/pipe_flow/pipe_flow.h"
+#include "practices/resistance_conversion/resistance_conversion.h"
 
 #include <gtest/gtest.h>
 
@@ -47,47 +50,75 @@ public:
     std::vector<std::string> shown;
 };
 
+std::optional<double> AskPressure(Prompts& prompts)
+{
+    return AskOne(prompts, MissingValue(kPressureFactorQuestion, {3}, 1.1));
+}
+
 TEST(AnsweringPrompts, ARefusedAnswerStopsOnlyWhenNothingNewIsLeft)
 {
     NamedAnswers answers;
     ASSERT_FALSE(answers.Add("pressure_factor=0,1.2").has_value());
     Recorder prompts(answers);
-    EXPECT_EQ(prompts.AskPressureFactor(3, 1.1), 0);
+    EXPECT_EQ(AskPressure(prompts), 0);
     prompts.RefuseAnswer(kPressureFactorQuestion, MessageIcon::Error, "no");
     EXPECT_EQ(prompts.shown, std::vector<std::string>{"no"});
-    EXPECT_EQ(prompts.AskPressureFactor(3, 1.1), 1.2);
+    EXPECT_EQ(AskPressure(prompts), 1.2);
     EXPECT_THROW(prompts.RefuseAnswer(kPressureFactorQuestion, MessageIcon::Error, "no"), UnsettledQuestion);
 }
 
-TEST(AnsweringPrompts, AnswersTheTableQuestionsByNameOrAsTheDialogsOpen)
+TEST(AnsweringPrompts, AnswersEachValueByItsNameOrAsTheDialogOpens)
 {
     NamedAnswers answers;
     ASSERT_FALSE(answers.Add("turbulent_factor=1.3").has_value());
     ASSERT_FALSE(answers.Add("search_notice=1").has_value());
+    ASSERT_FALSE(answers.Add("bend_radius=25").has_value());
     Recorder prompts(answers);
-    EXPECT_EQ(prompts.AskTurbulentLengthFactor(5e4, 60, 1.02), 1.3);
-    EXPECT_EQ(prompts.AskLaminarLengthFactor(60, 1.28), 1.28);
-    EXPECT_EQ(prompts.AskTransitionalFactorK(1e5, 33), 33);
-    EXPECT_EQ(prompts.TemperatureSearchNotice(150, 140, 0, false), true);
+    EXPECT_EQ(AskOne(prompts, MissingValue(kTurbulentFactorQuestion, {5e4, 60}, 1.02)), 1.3);
+    EXPECT_EQ(AskOne(prompts, MissingValue(kLaminarFactorQuestion, {60}, 1.28)), 1.28);
+    EXPECT_EQ(AskOne(prompts, SearchNotice(150, 140, 0, false)), 1);
+    const Question bend{"bend", QuestionKind::Choice, {{"bent_pipe", 0}, {"bend_radius", 10}}, {}, {}};
+    EXPECT_EQ(prompts.Ask(bend), (std::vector<double>{0, 25}));
 
     NamedAnswers none;
     Recorder unanswered(none);
-    EXPECT_EQ(unanswered.TemperatureSearchNotice(150, 140, 0, false), false);
+    EXPECT_EQ(AskOne(unanswered, SearchNotice(150, 140, 0, false)), 0);
+}
+
+// A slider or a radio group holds a whole position within its range; a list index it does not
+// hold selects nothing.
+TEST(AnsweringPrompts, FitsEachAnswerToWhatTheDialogCanHold)
+{
+    struct Case {
+        AnswerFit fit;
+        double given;
+        double held;
+    };
+    for (const Case c : {Case{AnswerFit::Clamped, 3.4, 3}, Case{AnswerFit::Clamped, 99, 12}, Case{AnswerFit::Clamped, -5, 1},
+                         Case{AnswerFit::Listed, 4.5, 4}, Case{AnswerFit::Listed, 5, -1}, Case{AnswerFit::Listed, -1, -1},
+                         Case{AnswerFit::AsGiven, 2.5, 2.5}}) {
+        NamedAnswers answers;
+        ASSERT_FALSE(answers.Add("x=" + std::to_string(c.given)).has_value());
+        Recorder prompts(answers);
+        const double max = c.fit == AnswerFit::Listed ? 4 : 12;
+        const Question question{"x", QuestionKind::Choice, {{"x", 1, c.fit, c.fit == AnswerFit::Listed ? 0.0 : 1.0, max}}, {}, {}};
+        EXPECT_EQ(AskOne(prompts, question), c.held) << c.given;
+    }
 }
 
 TEST(Questions, EveryNameIsShortAsciiAndUniqueWithinItsCalculation)
 {
-    for (int code : {0, 3, 4, 5, 6, 7, 8}) {
-        const std::vector<Question> questions = QuestionsOf(code);
-        EXPECT_FALSE(questions.empty()) << code;
+    for (const PracticeEntry& practice : PracticeRegistry()) {
+        const std::vector<QuestionInfo> questions = QuestionsOf(PracticeCode{practice.code});
         for (std::size_t i = 0; i < questions.size(); ++i) {
             const std::string name = questions[i].name;
             EXPECT_FALSE(NamedAnswers().Add(name + "=1").has_value()) << name;
             for (std::size_t j = i + 1; j < questions.size(); ++j)
-                EXPECT_NE(name, questions[j].name) << code;
+                EXPECT_NE(name, questions[j].name) << CodeNumber(practice.code);
         }
     }
-    EXPECT_TRUE(QuestionsOf(11).empty());
+    EXPECT_FALSE(QuestionsOf(PracticeCode{kPipeFlowCode}).empty());
+    EXPECT_TRUE(QuestionsOf(PracticeCode{kResistanceConversionCode}).empty());
 }
 
 } // namespace

@@ -24,15 +24,15 @@ public:
 void DrawStages(qor::CQORDoc& doc, qor::Prompts& prompts)
 {
     qor::test::FakePictures pictures;
-    qor::ReportView view(doc, pictures, prompts);
+    qor::ReportView view(doc, pictures);
     view.ViewMode = qor::kReportMode;
     const qor::PracticeEntry* practice = qor::FindPractice(doc.PracticeType);
-    const int continues = practice && practice->advanceStage ? 9 : 0;
+    const int continues = practice && practice->staged ? 9 : 0;
     try {
-        qor::RunPendingCompute(view);
+        qor::RunPendingCompute(view, prompts);
         for (int stage = 0; stage <= continues; ++stage) {
             if (stage > 0)
-                qor::ContinueCalculation(view);
+                qor::ContinueCalculation(view, prompts);
             qor::RecordingSurface surface(16);
             view.DrawPage(surface, 16, stage % 2);
         }

@@ -46,7 +46,7 @@ int main(int argc, char* argv[])
         for (const char version : {'4', '3', '2'}) {
             stored[4] = static_cast<std::uint8_t>(version);
             ok &= Write(corpus / "calculation" /
-                            ("example-" + std::to_string(practice.code) + "-v" + version + ".qor"),
+                            ("example-" + std::to_string(qor::CodeNumber(practice.code)) + "-v" + version + ".qor"),
                         stored);
         }
     }

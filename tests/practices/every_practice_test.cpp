@@ -54,9 +54,9 @@ void ExpectReadablePages(CQORDoc doc, const std::string& what, bool allDefined)
     });
 }
 
-class EveryPractice : public ::testing::TestWithParam<int> {
+class EveryPractice : public ::testing::TestWithParam<PracticeCode> {
 protected:
-    const PracticeEntry& practice = *FindPractice(GetParam());
+    const PracticeEntry& practice = *FindPractice(PracticeCode{GetParam()});
 };
 
 TEST_P(EveryPractice, BindsEveryRoutine)
@@ -69,12 +69,12 @@ TEST_P(EveryPractice, BindsEveryRoutine)
 TEST_P(EveryPractice, ItsPagesShowNumbersOrAReason)
 {
     CQORDoc example;
-    example.PracticeType = practice.code;
+    example.PracticeType = PracticeCode{practice.code};
     practice.loadExample(example);
     ExpectReadablePages(example, "example", true);
 
     CQORDoc empty;
-    empty.PracticeType = practice.code;
+    empty.PracticeType = PracticeCode{practice.code};
     ExpectReadablePages(empty, "all zero", false);
 }
 
@@ -99,12 +99,12 @@ std::vector<double> Edges(const FieldInfo& field)
 
 TEST_P(EveryPractice, EachFieldAtTheEdgesOfItsDomainGivesReadablePages)
 {
-    const std::vector<DocumentField> fields = DocumentFieldsOf(practice.code);
+    const std::vector<DocumentField> fields = DocumentFieldsOf(PracticeCode{practice.code});
     EXPECT_FALSE(fields.empty());
     for (const DocumentField& field : fields) {
         for (double edge : Edges(field.info)) {
             CQORDoc doc;
-            doc.PracticeType = practice.code;
+            doc.PracticeType = PracticeCode{practice.code};
             practice.loadExample(doc);
             field.value(doc) = edge;
             ExpectReadablePages(doc, std::string(field.info.name) + " = " + std::to_string(edge), false);
@@ -113,7 +113,7 @@ TEST_P(EveryPractice, EachFieldAtTheEdgesOfItsDomainGivesReadablePages)
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryPractice, ::testing::ValuesIn(test::CatalogueCodes()),
-                         [](const ::testing::TestParamInfo<int>& info) { return "code" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<PracticeCode>& info) { return "code" + std::to_string(CodeNumber(info.param)); });
 
 } // namespace
 } // namespace qor

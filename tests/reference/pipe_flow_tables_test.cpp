@@ -27,20 +27,20 @@ TEST(LaminarLengthFactor, EachStepAtItsBounds)
         EXPECT_EQ(LaminarLengthFactor(c.argument, 1, prompts), c.factor) << "l/d = " << c.argument;
     EXPECT_EQ(LaminarLengthFactor(400, 4, prompts), 1); // l/d = 100: OK without changes
     ASSERT_EQ(prompts.asked.size(), 1u);
-    EXPECT_EQ(prompts.asked[0].dialog, "CErrorEL_4");
+    EXPECT_EQ(prompts.asked[0].name, kLaminarFactorQuestion);
     EXPECT_EQ(prompts.asked[0].shown, std::vector<double>{100});
 }
 
 TEST(LaminarLengthFactor, BeyondTheTableAsks)
 {
     ScriptedPrompts prompts;
-    prompts.valueAnswers = {1.25, std::nullopt};
+    prompts.Script(kLaminarFactorQuestion, {test::Given(1.25), Answer()});
     EXPECT_EQ(LaminarLengthFactor(50.5, 1, prompts), 1.25); // OK with a typed value
     EXPECT_EQ(LaminarLengthFactor(60, 1, prompts), 1);      // Esc keeps the proposed value
     EXPECT_EQ(LaminarLengthFactor(70, 1, prompts), 1);      // OK without changes
     ASSERT_EQ(prompts.asked.size(), 3u);
     EXPECT_EQ(prompts.asked[0].shown, std::vector<double>{50.5});
-    EXPECT_EQ(prompts.asked[0].proposed, 1);
+    EXPECT_EQ(prompts.asked[0].values[0].opening, 1);
 }
 
 TEST(TransitionalFactorK, EachStepAtItsBounds)
@@ -58,14 +58,14 @@ TEST(TransitionalFactorK, EachStepAtItsBounds)
 TEST(TransitionalFactorK, BeyondTheTableAsks)
 {
     ScriptedPrompts prompts;
-    prompts.valueAnswers = {40, std::nullopt};
+    prompts.Script(kTransitionalFactorQuestion, {test::Given(40), Answer()});
     EXPECT_EQ(TransitionalFactorK(12000, prompts), 40);
     EXPECT_EQ(TransitionalFactorK(10001, prompts), 33.3);
     EXPECT_EQ(TransitionalFactorK(20000, prompts), 33.3);
     ASSERT_EQ(prompts.asked.size(), 3u);
-    EXPECT_EQ(prompts.asked[0].dialog, "CErrorK_4");
+    EXPECT_EQ(prompts.asked[0].name, kTransitionalFactorQuestion);
     EXPECT_EQ(prompts.asked[0].shown, std::vector<double>{12000});
-    EXPECT_EQ(prompts.asked[0].proposed, 33.3);
+    EXPECT_EQ(prompts.asked[0].values[0].opening, 33.3);
 }
 
 TEST(TurbulentLengthFactor, RowsAtTheirBoundsInEveryColumn)

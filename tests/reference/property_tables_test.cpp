@@ -131,7 +131,7 @@ TEST_P(FindPropertyRowTest, TakesTheRowAtOrAboveWithoutNotice)
     const int row = list.FindPropertyRow(c.sought, c.medium, setting, prompts);
     EXPECT_EQ(row, c.row);
     EXPECT_EQ(list.Row(row).t, c.rowTemperature);
-    EXPECT_TRUE(prompts.notices.empty());
+    EXPECT_TRUE(prompts.Asked(kSearchNoticeQuestion).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FindPropertyRowTest,
@@ -161,11 +161,11 @@ TEST_P(AboveTheTableTest, TakesTheLastRowAfterOneNotice)
     TemperatureSearchSetting setting;
     ScriptedPrompts prompts;
     EXPECT_EQ(list.FindPropertyRow(c.sought, c.medium, setting, prompts), c.lastRow);
-    ASSERT_EQ(prompts.notices.size(), 1u);
-    EXPECT_EQ(prompts.notices[0].sought, c.sought);
-    EXPECT_EQ(prompts.notices[0].selected, c.lastTemperature);
-    EXPECT_EQ(prompts.notices[0].medium, c.medium);
-    EXPECT_FALSE(prompts.notices[0].hide);
+    ASSERT_EQ(prompts.Asked(kSearchNoticeQuestion).size(), 1u);
+    EXPECT_EQ(prompts.Asked(kSearchNoticeQuestion)[0].shown[0], c.sought);
+    EXPECT_EQ(prompts.Asked(kSearchNoticeQuestion)[0].shown[1], c.lastTemperature);
+    EXPECT_EQ(prompts.Asked(kSearchNoticeQuestion)[0].shown[2], c.medium);
+    EXPECT_EQ(prompts.Asked(kSearchNoticeQuestion)[0].values[0].opening, 0);
     EXPECT_EQ(setting.HideTemperatureSearch, 0); // closed with Esc: nothing changes
 }
 
@@ -178,10 +178,10 @@ TEST(TemperatureSearch, HiddenNoticeStaysSilent)
     PropertyRowList list;
     list.LoadWaterRows();
     int saved = 0;
-    TemperatureSearchSetting setting{1, [&] { ++saved; }};
+    TemperatureSearchSetting setting{1, [&](int) { ++saved; }};
     ScriptedPrompts prompts;
     EXPECT_EQ(list.FindPropertyRow(250, kMediumWater, setting, prompts), 10);
-    EXPECT_TRUE(prompts.notices.empty());
+    EXPECT_TRUE(prompts.Asked(kSearchNoticeQuestion).empty());
     EXPECT_EQ(saved, 0);
 }
 
@@ -190,14 +190,14 @@ TEST(TemperatureSearch, TickedAndOkHidesLaterNoticesAndSavesOnce)
     PropertyRowList list;
     list.LoadAirRows();
     int saved = 0;
-    TemperatureSearchSetting setting{0, [&] { ++saved; }};
+    TemperatureSearchSetting setting{0, [&](int) { ++saved; }};
     ScriptedPrompts prompts;
-    prompts.noticeAnswers = {true};
+    prompts.Script(kSearchNoticeQuestion, {test::Given(1)});
     EXPECT_EQ(list.FindPropertyRow(150, kMediumAir, setting, prompts), 66);
     EXPECT_EQ(setting.HideTemperatureSearch, 1);
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(list.FindPropertyRow(160, kMediumAir, setting, prompts), 66);
-    EXPECT_EQ(prompts.notices.size(), 1u);
+    EXPECT_EQ(prompts.Asked(kSearchNoticeQuestion).size(), 1u);
     EXPECT_EQ(saved, 1);
 }
 
@@ -206,12 +206,12 @@ TEST(TemperatureSearch, OkWithoutTickStoresAndSavesButKeepsShowing)
     PropertyRowList list;
     list.LoadWaterRows();
     int saved = 0;
-    TemperatureSearchSetting setting{0, [&] { ++saved; }};
+    TemperatureSearchSetting setting{0, [&](int) { ++saved; }};
     ScriptedPrompts prompts;
-    prompts.noticeAnswers = {false, std::nullopt};
+    prompts.Script(kSearchNoticeQuestion, {test::Given(0), Answer()});
     list.FindPropertyRow(101, kMediumWater, setting, prompts);
     list.FindPropertyRow(101, kMediumWater, setting, prompts);
-    EXPECT_EQ(prompts.notices.size(), 2u);
+    EXPECT_EQ(prompts.Asked(kSearchNoticeQuestion).size(), 2u);
     EXPECT_EQ(setting.HideTemperatureSearch, 0);
     EXPECT_EQ(saved, 1); // only OK writes the settings
 }

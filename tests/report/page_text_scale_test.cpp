@@ -32,11 +32,11 @@ public:
     std::vector<PlacedText> texts;
 };
 
-std::vector<PlacedText> ExampleTexts(int code)
+std::vector<PlacedText> ExampleTexts(PracticeCode code)
 {
     CQORDoc doc;
-    doc.PracticeType = code;
-    FindPractice(code)->loadExample(doc);
+    doc.PracticeType = PracticeCode{code};
+    FindPractice(PracticeCode{code})->loadExample(doc);
     const QtPictureCatalogue none("/nonexistent", "/nonexistent");
     QImage scratch(1, 1, QImage::Format_RGB32);
     QPainter painter(&scratch);
@@ -123,7 +123,7 @@ std::string Shown(const QRect& r)
            ".." + std::to_string(r.bottom());
 }
 
-class PageTextScale : public ::testing::TestWithParam<int> {};
+class PageTextScale : public ::testing::TestWithParam<PracticeCode> {};
 
 TEST_P(PageTextScale, EveryTextIsDrawnWholeAtTheScaleOfThePage)
 {
@@ -153,7 +153,7 @@ TEST_P(PageTextScale, EveryTextIsDrawnWholeAtTheScaleOfThePage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, PageTextScale, ::testing::ValuesIn(test::CatalogueCodes()),
-                         [](const ::testing::TestParamInfo<int>& info) { return "code" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<PracticeCode>& info) { return "code" + std::to_string(CodeNumber(info.param)); });
 
 } // namespace
 } // namespace qor

@@ -11,7 +11,6 @@
 namespace qor {
 namespace {
 
-constexpr int kRadiatorCode = 10;
 
 struct ChartReading {
     const char* name;
@@ -27,15 +26,15 @@ class RadiatorCharts : public test::RangePages, public ::testing::WithParamInter
 TEST_P(RadiatorCharts, APointOffAChartIsMarkedUnderTheStepThatReadsIt)
 {
     const ChartReading& c = GetParam();
-    doc.PracticeType = kRadiatorCode;
+    doc.PracticeType = PracticeCode{kRadiatorCode};
     doc.WorkDir = "/nonexistent"; // the built-in conductivities
     LoadRadiatorExample(doc);
-    c.change(doc.Radiator);
+    c.change(doc.In<RadiatorInput>());
     for (const char* answer : c.answers)
         ASSERT_FALSE(answers.Add(answer)) << answer;
     ComputeAndDraw();
     for (int i = 0; i < c.stage; ++i)
-        ContinueCalculation(view);
+        ContinueCalculation(view, prompts);
     ASSERT_EQ(doc.Stage, c.stage) << "the checks between the stages sent the calculation back";
     DrawPage();
     if (c.line) {

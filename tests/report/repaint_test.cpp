@@ -1,3 +1,4 @@
+#include "practices/resistance_conversion/resistance_conversion.h"
 #include "report/repaint.h"
 #include "support/report_fixture.h"
 
@@ -8,23 +9,23 @@ class Repaint : public test::ReportFixture {};
 
 TEST_F(Repaint, ARecomputeRequestRunsTheComputationOnce)
 {
-    doc.PracticeType = 11;
-    doc.ResistanceConversion = {0, 0, 0, 100, 50, 200, 0};
+    doc.PracticeType = PracticeCode{kResistanceConversionCode};
+    doc.In<ResistanceConversionInput>() = {0, 0, 0, 100, 50, 200, 0};
     doc.RecomputeNeeded = 1;
-    RunPendingCompute(view);
+    RunPendingCompute(view, prompts);
     EXPECT_EQ(doc.RecomputeNeeded, 0);
-    EXPECT_EQ(view.Results.ResistanceConversion.ProductSum, 35000);
+    EXPECT_EQ(view.Results.Of<ResistanceConversionResults>().ProductSum, 35000);
 
-    doc.ResistanceConversion.R1 = 1; // not asked to recompute: the results stay
-    RunPendingCompute(view);
-    EXPECT_EQ(view.Results.ResistanceConversion.ProductSum, 35000);
+    doc.In<ResistanceConversionInput>().R1 = 1; // not asked to recompute: the results stay
+    RunPendingCompute(view, prompts);
+    EXPECT_EQ(view.Results.Of<ResistanceConversionResults>().ProductSum, 35000);
 }
 
 TEST_F(Repaint, ACancelledCalculationComputesNothing)
 {
-    doc.PracticeType = -1;
+    doc.PracticeType = kNoPractice;
     doc.RecomputeNeeded = 1;
-    RunPendingCompute(view);
+    RunPendingCompute(view, prompts);
     EXPECT_EQ(doc.RecomputeNeeded, 0);
 }
 

@@ -1,8 +1,5 @@
 #include "support/report_fixture.h"
 
-#include <cmath>
-#include <limits>
-
 namespace qor {
 namespace {
 
@@ -12,7 +9,7 @@ class ReportViewTest : public ReportFixture {};
 
 TEST_F(ReportViewTest, WithoutACalculationThePageHasOnlyItsFooter)
 {
-    doc.PracticeType = -1;
+    doc.PracticeType = kNoPractice;
     doc.Stage = 2;
     const auto& items = DrawPage();
     ASSERT_EQ(items.size(), 4u);
@@ -67,19 +64,6 @@ TEST_F(ReportViewTest, SchemeBitmapIsInkedInTheFormulaColour)
     view.DrawSchemeBitmap(pictures.ResourceBitmap(396), surface, 0, 0);
     EXPECT_EQ(surface.Items().at(0).kind, "mono");
     EXPECT_EQ(surface.Items().at(0).colour, Rgb(1, 2, 3));
-}
-
-// An unknown temperature finds a row of unknowns and asks nothing; a known one above the table
-// takes the last row after the notice.
-TEST_F(ReportViewTest, AnUnknownTemperatureFindsARowOfUnknownsWithoutTheNotice)
-{
-    view.PropertyRows.LoadAirRows();
-    const PropertyRow unknown = view.PropertyRowAt(std::numeric_limits<double>::quiet_NaN(), kMediumAir);
-    for (const double value : {unknown.t, unknown.rho, unknown.cp, unknown.lambda, unknown.nu, unknown.beta, unknown.Pr})
-        EXPECT_TRUE(std::isnan(value));
-    EXPECT_TRUE(prompts.notices.empty());
-    EXPECT_EQ(view.PropertyRowAt(200, kMediumAir).t, kAirTableLast);
-    EXPECT_EQ(prompts.notices.size(), 1u);
 }
 
 } // namespace

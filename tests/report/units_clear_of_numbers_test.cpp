@@ -16,7 +16,7 @@ namespace {
 
 // One way to fill a calculation: its example, or the example with one field changed.
 struct Filling {
-    int code;
+    PracticeCode code;
     std::string field; // empty: the example as it is
     double value = 0;
 };
@@ -40,9 +40,9 @@ std::vector<double> HugeValues(const FieldInfo& field)
 std::vector<Filling> Fillings()
 {
     std::vector<Filling> fillings;
-    for (const int code : test::CatalogueCodes()) {
+    for (const PracticeCode code : test::CatalogueCodes()) {
         fillings.push_back({code, {}});
-        for (const DocumentField& field : DocumentFieldsOf(code))
+        for (const DocumentField& field : DocumentFieldsOf(PracticeCode{code}))
             for (const double value : HugeValues(field.info))
                 fillings.push_back({code, field.info.name, value});
     }
@@ -73,9 +73,9 @@ TEST_P(UnitsClearOfNumbers, NoUnitSharesItsPlaceWithANumber)
 {
     const Filling& filling = GetParam();
     CQORDoc doc;
-    doc.PracticeType = filling.code;
-    FindPractice(filling.code)->loadExample(doc);
-    for (const DocumentField& field : DocumentFieldsOf(filling.code))
+    doc.PracticeType = PracticeCode{filling.code};
+    FindPractice(PracticeCode{filling.code})->loadExample(doc);
+    for (const DocumentField& field : DocumentFieldsOf(PracticeCode{filling.code}))
         if (field.info.name == filling.field)
             field.value(doc) = filling.value;
     const QtPictureCatalogue pictures("/nonexistent", QOR_SOURCE_DIR "/resources/Graf");

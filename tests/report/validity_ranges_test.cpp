@@ -2,6 +2,15 @@
 // draws its line in the warning colour under its step and counts the step under the title;
 // the worked examples show which calculations leave a range as they stand.
 #include "document/practice_registry.h"
+#include "practices/cooling_choice/cooling_choice.h"
+#include "practices/flat_surface/flat_surface.h"
+#include "practices/forced_ventilation/forced_ventilation.h"
+#include "practices/perforated_case/perforated_case.h"
+#include "practices/pipe_flow/pipe_flow.h"
+#include "practices/radiation/radiation.h"
+#include "practices/sealed_case_approx/sealed_case_approx.h"
+#include "practices/sealed_case_char/sealed_case_char.h"
+#include "report/continue_command.h"
 #include "support/range_pages.h"
 
 #include <functional>
@@ -23,12 +32,12 @@ class ValidityRanges : public test::RangePages, public ::testing::WithParamInter
 TEST_P(ValidityRanges, AStepOutsideItsRangeIsMarkedUnderItAndCounted)
 {
     const OutOfRange& c = GetParam();
-    doc.PracticeType = c.code;
-    FindPractice(c.code)->loadExample(doc);
+    doc.PracticeType = PracticeCode{c.code};
+    FindPractice(PracticeCode{c.code})->loadExample(doc);
     c.change(doc);
     ComputeAndDraw();
     for (int i = 0; i < c.continues; ++i)
-        FindPractice(c.code)->advanceStage(view);
+        ContinueCalculation(view, prompts);
     DrawPage();
     ExpectMarkedUnder(c.step, c.line);
 }
@@ -37,54 +46,54 @@ TEST_P(ValidityRanges, AStepOutsideItsRangeIsMarkedUnderItAndCounted)
 INSTANTIATE_TEST_SUITE_P(
     Practices, ValidityRanges,
     ::testing::Values(
-        OutOfRange{"AirBelowItsTable", 0, [](CQORDoc& d) { d.FlatSurface.t = -70, d.FlatSurface.tc = -90; }, 0, 2,
+        OutOfRange{"AirBelowItsTable", 0, [](CQORDoc& d) { d.In<FlatSurfaceInput>().t = -70, d.In<FlatSurfaceInput>().tc = -90; }, 0, 2,
                    "Вне области применимости: t_m = -80 (таблица свойств воздуха для -50 ≤ t_m ≤ 140)"},
         OutOfRange{"WaterThatContractsOnWarming", 0,
-                   [](CQORDoc& d) { d.FlatSurface = {50, 70, 2, 0, kVertical, "Вода"}; }, 0, 2,
+                   [](CQORDoc& d) { d.In<FlatSurfaceInput>() = {50, 70, 2, 0, kVertical, "Вода"}; }, 0, 2,
                    "Вне области применимости: t_m = 1 (таблица свойств воды с β > 0 для 4 ≤ t_m ≤ 100)"},
         OutOfRange{"QuarterLawOfAMillimetrePlate", 0,
-                   [](CQORDoc& d) { d.FlatSurface = {1, 1, 21, 20, kVertical, "Воздух"}; }, 0, 5,
+                   [](CQORDoc& d) { d.In<FlatSurfaceInput>() = {1, 1, 21, 20, kVertical, "Воздух"}; }, 0, 5,
                    "Вне области применимости: Gr·Pr = 0.100557 (закон 1/4 степени для Gr·Pr ≥ 1000)"},
-        OutOfRange{"ThirdLawOfATwentyMetreWall", 0, [](CQORDoc& d) { d.FlatSurface.H = 20000; }, 0, 5,
+        OutOfRange{"ThirdLawOfATwentyMetreWall", 0, [](CQORDoc& d) { d.In<FlatSurfaceInput>().H = 20000; }, 0, 5,
                    "Вне области применимости: Gr·Pr = 1.9406E+13 (закон 1/3 степени для Gr·Pr ≤ 10¹³)"},
         OutOfRange{"BodyLargerThanItsShell", 1,
-                   [](CQORDoc& d) { d.Radiation.RadiationCase = kBodyInShell, d.Radiation.d2 = 25; }, 0, 3,
+                   [](CQORDoc& d) { d.In<RadiationInput>().RadiationCase = kBodyInShell, d.In<RadiationInput>().d2 = 25; }, 0, 3,
                    "Вне области применимости: φ = 4 (тело внутри оболочки: F1 ≤ F2 для φ ≤ 1)"},
         OutOfRange{"LaminarBelowTheViscousGravitationalRegime", 3, [](CQORDoc&) {}, 0, 6,
                    "Вне области применимости: Gr·Pr = 66.4181 (формула вязкостно-гравитационного режима для Gr·Pr ≥ "
                    "8·10⁵)"},
-        OutOfRange{"PipeAirBelowItsTable", 3, [](CQORDoc& d) { d.PipeFlow.t = -80, d.PipeFlow.t_w = -100; }, 0, 3,
+        OutOfRange{"PipeAirBelowItsTable", 3, [](CQORDoc& d) { d.In<PipeFlowInput>().t = -80, d.In<PipeFlowInput>().t_w = -100; }, 0, 3,
                    "Вне области применимости: t_m = -90 (таблица свойств воздуха для -50 ≤ t_m ≤ 140)"},
         OutOfRange{"TurbulentBeyondAMillion", 3,
-                   [](CQORDoc& d) { d.PipeFlow.FlowMode = kVelocityGiven, d.PipeFlow.w_in = 100, d.PipeFlow.d = 200; },
+                   [](CQORDoc& d) { d.In<PipeFlowInput>().FlowMode = kVelocityGiven, d.In<PipeFlowInput>().w_in = 100, d.In<PipeFlowInput>().d = 200; },
                    0, 6, "Вне области применимости: Re = 1.32802E+06 (формула турбулентного режима для Re ≤ 10⁶)"},
-        OutOfRange{"PressureBeyondTheKpTable", 4, [](CQORDoc& d) { d.CoolingChoice.H = 0.9; }, 0, 7,
+        OutOfRange{"PressureBeyondTheKpTable", 4, [](CQORDoc& d) { d.In<CoolingChoiceInput>().H = 0.9; }, 0, 7,
                    "Вне области применимости: H = 0.9 (таблица коэффициента Kp для H ≤ 0.63)"},
-        OutOfRange{"ElementsColderThanTheMedium", 4, [](CQORDoc& d) { d.CoolingChoice.t_el = d.CoolingChoice.t_amb - 10; },
+        OutOfRange{"ElementsColderThanTheMedium", 4, [](CQORDoc& d) { d.In<CoolingChoiceInput>().t_el = d.In<CoolingChoiceInput>().t_amb - 10; },
                    0, 10, "Вне области применимости: Δt_c = -10 (поле графика областей охлаждения для 0 ≤ Δt_c ≤ 100)"},
-        OutOfRange{"SealedCaseInArcticAir", 5, [](CQORDoc& d) { d.SealedCaseApprox.tc = -60; }, 0, 10,
+        OutOfRange{"SealedCaseInArcticAir", 5, [](CQORDoc& d) { d.In<SealedCaseApproxInput>().tc = -60; }, 0, 10,
                    "Вне области применимости: t_c = -60 (таблица свойств воздуха для -50 ≤ t_c ≤ 140)"},
-        OutOfRange{"CharacteristicInArcticAir", 6, [](CQORDoc& d) { d.SealedCaseChar.tc = -60; }, 0, 10,
+        OutOfRange{"CharacteristicInArcticAir", 6, [](CQORDoc& d) { d.In<SealedCaseCharInput>().tc = -60; }, 0, 10,
                    "Вне области применимости: t_m = -59 (таблица свойств воздуха для -50 ≤ t_m ≤ 140)"},
-        OutOfRange{"InletAirBelowItsTable", 7, [](CQORDoc& d) { d.ForcedVentilation.tIn = -60; }, 1, 1,
+        OutOfRange{"InletAirBelowItsTable", 7, [](CQORDoc& d) { d.In<ForcedVentilationInput>().tIn = -60; }, 1, 1,
                    "Вне области применимости: t_вх = -60 (таблица свойств воздуха для -50 ≤ t_вх ≤ 140)"},
-        OutOfRange{"OutletAirHotterThanTheZone", 7, [](CQORDoc& d) { d.ForcedVentilation.tIn = 120; }, 1, 5,
+        OutOfRange{"OutletAirHotterThanTheZone", 7, [](CQORDoc& d) { d.In<ForcedVentilationInput>().tIn = 120; }, 1, 5,
                    "Вне области применимости: t_ВЫХ − t_З = 60.8519 (теплообмен зоны с воздухом для t_ВЫХ − t_З ≤ 0)"},
-        OutOfRange{"PerforatedCaseInArcticAir", 8, [](CQORDoc& d) { d.PerforatedCase.tc = -60; }, 0, 7,
+        OutOfRange{"PerforatedCaseInArcticAir", 8, [](CQORDoc& d) { d.In<PerforatedCaseInput>().tc = -60; }, 0, 7,
                    "Вне области применимости: t_c = -60 (таблица свойств воздуха для -50 ≤ t_c ≤ 140)"}),
     [](const ::testing::TestParamInfo<OutOfRange>& info) { return std::string(info.param.name); });
 
-class ValidityOfExamples : public test::RangePages, public ::testing::WithParamInterface<int> {};
+class ValidityOfExamples : public test::RangePages, public ::testing::WithParamInterface<PracticeCode> {};
 
 // Practice 4 applies its laminar formula far below its regime, and practice 5's point lies
 // below the chart of cooling methods; every other example stays where its formulas hold.
 TEST_P(ValidityOfExamples, OnlyThePipeAndTheCoolingChoiceLeaveARange)
 {
-    const int code = GetParam();
-    doc.PracticeType = code;
-    FindPractice(code)->loadExample(doc);
+    const PracticeCode code = GetParam();
+    doc.PracticeType = PracticeCode{code};
+    FindPractice(PracticeCode{code})->loadExample(doc);
     ComputeAndDraw();
-    const std::size_t expected = code == 3 ? 2 : code == 4 ? 1 : 0;
+    const std::size_t expected = code == kPipeFlowCode ? 2 : code == kCoolingChoiceCode ? 1 : 0;
     EXPECT_EQ(StepsOutOfRange(view.Results.RangesLeft, doc.Stage), expected);
     EXPECT_EQ(Drawn(std::string(test::kRangeCountPrefix) + std::to_string(expected) + " (см. отметки)."), expected > 0);
 }

@@ -3,7 +3,10 @@
 #include "document/CQORDoc.h"
 #include "document/practice_registry.h"
 #include "document/silent_prompts.h"
-#include "report/no_pictures.h"
+#include "practices/forced_ventilation/forced_ventilation.h"
+#include "practices/radiator/radiator.h"
+#include "practices/sealed_case_approx/sealed_case_approx.h"
+#include "practices/sealed_case_char/sealed_case_char.h"
 #include "report/report_view.h"
 #include "study/answers_given.h"
 #include "study/axis_ticks.h"
@@ -20,15 +23,15 @@
 namespace qor {
 namespace {
 
-CQORDoc ExampleDoc(int code)
+CQORDoc ExampleDoc(PracticeCode code)
 {
     CQORDoc doc;
-    doc.PracticeType = code;
-    FindPractice(code)->loadExample(doc);
+    doc.PracticeType = PracticeCode{code};
+    FindPractice(PracticeCode{code})->loadExample(doc);
     return doc;
 }
 
-StudyEvaluator Evaluator(int code, const std::string& field, std::vector<std::string> results,
+StudyEvaluator Evaluator(PracticeCode code, const std::string& field, std::vector<std::string> results,
                          std::vector<std::string> answers = {})
 {
     auto made = MakeEvaluator(ExampleDoc(code), {field, {}, std::move(results), std::move(answers)});
@@ -49,11 +52,11 @@ TEST(StudyTables, EveryCalculationNamesItsInputsAndResultsOnceInAscii)
 {
     for (const PracticeEntry& practice : PracticeRegistry()) {
         std::set<std::string> inputs, results;
-        for (const DocumentField& field : DocumentFieldsOf(practice.code)) {
+        for (const DocumentField& field : DocumentFieldsOf(PracticeCode{practice.code})) {
             EXPECT_TRUE(Ascii(field.info.key)) << practice.code << " " << field.info.name;
             EXPECT_TRUE(inputs.insert(field.info.key).second) << practice.code << " " << field.info.key;
         }
-        for (const DocumentResult& result : DocumentResultsOf(practice.code)) {
+        for (const DocumentResult& result : DocumentResultsOf(PracticeCode{practice.code})) {
             EXPECT_TRUE(Ascii(result.info.key)) << practice.code << " " << result.info.name;
             EXPECT_TRUE(results.insert(result.info.key).second) << practice.code << " " << result.info.key;
         }
@@ -72,7 +75,7 @@ TEST(StudyTables, EveryExampleGivesEveryResultAtItsOwnInput)
     for (const PracticeEntry& practice : PracticeRegistry()) {
         CQORDoc doc = ExampleDoc(practice.code);
         // An input the example leaves unused (a flow given by velocity) is outside its domain.
-        for (const DocumentField& field : DocumentFieldsOf(practice.code)) {
+        for (const DocumentField& field : DocumentFieldsOf(PracticeCode{practice.code})) {
             if (!(InDomain(field.info, field.value(doc)) && field.taken(doc)))
                 continue;
             auto made = MakeEvaluator(doc, {field.info.key, {}, {}, kRadiatorAnswers});
@@ -80,7 +83,7 @@ TEST(StudyTables, EveryExampleGivesEveryResultAtItsOwnInput)
             const StudyEvaluator& evaluator = std::get<StudyEvaluator>(made);
             const StudyPoint point = evaluator.At(evaluator.Current());
             for (std::size_t i = 0; i < point.values.size(); ++i)
-                EXPECT_EQ(std::isfinite(point.values[i]), practice.code != 6 || i != 0)
+                EXPECT_EQ(std::isfinite(point.values[i]), practice.code != kSealedCaseCharCode || i != 0)
                     << practice.code << " " << evaluator.Results()[i].info.key;
             break;
         }
@@ -89,7 +92,7 @@ TEST(StudyTables, EveryExampleGivesEveryResultAtItsOwnInput)
 
 TEST(StudyRequests, UnknownNamesAndBadRangesAreRefusedWithTheirReason)
 {
-    const CQORDoc doc = ExampleDoc(5);
+    const CQORDoc doc = ExampleDoc(PracticeCode{5});
     struct Case {
         StudyRequest request;
         const char* reason;
@@ -136,7 +139,7 @@ TEST(StudyRange, EndsAreExactAndStepsEvenOrInEqualRatios)
 // Calorimetry's heat is proportional to the mass: a straight line to the last digit.
 TEST(Study, HeatAgainstMassIsAStraightLine)
 {
-    const StudyEvaluator evaluator = Evaluator(9, "m", {"Q"});
+    const StudyEvaluator evaluator = Evaluator(PracticeCode{9}, "m", {"Q"});
     const Study study = RunStudy(evaluator, {1, 1000, 1000, StudyScale::Linear});
     ASSERT_EQ(study.points.size(), 1000u);
     const double slope = study.points.back().values[0] / study.points.back().input;
@@ -147,7 +150,7 @@ TEST(Study, HeatAgainstMassIsAStraightLine)
 // More power, hotter case; below zero power the input leaves its domain and the curve its line.
 TEST(Study, SealedCaseWarmsWithPowerAndLeavesGapsOutsideTheDomain)
 {
-    const StudyEvaluator evaluator = Evaluator(5, "P", {"tk"});
+    const StudyEvaluator evaluator = Evaluator(PracticeCode{5}, "P", {"tk"});
     const Study study = RunStudy(evaluator, {-20, 200, 23, StudyScale::Linear});
     double previous = -INFINITY;
     for (const StudyPoint& point : study.points) {
@@ -159,7 +162,7 @@ TEST(Study, SealedCaseWarmsWithPowerAndLeavesGapsOutsideTheDomain)
         EXPECT_GT(point.values[0], previous) << point.input;
         previous = point.values[0];
     }
-    EXPECT_GT(previous, ExampleDoc(5).SealedCaseApprox.tc + 20);
+    EXPECT_GT(previous, ExampleDoc(PracticeCode{5}).In<SealedCaseApproxInput>().tc + 20);
 }
 
 // The radiator is staged: each point walks every stage with the answers given. The stronger
@@ -167,7 +170,7 @@ TEST(Study, SealedCaseWarmsWithPowerAndLeavesGapsOutsideTheDomain)
 // the less overheat is left for the radiator's base.
 TEST(Study, RadiatorIsStudiedThroughItsStagesWithTheAnswersGiven)
 {
-    const StudyEvaluator evaluator = Evaluator(10, "Phi", {"ts_tc"}, kRadiatorAnswers);
+    const StudyEvaluator evaluator = Evaluator(PracticeCode{10}, "Phi", {"ts_tc"}, kRadiatorAnswers);
     const Study study = RunStudy(evaluator, {2, 12, 6, StudyScale::Linear});
     double previous = INFINITY;
     for (const StudyPoint& point : study.points) {
@@ -177,7 +180,7 @@ TEST(Study, RadiatorIsStudiedThroughItsStagesWithTheAnswersGiven)
     }
     // A zone the plate type refuses would be answered again for ever: every point is a gap.
     const Study refused =
-        RunStudy(Evaluator(10, "Phi", {"ts_tc"}, {"L1=80", "L2=125", "profile=3"}), {2, 12, 3, StudyScale::Linear});
+        RunStudy(Evaluator(PracticeCode{10}, "Phi", {"ts_tc"}, {"L1=80", "L2=125", "profile=3"}), {2, 12, 3, StudyScale::Linear});
     for (const StudyPoint& point : refused.points)
         EXPECT_TRUE(std::isnan(point.values[0])) << point.input;
 }
@@ -186,27 +189,26 @@ TEST(Study, RadiatorIsStudiedThroughItsStagesWithTheAnswersGiven)
 // that asked nothing gives no answers.
 TEST(Study, TheRadiatorShownIsStudiedWithTheChoicesMadeInItsDialogs)
 {
-    CQORDoc doc = ExampleDoc(10);
+    CQORDoc doc = ExampleDoc(PracticeCode{10});
     NamedAnswers given;
     for (const char* answer : {"L1=80", "L2=125", "delta=3", "type=0", "profile=12"})
         given.Add(answer);
     SilentPrompts prompts(given);
-    const NoPictures pictures;
-    ReportView view(doc, pictures, prompts);
-    doc.RecomputeNeeded = 1;
-    ASSERT_TRUE(ComputeToAnswer(view));
-    const std::vector<std::string> answers = AnswersGiven(doc, view.Results);
-    EXPECT_EQ(answers, (std::vector<std::string>{"L1=80", "L2=125", "delta=3", "type=0", "profile=12", "material=0"}));
+    PracticeResults outcome;
+    ASSERT_TRUE(ComputeToAnswer(doc, outcome, prompts));
+    const std::vector<std::string> answers = AnswersGiven(outcome);
+    EXPECT_EQ(answers,
+              (std::vector<std::string>{"L1=80", "L2=125", "delta=3", "type=0,0", "profile=12,12", "material=0"}));
     auto made = MakeEvaluator(doc, {"Phi", {}, {"ts_tc", "A"}, answers});
     const StudyEvaluator& evaluator = std::get<StudyEvaluator>(made);
-    const StudyPoint point = evaluator.At(doc.Radiator.Phi);
-    EXPECT_EQ(point.values[0], view.Results.Radiator.tsTc2);
+    const StudyPoint point = evaluator.At(doc.In<RadiatorInput>().Phi);
+    EXPECT_EQ(point.values[0], outcome.Of<RadiatorResults>().tsTc2);
     EXPECT_NEAR(point.values[1], 0.080 * 0.125, 1e-12);
-    EXPECT_TRUE(AnswersGiven(ExampleDoc(5), PracticeResults{}).empty());
+    EXPECT_TRUE(AnswersGiven(PracticeResults{}).empty());
 }
 
 struct GoalCase {
-    int code;
+    PracticeCode code;
     const char* field;
     const char* result;
     StudyRange range;
@@ -216,9 +218,9 @@ struct GoalCase {
 TEST(GoalSeek, FindsTheInputWhereTheResultReachesTheTargetAndChecksIt)
 {
     const GoalCase cases[] = {
-        {5, "P", "tk", {10, 200, 20, StudyScale::Linear}, 60},
-        {7, "P", "tz", {10, 400, 20, StudyScale::Linear}, 50},
-        {7, "G", "tz", {0.001, 0.1, 30, StudyScale::Logarithmic}, 50},
+        {kSealedCaseApproxCode, "P", "tk", {10, 200, 20, StudyScale::Linear}, 60},
+        {kForcedVentilationCode, "P", "tz", {10, 400, 20, StudyScale::Linear}, 50},
+        {kForcedVentilationCode, "G", "tz", {0.001, 0.1, 30, StudyScale::Logarithmic}, 50},
     };
     for (const GoalCase& c : cases) {
         const StudyEvaluator evaluator = Evaluator(c.code, c.field, {c.result});
@@ -234,7 +236,7 @@ TEST(GoalSeek, FindsTheInputWhereTheResultReachesTheTargetAndChecksIt)
 
 TEST(GoalSeek, ATargetOutsideWhatTheRangeGivesIsNotReached)
 {
-    const StudyEvaluator evaluator = Evaluator(5, "P", {"tk"});
+    const StudyEvaluator evaluator = Evaluator(PracticeCode{5}, "P", {"tk"});
     const Study study = RunStudy(evaluator, {10, 200, 20, StudyScale::Linear});
     const GoalAnswer answer = SeekGoal(evaluator, study, 0, 1000);
     EXPECT_FALSE(answer.reached);
@@ -246,7 +248,7 @@ TEST(GoalSeek, ATargetOutsideWhatTheRangeGivesIsNotReached)
 
 TEST(StudyCsv, ReadsBackEveryNumberAndEveryGapExactly)
 {
-    const StudyEvaluator evaluator = Evaluator(5, "P", {"tk", "sigma"});
+    const StudyEvaluator evaluator = Evaluator(PracticeCode{5}, "P", {"tk", "sigma"});
     const Study study = RunStudy(evaluator, {-10, 200, 9, StudyScale::Linear});
     const std::optional<StudyTable> table = ReadStudyCsv(StudyCsv(study));
     ASSERT_TRUE(table);
@@ -310,13 +312,13 @@ TEST(OpeningStudy, ProposesHalfToTwiceTheValueInsideTheDomain)
 
 TEST(OpeningStudy, TheRememberedStudyWhileItsInputIsTheCalculationsElseTheFirstInput)
 {
-    const CQORDoc doc = ExampleDoc(5);
+    const CQORDoc doc = ExampleDoc(PracticeCode{5});
     const RememberedStudy remembered{5, "tc", -10, 40, 6, 1, "tk", "tk", 60};
     EXPECT_EQ(OpeningStudy(doc, &remembered), remembered);
     const RememberedStudy foreign{5, "Q", 1, 2, 6, 0, "tk", "", 0};
     for (const RememberedStudy* kept : {static_cast<const RememberedStudy*>(nullptr), &foreign}) {
         const RememberedStudy opening = OpeningStudy(doc, kept);
-        const DocumentField first = DocumentFieldsOf(5).front();
+        const DocumentField first = DocumentFieldsOf(PracticeCode{5}).front();
         CQORDoc copy = doc;
         const StudyRange proposed = ProposedRange(first.value(copy), first.info.domain);
         EXPECT_EQ(opening, (RememberedStudy{5, first.info.key, proposed.from, proposed.to, kProposedStudyPoints, 0,

@@ -27,16 +27,16 @@ void ForEachPage(CQORDoc& doc, const PictureCatalogue& pictures, EachPage eachPa
 {
     NamedAnswers answers;
     QuietPrompts prompts(answers);
-    ReportView view(doc, pictures, prompts);
+    ReportView view(doc, pictures);
     view.ViewMode = kReportMode;
     const PracticeEntry* practice = FindPractice(doc.PracticeType);
-    const int continues = practice->advanceStage ? 9 : 0;
+    const int continues = practice->staged ? 9 : 0;
     try {
         doc.RecomputeNeeded = 1;
-        RunPendingCompute(view);
+        RunPendingCompute(view, prompts);
         for (int stage = 0; stage <= continues; ++stage) {
             if (stage > 0)
-                ContinueCalculation(view);
+                ContinueCalculation(view, prompts);
             eachPage(view);
         }
     } catch (const UnsettledQuestion&) {
@@ -45,9 +45,9 @@ void ForEachPage(CQORDoc& doc, const PictureCatalogue& pictures, EachPage eachPa
 }
 
 // The codes of the catalogue, in its order.
-inline std::vector<int> CatalogueCodes()
+inline std::vector<PracticeCode> CatalogueCodes()
 {
-    std::vector<int> codes;
+    std::vector<PracticeCode> codes;
     for (const PracticeEntry& practice : PracticeRegistry())
         codes.push_back(practice.code);
     return codes;

@@ -33,7 +33,7 @@ protected:
     void ComputeAndDraw()
     {
         doc.RecomputeNeeded = 1;
-        RunPendingCompute(view);
+        RunPendingCompute(view, prompts);
         DrawPage();
     }
     void DrawPage()
@@ -88,7 +88,7 @@ protected:
     QtPictureCatalogue pictures{"/nonexistent", QOR_SOURCE_DIR "/resources/Graf"};
     NamedAnswers answers;
     NamedPrompts prompts{answers};
-    ReportView view{doc, pictures, prompts};
+    ReportView view{doc, pictures};
     RecordingSurface surface;
 };
 

@@ -29,7 +29,7 @@ protected:
     void ComputeAndDraw()
     {
         doc.RecomputeNeeded = 1;
-        RunPendingCompute(view);
+        RunPendingCompute(view, prompts);
         DrawPage();
     }
 
@@ -69,7 +69,7 @@ protected:
     CQORDoc doc;
     FakePictures pictures;
     ScriptedPrompts prompts;
-    ReportView view{doc, pictures, prompts};
+    ReportView view{doc, pictures};
     RecordingSurface surface;
 };
 

@@ -1,10 +1,12 @@
 #pragma once
-// Keeps every message the core shows, so tests can assert on texts and icons.
+// Keeps every message the core shows and every question it asks, and answers each question from
+// a script by its name, so tests can assert on texts, dialogs and answers.
 #include "document/prompts.h"
-#include "materials/material_library.h"
+#include "document/questions.h"
 
 #include <deque>
-#include <optional>
+#include <initializer_list>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,108 +34,49 @@ public:
         Message(icon, text);
     }
 
-    // The notice "Поиск температуры": what it showed, and the scripted endings (OK with the
-    // check box state, or nothing for Esc); without a script it closes with Esc.
-    struct ShownNotice {
-        double sought;
-        double selected;
-        int medium;
-        bool hide;
-    };
-    std::vector<ShownNotice> notices;
-    std::deque<std::optional<bool>> noticeAnswers;
-    std::optional<bool> TemperatureSearchNotice(double sought, double selected, int medium, bool hide) override
+    // Every question as asked, in order.
+    std::vector<Question> asked;
+    // The askings of one question.
+    std::vector<Question> Asked(const std::string& name) const
     {
-        notices.push_back({sought, selected, medium, hide});
-        return Next(noticeAnswers, std::optional<bool>());
+        std::vector<Question> named;
+        for (const Question& question : asked)
+            if (question.name == name)
+                named.push_back(question);
+        return named;
     }
 
-    // The prompts "Нет стандартных значений": the dialog, the calculated values it showed and
-    // the proposed value. A scripted ending is a typed value after OK, or nothing for Esc;
-    // without a script OK is pressed without changes.
-    struct AskedValue {
-        std::string dialog;
-        std::vector<double> shown;
-        double proposed;
-    };
-    std::vector<AskedValue> asked;
-    std::deque<std::optional<double>> valueAnswers;
-    std::optional<double> AskLaminarLengthFactor(double lengthRatio, double proposed) override
+    // Answers of a question taken in turn, one per asking: its values, or nothing for a dialog
+    // closed without OK. Unscripted, a notice is closed with Esc and every other dialog with OK
+    // as it opened.
+    void Script(const std::string& name, std::initializer_list<Answer> answers)
     {
-        return Ask("CErrorEL_4", {lengthRatio}, proposed);
-    }
-    std::optional<double> AskTransitionalFactorK(double reynolds, double proposed) override
-    {
-        return Ask("CErrorK_4", {reynolds}, proposed);
-    }
-    std::optional<double> AskTurbulentLengthFactor(double reynolds, double lengthRatio, double proposed) override
-    {
-        return Ask("CErrorELTUR_4", {reynolds, lengthRatio}, proposed);
-    }
-    std::optional<double> AskPressureFactor(double pressure, double proposed) override
-    {
-        return Ask("CErrorKP_5", {pressure}, proposed);
+        script_[name].insert(script_[name].end(), answers);
     }
 
-    // The bend question: the radius it opened with; a scripted ending, or nothing for Esc;
-    // without a script OK is pressed without changes.
-    std::vector<double> bendAsked;
-    std::deque<std::optional<BendAnswer>> bendAnswers;
-    std::optional<BendAnswer> AskBend(double radius) override
+    Answer Ask(const Question& question) override
     {
-        bendAsked.push_back(radius);
-        return Next(bendAnswers, std::optional<BendAnswer>(BendAnswer{false, radius}));
-    }
-
-    // The radiator selection's stage dialogs, kept in asked with the values they showed (and
-    // the opening value of β″); scripted answers are taken in turn, without a script a dialog
-    // closes as it opened.
-    std::deque<RadiatorBase> baseAnswers;
-    std::deque<int> typeAnswers, profileAnswers, materialAnswers;
-    std::deque<double> betaAnswers;
-    std::vector<MaterialRecord> offeredMaterials;
-    RadiatorBase SelectRadiatorBase(double contactArea) override
-    {
-        asked.push_back({"CSelectL1L2", {contactArea}, 0});
-        return Next(baseAnswers, RadiatorBase{});
-    }
-    int SelectRadiatorType(double overheat, double heatFlux) override
-    {
-        asked.push_back({"CTypeRadiator", {overheat, heatFlux}, 0});
-        return Next(typeAnswers, 0);
-    }
-    int SelectRadiatorProfile(double overheat, double alpha) override
-    {
-        asked.push_back({"CAfsv", {overheat, alpha}, 0});
-        return Next(profileAnswers, 1);
-    }
-    int SelectRadiatorMaterial(const std::vector<MaterialRecord>& records) override
-    {
-        asked.push_back({"CMaterRad", {}, 0});
-        offeredMaterials = records;
-        return Next(materialAnswers, 0);
-    }
-    double AskRadiatorBeta(double B, double areaRatio, double proposed) override
-    {
-        asked.push_back({"CGrafB", {B, areaRatio}, proposed});
-        return Next(betaAnswers, proposed);
+        asked.push_back(question);
+        std::deque<Answer>& scripted = script_[question.name];
+        if (scripted.empty())
+            return question.kind == QuestionKind::Notice ? Answer() : Prompts::Ask(question);
+        Answer answer = scripted.front();
+        scripted.pop_front();
+        return answer;
     }
 
 private:
-    template <typename T>
-    static T Next(std::deque<T>& script, T unscripted)
-    {
-        if (script.empty())
-            return unscripted;
-        T answer = script.front();
-        script.pop_front();
-        return answer;
-    }
-    std::optional<double> Ask(const char* dialog, std::vector<double> values, double proposed)
-    {
-        asked.push_back({dialog, std::move(values), proposed});
-        return Next(valueAnswers, std::optional<double>(proposed));
-    }
+    std::map<std::string, std::deque<Answer>> script_;
 };
+
+// A dialog closed with OK on these values.
+inline Answer Given(std::initializer_list<double> values)
+{
+    return std::vector<double>(values);
+}
+inline Answer Given(double value)
+{
+    return std::vector<double>{value};
+}
 
 } // namespace qor::test

@@ -218,7 +218,7 @@ void DialogTests::everyCatalogueEntryOpensPagesThatKeepTheExample()
     EnsureMaterialLibraries(CQORDoc().WorkDir, prompts); // the pages list the libraries' materials
     for (const PracticeEntry& practice : PracticeRegistry()) {
         CQORDoc doc;
-        doc.PracticeType = practice.code;
+        doc.PracticeType = PracticeCode{practice.code};
         doc.LoadExamples = 1;
         FakePictures pictures;
         // Pressed from the event loop, so that a message OK may bring is seen as unexpected.
@@ -286,7 +286,7 @@ void DialogTests::aValueAboveItsBoundIsRefusedAndTheBoundTaken()
     ScriptedPrompts prompts;
     EnsureMaterialLibraries(CQORDoc().WorkDir, prompts); // the pages list the libraries' materials
     CQORDoc doc;
-    doc.PracticeType = code;
+    doc.PracticeType = PracticeCode{code};
     doc.LoadExamples = 1;
     FakePictures pictures;
     const auto typeAndPressOk = [&](QWidget* sheet, const QString& text) {
@@ -309,8 +309,8 @@ void DialogTests::aValueAboveItsBoundIsRefusedAndTheBoundTaken()
     RunInputFlow(context);
     VerifyModals();
     QCOMPARE(shown, message);
-    QCOMPARE(doc.PracticeType, code);
-    const std::vector<DocumentField> fields = DocumentFieldsOf(code);
+    QCOMPARE(CodeNumber(doc.PracticeType), code);
+    const std::vector<DocumentField> fields = DocumentFieldsOf(PracticeCode{code});
     const auto taken = std::ranges::find(fields, field.toStdString(), [](const DocumentField& f) { return std::string(f.info.name); });
     QVERIFY(taken != fields.end());
     QCOMPARE(taken->value(doc), bound.toDouble());

@@ -16,6 +16,7 @@
 #include "ui/input_sheet.h"
 #include "ui/new_calculation.h"
 #include "ui/recent_files.h"
+#include "practices/resistance_conversion/resistance_conversion.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -178,8 +179,8 @@ void MainWindowTests::ExpectSaveQuestion(const QString& name, QMessageBox::Stand
 QString MainWindowTests::WriteTriangleFile(const QString& name)
 {
     CQORDoc saved;
-    saved.PracticeType = 11;
-    saved.ResistanceConversion = {175, 350, 700, 0, 0, 0, 1};
+    saved.PracticeType = PracticeCode{kResistanceConversionCode};
+    saved.In<ResistanceConversionInput>() = {175, 350, 700, 0, 0, 0, 1};
     ScriptedPrompts prompts;
     const QString path = TempPath(name);
     QDir().mkpath(QFileInfo(path).path());
@@ -210,7 +211,7 @@ void MainWindowTests::theStartPageHasNoMenuNorBarsAndItsCommandsDoNothing()
     QTest::qWait(30);
     VerifyModals();
     QCOMPARE(app_->View().ViewMode, int(kStartPageMode));
-    QCOMPARE(app_->Doc().PracticeType, -1);
+    QCOMPARE(CodeNumber(app_->Doc().PracticeType), -1);
     SaveScreenshot(frame, "start_page.png");
 }
 
@@ -308,10 +309,10 @@ void MainWindowTests::practice12WithExamplesIsReported()
     PressStartButton();
     ChoosePractice12WithExamples();
     CQORDoc& doc = app_->Doc();
-    QCOMPARE(doc.PracticeType, 11);
-    QCOMPARE(doc.ResistanceConversion.ConversionKind, 0);
+    QCOMPARE(CodeNumber(doc.PracticeType), 11);
+    QCOMPARE(doc.In<ResistanceConversionInput>().ConversionKind, 0);
     QCOMPARE(doc.Stage, 0);
-    const ResistanceConversionResults& results = app_->View().Results.ResistanceConversion;
+    const ResistanceConversionResults& results = app_->View().Results.Of<ResistanceConversionResults>();
     QCOMPARE(results.ProductSum, 35000.0);
     QCOMPARE(results.EqR12, 175.0);
     QCOMPARE(results.EqR23, 350.0);
@@ -339,7 +340,7 @@ void MainWindowTests::practice12WithExamplesIsReported()
     Activate();
     QTest::keySequence(&app_->Frame(), QKeySequence("Ctrl+N"));
     VerifyModals();
-    QCOMPARE(doc.PracticeType, -1);
+    QCOMPARE(CodeNumber(doc.PracticeType), -1);
 }
 
 void MainWindowTests::cancelLeavesOnlyTheFooter_data()
@@ -370,7 +371,7 @@ void MainWindowTests::cancelLeavesOnlyTheFooter()
     FakePictures pictures;
     NewCalculation(doc, pictures, &app_->Frame());
     VerifyModals();
-    QCOMPARE(doc.PracticeType, -1);
+    QCOMPARE(CodeNumber(doc.PracticeType), -1);
     QTEST(doc.RecomputeNeeded, "recompute");
     app_->Frame().View()->Refresh();
     const auto texts = DrawnTexts(app_->View());
@@ -383,7 +384,7 @@ void MainWindowTests::continueIsEnabledForStagedCalculationsOnly()
     PressStartButton();
     CMainFrame& frame = app_->Frame();
     for (int code : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 100}) {
-        app_->Doc().PracticeType = code;
+        app_->Doc().PracticeType = PracticeCode{code};
         frame.UpdateCommands();
         const bool staged = code == 5 || code == 6 || code == 7 || code == 10;
         QVERIFY2(frame.Action(kContinueCalculation)->isEnabled() == staged, qPrintable(QString::number(code)));
@@ -392,7 +393,7 @@ void MainWindowTests::continueIsEnabledForStagedCalculationsOnly()
         QCOMPARE(frame.Action(kStudy)->isEnabled(), code != -1);
     }
     // Disabled, its key changes nothing.
-    app_->Doc().PracticeType = 11;
+    app_->Doc().PracticeType = PracticeCode{kResistanceConversionCode};
     frame.UpdateCommands();
     QTest::keyClick(&frame, Qt::Key_N);
     QCOMPARE(app_->Doc().Stage, 0);
@@ -403,11 +404,11 @@ void MainWindowTests::aRadiatorAbandonedByItsCheckCannotContinue()
     StartApp();
     PressStartButton();
     CQORDoc& doc = app_->Doc();
-    doc.PracticeType = 10;
+    doc.PracticeType = kRadiatorCode;
     LoadRadiatorExample(doc);
-    doc.Radiator.tc = 70; // an overheat of 5 °C, below the chart
+    doc.In<RadiatorInput>().tc = 70; // an overheat of 5 °C, below the chart
     doc.RecomputeNeeded = 1;
-    RunPendingCompute(app_->View());
+    RunPendingCompute(app_->View(), app_->Asker());
     CMainFrame& frame = app_->Frame();
     frame.UpdateCommands();
     QVERIFY(frame.Action(kContinueCalculation)->isEnabled());
@@ -424,7 +425,7 @@ void MainWindowTests::aRadiatorAbandonedByItsCheckCannotContinue()
     VerifyModals();
     QVERIFY(!frame.Action(kContinueCalculation)->isEnabled());
     QCOMPARE(DrawnTexts(app_->View()), (std::vector<std::string>{"Страница: 2", "Программа QOR. Версия 4.32"}));
-    QCOMPARE(doc.PracticeType, 10);
+    QCOMPARE(CodeNumber(doc.PracticeType), 10);
 }
 
 void MainWindowTests::scrollingStopsAtTheEdges()
@@ -509,9 +510,9 @@ void MainWindowTests::aFileOnTheCommandLineIsShownAfterTheStartButton()
     StartApp({path});
     CMainFrame& frame = app_->Frame();
     QCOMPARE(app_->View().ViewMode, int(kStartPageMode));
-    QCOMPARE(app_->Doc().PracticeType, 11);
+    QCOMPARE(CodeNumber(app_->Doc().PracticeType), 11);
     QCOMPARE(frame.windowTitle(), QString("triangle.qor - QOR"));
-    QCOMPARE(app_->View().Results.ResistanceConversion.EqR1, 100.0);
+    QCOMPARE(app_->View().Results.Of<ResistanceConversionResults>().EqR1, 100.0);
     QVERIFY(!Drawn(app_->View(), "ТРЕУГОЛЬНИК -> ЗВЕЗДА"));
     PressStartButton();
     for (const char* text : {"ТРЕУГОЛЬНИК -> ЗВЕЗДА", "1225.000000", "100.000000", "50.000000", "200.000000"})
@@ -672,7 +673,7 @@ void MainWindowTests::aDroppedFileIsOpened()
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(page, &drop);
-    QCOMPARE(app_->Doc().PracticeType, 11);
+    QCOMPARE(CodeNumber(app_->Doc().PracticeType), 11);
     QVERIFY(Drawn(app_->View(), "ТРЕУГОЛЬНИК -> ЗВЕЗДА"));
 }
 
@@ -761,14 +762,14 @@ void MainWindowTests::newAndOpenAskBeforeDroppingChanges()
     QVERIFY(!frame.OpenFile(path));
     VerifyModals();
     QVERIFY(frame.Modified());
-    QCOMPARE(app_->Doc().ResistanceConversion.R2, 60.0);
+    QCOMPARE(app_->Doc().In<ResistanceConversionInput>().R2, 60.0);
 
     // Нет drops it; the opened file is the saved state again.
     ExpectSaveQuestion("Без имени", QMessageBox::No);
     QVERIFY(frame.OpenFile(path));
     VerifyModals();
     QVERIFY(!frame.Modified());
-    QCOMPARE(app_->Doc().ResistanceConversion.R2, 0.0);
+    QCOMPARE(app_->Doc().In<ResistanceConversionInput>().R2, 0.0);
     QCOMPARE(frame.windowTitle(), QString("triangle.qor - QOR"));
 }
 

@@ -14,6 +14,7 @@
 #include "ui/study_output.h"
 #include "ui/study_points.h"
 #include "ui/study_window.h"
+#include "practices/sealed_case_approx/sealed_case_approx.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -148,8 +149,8 @@ void StudyTests::ShowExample(int code)
 {
     ReportView& view = app_->View();
     view.ViewMode = kReportMode;
-    view.Doc.PracticeType = code;
-    FindPractice(code)->loadExample(view.Doc);
+    view.Doc.PracticeType = PracticeCode{code};
+    FindPractice(PracticeCode{code})->loadExample(view.Doc);
     view.Doc.RecomputeNeeded = 1;
     app_->Frame().Activate();
     app_->Frame().UpdateCommands();
@@ -177,14 +178,14 @@ void StudyTests::anExampleStudiedFromTheCommandIsDrawnListedSavedAndRemembered()
 {
     ShowExample(5);
     CQORDoc& doc = app_->Doc();
-    const double power = doc.SealedCaseApprox.P;
-    const double temperature = doc.SealedCaseApprox.tc;
+    const double power = doc.In<SealedCaseApproxInput>().P;
+    const double temperature = doc.In<SealedCaseApproxInput>().tc;
     StudyWindow* window = RunCommand([&](QWidget* modal) {
         auto* dialog = qobject_cast<StudyDialog*>(modal);
         QVERIFY(dialog);
         // A first study: the first input, from half to twice its value, every result.
         QCOMPARE(dialog->findChild<QComboBox*>("input")->currentData().toString(),
-                 QString(DocumentFieldsOf(5).front().info.key));
+                 QString(DocumentFieldsOf(kSealedCaseApproxCode).front().info.key));
         QCOMPARE(EditText(dialog, "count"), QString("50"));
         QCOMPARE(CheckedResults(dialog), (QStringList{"t_к0, °C", "t_к, °C", "σ, Вт/К", "ε′, °C"}));
         QVERIFY(!dialog->findChild<QCheckBox*>("goal")->isChecked());
@@ -204,7 +205,7 @@ void StudyTests::anExampleStudiedFromTheCommandIsDrawnListedSavedAndRemembered()
     });
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCOMPARE(doc.SealedCaseApprox.P, power); // the calculation itself is left as it was
+    QCOMPARE(doc.In<SealedCaseApproxInput>().P, power); // the calculation itself is left as it was
 
     const StudyRequest request{"P", {10, 200, 50, StudyScale::Linear}, {"tk0", "tk", "sigma"}, {}};
     const CoreStudy core = ComputeInCore(doc, request, "tk", 60);

@@ -10,6 +10,7 @@ class ArchiveReader;
 class ArchiveWriter;
 class CQORDoc;
 class ReportView;
+struct Computation;
 enum class FileVersion;
 
 BoltedJointInput BoltedJointExample();
@@ -19,8 +20,10 @@ void LoadBoltedJointExample(CQORDoc& doc);
 // the nut and the washer, the insulators for the insulating washer. The indices must lie in the
 // lists (the file reader and the pages see to it).
 BoltedJointInput WithBuiltinMaterials(BoltedJointInput in);
-BoltedJointResults ComputeBoltedJointResults(const BoltedJointInput& in, double pi);
-void ComputeBoltedJoint(ReportView& view);
+BoltedJointResults ComputeBoltedJointResults(const BoltedJointInput& in);
+BoltedJointResults ComputeBoltedJoint(const BoltedJointInput& in, const BoltedJointResults& previous, Computation& c);
+// The joint keeps the names and conductivities of the materials the program carries.
+void KeepBoltedJointMaterials(BoltedJointInput& in, const BoltedJointResults& r);
 void ReportBoltedJoint(ReportView& view, ReportCursor cursor);
 
 void StoreBoltedJointBlock(const CQORDoc& doc, ArchiveWriter& out);

@@ -1,7 +1,7 @@
-#include "document/CQORDoc.h"
+#include "document/computation.h"
+#include "document/page_pi.h"
 #include "materials/builtin_materials.h"
 #include "practices/bolted_joint/bolted_joint.h"
-#include "report/report_view.h"
 
 namespace qor {
 
@@ -19,10 +19,10 @@ struct Part {
 };
 
 // A cylinder of diameter d and length delta, both in millimetres.
-Part Cylinder(double d, double delta, double lambda, double pi)
+Part Cylinder(double d, double delta, double lambda)
 {
     const double dm = d / 1000;
-    const double S = pi * dm * dm / 4;
+    const double S = kPagePi * dm * dm / 4;
     return {S, delta / 1000 / (lambda * S)};
 }
 
@@ -38,13 +38,13 @@ BoltedJointInput WithBuiltinMaterials(BoltedJointInput in)
     return in;
 }
 
-BoltedJointResults ComputeBoltedJointResults(const BoltedJointInput& in, double pi)
+BoltedJointResults ComputeBoltedJointResults(const BoltedJointInput& in)
 {
     BoltedJointResults r;
-    const Part bolt = Cylinder(in.d_b, in.l_b, in.lambda_b, pi);
-    const Part nut = Cylinder(in.d_n, in.h_n, in.lambda_n, pi);
-    const Part washer = Cylinder(in.d_w, in.delta_w, in.lambda_w, pi);
-    const Part insulator = Cylinder(in.d_i, in.delta_i, in.lambda_i, pi);
+    const Part bolt = Cylinder(in.d_b, in.l_b, in.lambda_b);
+    const Part nut = Cylinder(in.d_n, in.h_n, in.lambda_n);
+    const Part washer = Cylinder(in.d_w, in.delta_w, in.lambda_w);
+    const Part insulator = Cylinder(in.d_i, in.delta_i, in.lambda_i);
     r.S_b = bolt.S;
     r.R_b = bolt.R;
     r.S_n = nut.S;
@@ -62,10 +62,14 @@ BoltedJointResults ComputeBoltedJointResults(const BoltedJointInput& in, double 
     return r;
 }
 
-void ComputeBoltedJoint(ReportView& view)
+BoltedJointResults ComputeBoltedJoint(const BoltedJointInput& in, const BoltedJointResults&, Computation&)
 {
-    view.Doc.BoltedJoint = WithBuiltinMaterials(view.Doc.BoltedJoint);
-    view.Results.BoltedJoint = ComputeBoltedJointResults(view.Doc.BoltedJoint, ReportView::Pi);
+    return ComputeBoltedJointResults(WithBuiltinMaterials(in));
+}
+
+void KeepBoltedJointMaterials(BoltedJointInput& in, const BoltedJointResults&)
+{
+    in = WithBuiltinMaterials(in);
 }
 
 } // namespace qor

@@ -29,7 +29,7 @@ BoltedJointInput BoltedJointExample()
 
 void LoadBoltedJointExample(CQORDoc& doc)
 {
-    doc.BoltedJoint = BoltedJointExample();
+    doc.In<BoltedJointInput>() = BoltedJointExample();
 }
 
 } // namespace qor

@@ -10,7 +10,7 @@ namespace qor {
 
 void StoreBoltedJointBlock(const CQORDoc& doc, ArchiveWriter& out)
 {
-    const BoltedJointInput& in = doc.BoltedJoint;
+    const BoltedJointInput& in = doc.In<BoltedJointInput>();
     // Each part: its two sizes in the order of the file, then its material.
     for (const auto& [first, second, material] :
          {std::tuple{in.l_b, in.d_b, in.m_b}, std::tuple{in.d_n, in.h_n, in.m_n},
@@ -28,7 +28,7 @@ void StoreBoltedJointBlock(const CQORDoc& doc, ArchiveWriter& out)
 
 void LoadBoltedJointBlock(CQORDoc& doc, ArchiveReader& in, FileVersion version)
 {
-    BoltedJointInput& f = doc.BoltedJoint;
+    BoltedJointInput& f = doc.In<BoltedJointInput>();
     // The computation takes the materials from the built-in lists by these indices.
     const int metals = BuiltinMaterialCount(MaterialLibraryKind::Conductivity);
     const int insulators = BuiltinMaterialCount(MaterialLibraryKind::InsulatorConductivity);

@@ -2,10 +2,13 @@
 // Practice 3: heat flow through a bolted joint of a bolt, a nut, a metal washer and an
 // insulating washer, each a cylinder of its own material.
 #include "document/input_fields.h"
+#include "document/practice_code.h"
 
 #include <string>
 
 namespace qor {
+
+inline constexpr PracticeCode kBoltedJointCode{2};
 
 struct BoltedJointInput {
     double l_b = 0; // mm: bolt, from its base to the nut

@@ -139,13 +139,13 @@ bool RunBoltedJointInput(InputContext& context)
     CQORDoc& doc = context.doc;
     MessageBoxPrompts prompts(context.parent);
     BoltedJointSheet sheet(
-        doc.LoadExamples ? BoltedJointExample() : doc.BoltedJoint,
+        doc.LoadExamples ? BoltedJointExample() : doc.In<BoltedJointInput>(),
         MaterialLibraryList::ReadRecordsOrBuiltin(doc.WorkDir, MaterialLibraryKind::Conductivity, prompts),
         MaterialLibraryList::ReadRecordsOrBuiltin(doc.WorkDir, MaterialLibraryKind::InsulatorConductivity, prompts),
         context.parent);
     if (sheet.exec() != QDialog::Accepted)
         return false;
-    sheet.Apply(doc.BoltedJoint);
+    sheet.Apply(doc.In<BoltedJointInput>());
     return true;
 }
 

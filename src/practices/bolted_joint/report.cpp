@@ -63,8 +63,8 @@ void DrawScheme(ReportView& view, ReportCursor& c, const BoltedJointResults& r)
 
 void ReportBoltedJoint(ReportView& view, ReportCursor c)
 {
-    const BoltedJointInput& in = view.Doc.BoltedJoint;
-    const BoltedJointResults& r = view.Results.BoltedJoint;
+    const BoltedJointInput& in = view.Doc.In<BoltedJointInput>();
+    const BoltedJointResults& r = view.Results.Of<BoltedJointResults>();
 
     DrawTextAt(c, view.Colours.HeadingColour, 100, c.y, "ПРОХОЖДЕНИЕ ТЕПЛА ЧЕРЕЗ ТВЕРДЫЕ ТЕЛА");
     c.y += 2 * c.lineStep;

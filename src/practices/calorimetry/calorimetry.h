@@ -12,6 +12,7 @@ class ArchiveReader;
 class ArchiveWriter;
 class CQORDoc;
 class ReportView;
+struct Computation;
 enum class FileVersion;
 
 // The example's sizes and material index only: the input page takes the name and the specific
@@ -23,7 +24,7 @@ CalorimetryInput CalorimetryExample(const std::filesystem::path& workDir);
 void LoadCalorimetryExample(CQORDoc& doc);
 
 double QuantityOfHeat(const CalorimetryInput& in);
-void ComputeCalorimetry(ReportView& view);
+CalorimetryResults ComputeCalorimetry(const CalorimetryInput& in, const CalorimetryResults& previous, Computation& c);
 void ReportCalorimetry(ReportView& view, ReportCursor cursor);
 
 void StoreCalorimetryBlock(const CQORDoc& doc, ArchiveWriter& out);

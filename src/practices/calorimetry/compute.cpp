@@ -1,6 +1,5 @@
-#include "document/CQORDoc.h"
+#include "document/computation.h"
 #include "practices/calorimetry/calorimetry.h"
-#include "report/report_view.h"
 
 namespace qor {
 
@@ -9,11 +8,12 @@ double QuantityOfHeat(const CalorimetryInput& in)
     return in.m * in.c * (in.t2 - in.t1);
 }
 
-void ComputeCalorimetry(ReportView& view)
+CalorimetryResults ComputeCalorimetry(const CalorimetryInput& in, const CalorimetryResults& previous, Computation&)
 {
-    CalorimetryResults& r = view.Results.Calorimetry;
-    r.Q = QuantityOfHeat(view.Doc.Calorimetry);
+    CalorimetryResults r = previous;
+    r.Q = QuantityOfHeat(in);
     r.QJoules = r.Q * kJoulesPerCalorie;
+    return r;
 }
 
 } // namespace qor

@@ -25,7 +25,7 @@ CalorimetryInput CalorimetryExample(const std::filesystem::path& workDir)
 
 void LoadCalorimetryExample(CQORDoc& doc)
 {
-    doc.Calorimetry = CalorimetryExample(doc.WorkDir);
+    doc.In<CalorimetryInput>() = CalorimetryExample(doc.WorkDir);
 }
 
 } // namespace qor

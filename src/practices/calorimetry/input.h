@@ -1,10 +1,13 @@
 #pragma once
 // Practice 10: the quantity of heat that warms a body of a chosen material.
 #include "document/input_fields.h"
+#include "document/practice_code.h"
 
 #include <string>
 
 namespace qor {
+
+inline constexpr PracticeCode kCalorimetryCode{9};
 
 struct CalorimetryInput {
     double m = 0;  // g

@@ -72,10 +72,10 @@ bool RunCalorimetryInput(InputContext& context)
     auto* page = new CPrak_10(
         MaterialLibraryList::ReadRecordsOrBuiltin(doc.WorkDir, MaterialLibraryKind::SpecificHeat, prompts), &sheet);
     sheet.AddPage(page);
-    page->Show(doc.LoadExamples ? CalorimetryExampleFields() : doc.Calorimetry);
+    page->Show(doc.LoadExamples ? CalorimetryExampleFields() : doc.In<CalorimetryInput>());
     if (sheet.exec() != QDialog::Accepted)
         return false;
-    page->Apply(doc.Calorimetry);
+    page->Apply(doc.In<CalorimetryInput>());
     return true;
 }
 

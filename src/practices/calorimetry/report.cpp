@@ -29,7 +29,7 @@ const std::vector<std::vector<const char*>> kCalorieNote{
 
 void ReportCalorimetry(ReportView& view, ReportCursor c)
 {
-    const CalorimetryInput& in = view.Doc.Calorimetry;
+    const CalorimetryInput& in = view.Doc.In<CalorimetryInput>();
     const ColorRef comment = view.Colours.CommentColour;
 
     DrawTextAt(c, view.Colours.HeadingColour, 200, c.y, "ИЗМЕРЕНИЕ КОЛИЧЕСТВА ТЕПЛА (КАЛОРИМЕТРИЯ)");
@@ -39,7 +39,7 @@ void ReportCalorimetry(ReportView& view, ReportCursor c)
     c.y += c.lineStep;
     const PictureSize formula = view.DrawSchemeBitmap(view.Pictures.ResourceBitmap(kQuantityOfHeat), c.surface, 10, c.y);
     // The mass is in grams and c in cal/(g·deg): Q comes out in calories.
-    const CalorimetryResults& r = view.Results.Calorimetry;
+    const CalorimetryResults& r = view.Results.Of<CalorimetryResults>();
     DrawValueAt(view, c, formula.width + 10, c.y,
                 FormatNumber("%G", r.Q) + " кал (" + FormatNumber("%G", r.QJoules) + " Дж)");
     c.y += formula.height + c.lineStep;

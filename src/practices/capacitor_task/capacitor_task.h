@@ -10,6 +10,7 @@ class ArchiveReader;
 class ArchiveWriter;
 class CQORDoc;
 class ReportView;
+struct Computation;
 enum class FileVersion;
 
 inline constexpr const char* kNegativeGroup = "М";
@@ -20,7 +21,8 @@ void LoadCapacitorTaskExample(CQORDoc& doc);
 
 // Results of the previous run that this connection does not compute stay as they were.
 CapacitorTaskResults ComputeCapacitorTaskResults(const CapacitorTaskInput& in, CapacitorTaskResults previous);
-void ComputeCapacitorTask(ReportView& view);
+CapacitorTaskResults ComputeCapacitorTask(const CapacitorTaskInput& in, const CapacitorTaskResults& previous,
+                                          Computation& c);
 void ReportCapacitorTask(ReportView& view, ReportCursor cursor);
 
 void StoreCapacitorTaskBlock(const CQORDoc& doc, ArchiveWriter& out);

@@ -1,6 +1,5 @@
-#include "document/CQORDoc.h"
+#include "document/computation.h"
 #include "practices/capacitor_task/capacitor_task.h"
-#include "report/report_view.h"
 
 namespace qor {
 
@@ -30,9 +29,10 @@ CapacitorTaskResults ComputeCapacitorTaskResults(const CapacitorTaskInput& in, C
     return r;
 }
 
-void ComputeCapacitorTask(ReportView& view)
+CapacitorTaskResults ComputeCapacitorTask(const CapacitorTaskInput& in, const CapacitorTaskResults& previous,
+                                          Computation&)
 {
-    view.Results.CapacitorTask = ComputeCapacitorTaskResults(view.Doc.CapacitorTask, view.Results.CapacitorTask);
+    return ComputeCapacitorTaskResults(in, previous);
 }
 
 } // namespace qor

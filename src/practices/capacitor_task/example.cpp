@@ -18,7 +18,7 @@ CapacitorTaskInput CapacitorTaskExample()
 
 void LoadCapacitorTaskExample(CQORDoc& doc)
 {
-    doc.CapacitorTask = CapacitorTaskExample();
+    doc.In<CapacitorTaskInput>() = CapacitorTaskExample();
 }
 
 } // namespace qor

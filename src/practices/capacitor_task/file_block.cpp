@@ -6,7 +6,7 @@ namespace qor {
 
 void StoreCapacitorTaskBlock(const CQORDoc& doc, ArchiveWriter& out)
 {
-    const CapacitorTaskInput& in = doc.CapacitorTask;
+    const CapacitorTaskInput& in = doc.In<CapacitorTaskInput>();
     out.WriteInt(in.Connection);
     for (double value : {in.C1, in.C2, in.TKE1, in.TKE2})
         out.WriteDouble(value);
@@ -17,7 +17,7 @@ void StoreCapacitorTaskBlock(const CQORDoc& doc, ArchiveWriter& out)
 // The block is the same in every version.
 void LoadCapacitorTaskBlock(CQORDoc& doc, ArchiveReader& in, FileVersion)
 {
-    CapacitorTaskInput& f = doc.CapacitorTask;
+    CapacitorTaskInput& f = doc.In<CapacitorTaskInput>();
     f.Connection = in.ReadChoice(2);
     for (double* value : {&f.C1, &f.C2, &f.TKE1, &f.TKE2})
         *value = in.ReadDouble();

@@ -2,10 +2,13 @@
 // The schematic task: two capacitors in parallel or in series, and the temperature coefficient
 // of capacitance (TKE, millionths per degree) of the pair.
 #include "document/input_fields.h"
+#include "document/practice_code.h"
 
 #include <string>
 
 namespace qor {
+
+inline constexpr PracticeCode kCapacitorTaskCode{100};
 
 enum CapacitorConnections { kParallel = 0, kSeries = 1 };
 

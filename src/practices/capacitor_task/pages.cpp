@@ -134,7 +134,7 @@ void CapacitorTaskSheet::Apply(CapacitorTaskInput& input) const
 
 bool RunCapacitorTaskInput(InputContext& context)
 {
-    CapacitorTaskInput& input = context.doc.CapacitorTask;
+    CapacitorTaskInput& input = context.doc.In<CapacitorTaskInput>();
     CapacitorTaskSheet sheet(context.doc.LoadExamples ? CapacitorTaskExample() : input, context.parent);
     if (sheet.exec() != QDialog::Accepted)
         return false;

@@ -89,8 +89,8 @@ void DrawSeriesSteps(ReportView& view, ReportCursor& c, const CapacitorTaskResul
 
 void ReportCapacitorTask(ReportView& view, ReportCursor c)
 {
-    const CapacitorTaskResults& r = view.Results.CapacitorTask;
-    const bool series = view.Doc.CapacitorTask.Connection == kSeries;
+    const CapacitorTaskResults& r = view.Results.Of<CapacitorTaskResults>();
+    const bool series = view.Doc.In<CapacitorTaskInput>().Connection == kSeries;
 
     DrawTextAt(c, view.Colours.HeadingColour, 170, c.y, "ТЕМПЕРАТУРНЫЙ КОЭФФИЦИЕНТ ЕМКОСТИ (ТКЕ)");
     c.y += 2 * c.lineStep;

@@ -1,7 +1,6 @@
-#include "document/CQORDoc.h"
+#include "document/computation.h"
 #include "practices/cooling_choice/cooling_choice.h"
 #include "practices/cooling_choice/pressure_factor.h"
-#include "report/report_view.h"
 
 #include <cmath>
 
@@ -51,10 +50,11 @@ double FillFactor(const CoolingChoiceInput& in)
     return ComputeVolumes(in).K_fill;
 }
 
-void ComputeCoolingChoice(ReportView& view)
+CoolingChoiceResults ComputeCoolingChoice(const CoolingChoiceInput& in, const CoolingChoiceResults&, Computation& c)
 {
-    view.Results.CoolingChoice = ComputeCoolingChoiceResults(view.Doc.CoolingChoice, view.Ask);
-    view.Results.RangesLeft = RangesLeftOf(CoolingChoiceRanges(), view.Doc.CoolingChoice, view.Results.CoolingChoice);
+    CoolingChoiceResults r = ComputeCoolingChoiceResults(in, c.Ask);
+    c.RangesLeft = RangesLeftOf(CoolingChoiceRanges(), in, r);
+    return r;
 }
 
 } // namespace qor

@@ -12,13 +12,15 @@ class ArchiveWriter;
 class CQORDoc;
 class Prompts;
 class ReportView;
+struct Computation;
 enum class FileVersion;
 
 CoolingChoiceInput CoolingChoiceExample();
 void LoadCoolingChoiceExample(CQORDoc& doc);
 
 CoolingChoiceResults ComputeCoolingChoiceResults(const CoolingChoiceInput& input, Prompts& prompts);
-void ComputeCoolingChoice(ReportView& view);
+CoolingChoiceResults ComputeCoolingChoice(const CoolingChoiceInput& in, const CoolingChoiceResults& previous,
+                                          Computation& c);
 
 // Where the Kp table and the chart of the cooling methods hold.
 std::span<const DeclaredRange<CoolingChoiceInput, CoolingChoiceResults>> CoolingChoiceRanges();

@@ -21,7 +21,7 @@ CoolingChoiceInput CoolingChoiceExample()
 
 void LoadCoolingChoiceExample(CQORDoc& doc)
 {
-    doc.CoolingChoice = CoolingChoiceExample();
+    doc.In<CoolingChoiceInput>() = CoolingChoiceExample();
 }
 
 } // namespace qor

@@ -11,7 +11,7 @@ constexpr double kCentimetresToMillimetres = 10; // version-2 files kept the cas
 
 void StoreCoolingChoiceBlock(const CQORDoc& doc, ArchiveWriter& out)
 {
-    const CoolingChoiceInput& in = doc.CoolingChoice;
+    const CoolingChoiceInput& in = doc.In<CoolingChoiceInput>();
     for (double value : {in.L1, in.L2, in.L3})
         out.WriteDouble(value);
     for (const ElementGroup& group : in.Groups)
@@ -29,7 +29,7 @@ void StoreCoolingChoiceBlock(const CQORDoc& doc, ArchiveWriter& out)
 
 void LoadCoolingChoiceBlock(CQORDoc& doc, ArchiveReader& in, FileVersion version)
 {
-    CoolingChoiceInput& fields = doc.CoolingChoice;
+    CoolingChoiceInput& fields = doc.In<CoolingChoiceInput>();
     for (double* value : {&fields.L1, &fields.L2, &fields.L3})
         *value = in.ReadDouble();
     for (ElementGroup& group : fields.Groups)

@@ -1,10 +1,13 @@
 #pragma once
 // Practice 5: choice of the cooling method of a perforated case at an early design stage.
 #include "document/input_fields.h"
+#include "document/practice_code.h"
 
 #include <array>
 
 namespace qor {
+
+inline constexpr PracticeCode kCoolingChoiceCode{4};
 
 // Elements of one kind mounted on every board.
 struct ElementGroup {

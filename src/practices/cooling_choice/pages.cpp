@@ -170,7 +170,7 @@ std::optional<InputSheet::Conflict> CoolingChoiceSheet::Impossible() const
 
 bool RunCoolingChoiceInput(InputContext& context)
 {
-    CoolingChoiceInput& input = context.doc.CoolingChoice;
+    CoolingChoiceInput& input = context.doc.In<CoolingChoiceInput>();
     CoolingChoiceSheet sheet(context.doc.LoadExamples ? CoolingChoiceExample() : input, context.parent);
     if (sheet.exec() != QDialog::Accepted)
         return false;

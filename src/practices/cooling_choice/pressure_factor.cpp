@@ -1,5 +1,7 @@
 #include "practices/cooling_choice/pressure_factor.h"
 
+#include "document/questions.h"
+
 #include <array>
 #include <cmath>
 
@@ -28,7 +30,7 @@ double LookupPressureFactor(double H, Prompts& prompts)
     for (const PressureStep& step : kPressureSteps)
         if (H <= step.upper)
             return step.factor;
-    return prompts.AskPressureFactor(H, kProposedFactor).value_or(kProposedFactor);
+    return AskOne(prompts, MissingValue(kPressureFactorQuestion, {H}, kProposedFactor)).value_or(kProposedFactor);
 }
 
 } // namespace qor

@@ -168,8 +168,8 @@ void DrawChart(ReportView& view, ReportCursor& c, const CoolingChoiceResults& r)
 
 void ReportCoolingChoice(ReportView& view, ReportCursor c)
 {
-    const CoolingChoiceInput& in = view.Doc.CoolingChoice;
-    const CoolingChoiceResults& r = view.Results.CoolingChoice;
+    const CoolingChoiceInput& in = view.Doc.In<CoolingChoiceInput>();
+    const CoolingChoiceResults& r = view.Results.Of<CoolingChoiceResults>();
     DrawTextAt(c, view.Colours.HeadingColour, 10, c.y,
                "ВЫБОР СПОСОБА ОХЛАЖДЕНИЯ НА РАННЕЙ СТАДИИ КОНСТРУИРОВАНИЯ (ПЕРФОРИРОВАННЫЙ КОРПУС)");
     c.y += 2 * c.lineStep;

@@ -1,7 +1,6 @@
-#include "document/CQORDoc.h"
+#include "document/computation.h"
 #include "practices/flat_surface/flat_surface.h"
 #include "reference/free_convection.h"
-#include "report/report_view.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,31 +54,29 @@ double DeterminingSize(const FlatSurfaceInput& in)
     return (in.Orientation == kVertical ? in.H : std::min(in.L, in.H)) / 1000;
 }
 
-void ComputeFlatSurface(ReportView& view)
+// The other medium's results stay as they were.
+FlatSurfaceResults ComputeFlatSurface(const FlatSurfaceInput& in, const FlatSurfaceResults& previous, Computation& c)
 {
-    const FlatSurfaceInput& in = view.Doc.FlatSurface;
-    FlatSurfaceResults& r = view.Results.FlatSurface;
+    FlatSurfaceResults r = previous;
     r.S = (in.H / 1000) * (in.L / 1000);
     r.DeltaT = in.t - in.tc;
     r.Size = DeterminingSize(in);
     r.C = LawCriterion(r.Size);
     r.LawThreshold = LawThreshold(r.Size);
     r.QuarterLaw = r.LawThreshold >= std::fabs(r.DeltaT);
-    view.PropertyRows.ClearRows();
     r.DeterminingTemperature = (in.t + in.tc) * 0.5;
     if (in.Medium == kMediumWaterText) {
-        view.PropertyRows.LoadWaterRows();
-        r.WaterRow = view.PropertyRowAt(r.DeterminingTemperature, kMediumWater);
+        r.WaterRow = c.RowAt(r.DeterminingTemperature, kMediumWater);
         Keep(Convect(in, r, r.WaterRow), r.QuarterLaw, r.Aw, r.Bw, r.AlphaW, r.Pw);
         r.GrPr = GrashofPrandtl(r.WaterRow, std::fabs(r.DeltaT), r.Size);
     }
     if (in.Medium == kMediumAirText) {
-        view.PropertyRows.LoadAirRows();
-        r.AirRow = view.PropertyRowAt(r.DeterminingTemperature, kMediumAir);
+        r.AirRow = c.RowAt(r.DeterminingTemperature, kMediumAir);
         Keep(Convect(in, r, r.AirRow), r.QuarterLaw, r.Aa, r.Ba, r.AlphaA, r.Pa);
         r.GrPr = GrashofPrandtl(r.AirRow, std::fabs(r.DeltaT), r.Size);
     }
-    view.Results.RangesLeft = RangesLeftOf(FlatSurfaceRanges(), in, r);
+    c.RangesLeft = RangesLeftOf(FlatSurfaceRanges(), in, r);
+    return r;
 }
 
 } // namespace qor

@@ -10,7 +10,7 @@ FlatSurfaceInput FlatSurfaceExample()
 
 void LoadFlatSurfaceExample(CQORDoc& doc)
 {
-    doc.FlatSurface = FlatSurfaceExample();
+    doc.In<FlatSurfaceInput>() = FlatSurfaceExample();
 }
 
 } // namespace qor

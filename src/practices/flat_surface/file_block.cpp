@@ -11,7 +11,7 @@ constexpr double kMetresToMillimetres = 1000; // version-2 files kept lengths in
 
 void StoreFlatSurfaceBlock(const CQORDoc& doc, ArchiveWriter& out)
 {
-    const FlatSurfaceInput& in = doc.FlatSurface;
+    const FlatSurfaceInput& in = doc.In<FlatSurfaceInput>();
     for (double value : {in.H, in.L, in.t, in.tc})
         out.WriteDouble(value);
     out.WriteInt(in.Orientation);
@@ -20,7 +20,7 @@ void StoreFlatSurfaceBlock(const CQORDoc& doc, ArchiveWriter& out)
 
 void LoadFlatSurfaceBlock(CQORDoc& doc, ArchiveReader& in, FileVersion version)
 {
-    FlatSurfaceInput& fields = doc.FlatSurface;
+    FlatSurfaceInput& fields = doc.In<FlatSurfaceInput>();
     for (double* value : {&fields.H, &fields.L, &fields.t, &fields.tc})
         *value = in.ReadDouble();
     fields.Orientation = in.ReadChoice(3);

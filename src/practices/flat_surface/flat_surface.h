@@ -11,6 +11,7 @@ class ArchiveReader;
 class ArchiveWriter;
 class CQORDoc;
 class ReportView;
+struct Computation;
 enum class FileVersion;
 
 FlatSurfaceInput FlatSurfaceExample();
@@ -23,7 +24,8 @@ double DeterminingSize(const FlatSurfaceInput& in);
 // Where the laws and tables of the page hold.
 std::span<const DeclaredRange<FlatSurfaceInput, FlatSurfaceResults>> FlatSurfaceRanges();
 
-void ComputeFlatSurface(ReportView& view);
+FlatSurfaceResults ComputeFlatSurface(const FlatSurfaceInput& in, const FlatSurfaceResults& previous,
+                                      Computation& c);
 void ReportFlatSurface(ReportView& view, ReportCursor cursor);
 
 void StoreFlatSurfaceBlock(const CQORDoc& doc, ArchiveWriter& out);

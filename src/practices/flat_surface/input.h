@@ -1,10 +1,13 @@
 #pragma once
 // Practice 1: convective heat transfer of a flat H x L surface in still air or water.
 #include "document/input_fields.h"
+#include "document/practice_code.h"
 
 #include <string>
 
 namespace qor {
+
+inline constexpr PracticeCode kFlatSurfaceCode{0};
 
 inline const std::string kMediumAirText = "Воздух";
 inline const std::string kMediumWaterText = "Вода";

@@ -118,7 +118,7 @@ void FlatSurfaceSheet::Apply(FlatSurfaceInput& input) const
 
 bool RunFlatSurfaceInput(InputContext& context)
 {
-    FlatSurfaceInput& input = context.doc.FlatSurface;
+    FlatSurfaceInput& input = context.doc.In<FlatSurfaceInput>();
     FlatSurfaceSheet sheet(context.doc.LoadExamples ? FlatSurfaceExample() : input, context.parent);
     if (sheet.exec() != QDialog::Accepted)
         return false;

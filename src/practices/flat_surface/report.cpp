@@ -152,8 +152,8 @@ void DrawBranch(ReportView& view, ReportCursor& c, const FlatSurfaceInput& in, c
 
 void ReportFlatSurface(ReportView& view, ReportCursor c)
 {
-    const FlatSurfaceInput& in = view.Doc.FlatSurface;
-    const FlatSurfaceResults& r = view.Results.FlatSurface;
+    const FlatSurfaceInput& in = view.Doc.In<FlatSurfaceInput>();
+    const FlatSurfaceResults& r = view.Results.Of<FlatSurfaceResults>();
     const bool quarterLaw = r.QuarterLaw;
 
     DrawTextAt(c, view.Colours.HeadingColour, 200, c.y, "ТЕПЛООТДАЧА ПЛОСКОЙ ПОВЕРХНОСТИ.");

@@ -1,6 +1,6 @@
-#include "document/CQORDoc.h"
+#include "document/computation.h"
+#include "document/page_pi.h"
 #include "practices/forced_ventilation/forced_ventilation.h"
-#include "report/report_view.h"
 
 #include <cmath>
 
@@ -10,18 +10,18 @@ namespace {
 
 constexpr double kAirDensity = 1.205; // kg/m³, fixed in the convection of the zone
 
-void ComputeGeometry(const ForcedVentilationInput& in, double pi, ForcedVentilationResults& r)
+void ComputeGeometry(const ForcedVentilationInput& in, ForcedVentilationResults& r)
 {
     const double L1 = in.L1 / 1000, L2 = in.L2 / 1000, h = in.h / 1000;
     const double delta = in.delta / 1000, deltaSh = in.deltaSh / 1000;
     const double d = in.d / 1000, hd = in.hd / 1000, l1 = in.l1 / 1000, l2 = in.l2 / 1000;
-    const double partSection = pi * d * d / 4;
+    const double partSection = kPagePi * d * d / 4;
     const double m = KnownCount(in.m, kPartCountField);
-    r.SD = m * (pi * d * hd + partSection); // mantle and top of each part
+    r.SD = m * (kPagePi * d * hd + partSection); // mantle and top of each part
     r.SPL = l1 * l2 - m * partSection;
     r.SZVi = r.SD + r.SPL;
     r.SZV = 2 * r.SZVi;
-    r.l = 0.5 * pi * d;
+    r.l = 0.5 * kPagePi * d;
     r.VZAN = partSection * hd * m;
     r.KZ = r.VZAN / (L1 * L2 * h);
     r.FAP = (h - 2 * delta) * (L1 - 2 * delta);
@@ -74,25 +74,27 @@ void ComputeApproximateRegime(const ForcedVentilationInput& in, ForcedVentilatio
 
 } // namespace
 
-ForcedVentilationResults ComputeForcedVentilationResults(const ForcedVentilationInput& in, const PropertyRow& airRow,
-                                                         double pi)
+ForcedVentilationResults ComputeForcedVentilationResults(const ForcedVentilationInput& in, const PropertyRow& airRow)
 {
     ForcedVentilationResults r;
-    ComputeGeometry(in, pi, r);
+    ComputeGeometry(in, r);
     r.AirRow = airRow;
     ComputeDetailedRegime(in, r);
     ComputeApproximateRegime(in, r);
     return r;
 }
 
-void ComputeForcedVentilation(ReportView& view)
+// The continue command only turns the page: the results stay.
+ForcedVentilationResults ComputeForcedVentilation(const ForcedVentilationInput& in,
+                                                  const ForcedVentilationResults& previous, Computation& c)
 {
-    const ForcedVentilationInput& in = view.Doc.ForcedVentilation;
-    view.PropertyRows.ClearRows();
-    view.PropertyRows.LoadAirRows();
-    const PropertyRow airRow = view.PropertyRowAt(in.tIn, kMediumAir);
-    view.Results.ForcedVentilation = ComputeForcedVentilationResults(in, airRow, ReportView::Pi);
-    view.Results.RangesLeft = RangesLeftOf(ForcedVentilationRanges(), in, view.Results.ForcedVentilation);
+    if (c.Continuing) {
+        c.Stage = c.Stage >= 0 && c.Stage < kForcedVentilationPages - 1 ? c.Stage + 1 : 0;
+        return previous;
+    }
+    ForcedVentilationResults r = ComputeForcedVentilationResults(in, c.RowAt(in.tIn, kMediumAir));
+    c.RangesLeft = RangesLeftOf(ForcedVentilationRanges(), in, r);
+    return r;
 }
 
 } // namespace qor

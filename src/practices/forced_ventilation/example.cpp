@@ -10,7 +10,7 @@ ForcedVentilationInput ForcedVentilationExample()
 
 void LoadForcedVentilationExample(CQORDoc& doc)
 {
-    doc.ForcedVentilation = ForcedVentilationExample();
+    doc.In<ForcedVentilationInput>() = ForcedVentilationExample();
 }
 
 } // namespace qor

@@ -29,7 +29,7 @@ auto PartAndAirFields(Input& in)
 
 void StoreForcedVentilationBlock(const CQORDoc& doc, ArchiveWriter& out)
 {
-    const ForcedVentilationInput& in = doc.ForcedVentilation;
+    const ForcedVentilationInput& in = doc.In<ForcedVentilationInput>();
     for (const double* value : CaseFields(in))
         out.WriteDouble(*value);
     out.WriteInt(in.m);
@@ -43,7 +43,7 @@ void StoreForcedVentilationBlock(const CQORDoc& doc, ArchiveWriter& out)
 // opens the first one.
 void LoadForcedVentilationBlock(CQORDoc& doc, ArchiveReader& in, FileVersion version)
 {
-    ForcedVentilationInput& fields = doc.ForcedVentilation;
+    ForcedVentilationInput& fields = doc.In<ForcedVentilationInput>();
     for (double* value : CaseFields(fields))
         *value = in.ReadDouble();
     fields.m = in.ReadInt();

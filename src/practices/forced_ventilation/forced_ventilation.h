@@ -11,6 +11,7 @@ class ArchiveReader;
 class ArchiveWriter;
 class CQORDoc;
 class ReportView;
+struct Computation;
 enum class FileVersion;
 
 // The report's three pages, by the document's Stage.
@@ -19,16 +20,15 @@ inline constexpr int kForcedVentilationPages = 3;
 ForcedVentilationInput ForcedVentilationExample();
 void LoadForcedVentilationExample(CQORDoc& doc);
 
-// airRow: the air row at the inlet temperature; pi: the view's π.
-ForcedVentilationResults ComputeForcedVentilationResults(const ForcedVentilationInput& in, const PropertyRow& airRow,
-                                                         double pi);
-void ComputeForcedVentilation(ReportView& view);
+// airRow: the air row at the inlet temperature.
+ForcedVentilationResults ComputeForcedVentilationResults(const ForcedVentilationInput& in, const PropertyRow& airRow);
+// "Продолжить расчет" turns to the next page, after the third the first; nothing is recomputed.
+ForcedVentilationResults ComputeForcedVentilation(const ForcedVentilationInput& in,
+                                                  const ForcedVentilationResults& previous, Computation& c);
 
 // Where the air table and the heat balance of the air hold.
 std::span<const DeclaredRange<ForcedVentilationInput, ForcedVentilationResults>> ForcedVentilationRanges();
 void ReportForcedVentilation(ReportView& view, ReportCursor cursor);
-// "Продолжить расчет": the next page, after the third the first; nothing is recomputed.
-void AdvanceForcedVentilationStage(ReportView& view);
 
 void StoreForcedVentilationBlock(const CQORDoc& doc, ArchiveWriter& out);
 void LoadForcedVentilationBlock(CQORDoc& doc, ArchiveReader& in, FileVersion version);

@@ -2,8 +2,11 @@
 // Practice 8: an apparatus cooled by forced air blown through it. The case holds a horizontal
 // chassis with m equal cylindrical parts on each side; the heated zone is l1 x l2.
 #include "document/input_fields.h"
+#include "document/practice_code.h"
 
 namespace qor {
+
+inline constexpr PracticeCode kForcedVentilationCode{7};
 
 struct ForcedVentilationInput {
     double L1 = 0;        // mm, case length

@@ -98,7 +98,7 @@ void ForcedVentilationSheet::Apply(ForcedVentilationInput& input) const
 
 bool RunForcedVentilationInput(InputContext& context)
 {
-    ForcedVentilationInput& input = context.doc.ForcedVentilation;
+    ForcedVentilationInput& input = context.doc.In<ForcedVentilationInput>();
     ForcedVentilationSheet sheet(context.doc.LoadExamples ? ForcedVentilationExample() : input, context.parent);
     if (sheet.exec() != QDialog::Accepted)
         return false;

@@ -119,7 +119,7 @@ void DrawApproximatePage(ReportView& view, ReportCursor& c, const ForcedVentilat
 
 void ReportForcedVentilation(ReportView& view, ReportCursor c)
 {
-    const ForcedVentilationResults& r = view.Results.ForcedVentilation;
+    const ForcedVentilationResults& r = view.Results.Of<ForcedVentilationResults>();
     DrawHeading(view, c);
     switch (view.Doc.Stage) {
     case 0:

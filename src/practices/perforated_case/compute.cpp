@@ -1,6 +1,5 @@
-#include "document/CQORDoc.h"
+#include "document/computation.h"
 #include "practices/perforated_case/perforated_case.h"
-#include "report/report_view.h"
 
 #include <cmath>
 
@@ -53,14 +52,11 @@ PerforatedCaseResults ComputePerforatedCaseResults(const PerforatedCaseInput& in
     return r;
 }
 
-void ComputePerforatedCase(ReportView& view)
+PerforatedCaseResults ComputePerforatedCase(const PerforatedCaseInput& in, const PerforatedCaseResults&, Computation& c)
 {
-    const PerforatedCaseInput& in = view.Doc.PerforatedCase;
-    view.PropertyRows.ClearRows();
-    view.PropertyRows.LoadAirRows();
-    const PropertyRow airRow = view.PropertyRowAt(in.tc, kMediumAir);
-    view.Results.PerforatedCase = ComputePerforatedCaseResults(in, airRow);
-    view.Results.RangesLeft = RangesLeftOf(PerforatedCaseRanges(), in, view.Results.PerforatedCase);
+    PerforatedCaseResults r = ComputePerforatedCaseResults(in, c.RowAt(in.tc, kMediumAir));
+    c.RangesLeft = RangesLeftOf(PerforatedCaseRanges(), in, r);
+    return r;
 }
 
 } // namespace qor

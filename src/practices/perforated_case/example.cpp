@@ -10,7 +10,7 @@ PerforatedCaseInput PerforatedCaseExample()
 
 void LoadPerforatedCaseExample(CQORDoc& doc)
 {
-    doc.PerforatedCase = PerforatedCaseExample();
+    doc.In<PerforatedCaseInput>() = PerforatedCaseExample();
 }
 
 } // namespace qor

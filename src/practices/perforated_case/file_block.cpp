@@ -25,14 +25,14 @@ auto Fields(Input& in)
 
 void StorePerforatedCaseBlock(const CQORDoc& doc, ArchiveWriter& out)
 {
-    const PerforatedCaseInput& in = doc.PerforatedCase;
+    const PerforatedCaseInput& in = doc.In<PerforatedCaseInput>();
     for (const double* value : Fields(in))
         out.WriteDouble(*value);
 }
 
 void LoadPerforatedCaseBlock(CQORDoc& doc, ArchiveReader& in, FileVersion version)
 {
-    PerforatedCaseInput& fields = doc.PerforatedCase;
+    PerforatedCaseInput& fields = doc.In<PerforatedCaseInput>();
     for (double* value : Fields(fields))
         *value = in.ReadDouble();
     if (version != FileVersion::V2)

@@ -2,8 +2,11 @@
 // Practice 9: a perforated case with a horizontal chassis in natural convection. Air enters
 // through the holes, buoyancy drives it through the case and it carries the heat away.
 #include "document/input_fields.h"
+#include "document/practice_code.h"
 
 namespace qor {
+
+inline constexpr PracticeCode kPerforatedCaseCode{8};
 
 struct PerforatedCaseInput {
     double L1 = 0;     // mm, case length

@@ -72,7 +72,7 @@ void PerforatedCaseSheet::Apply(PerforatedCaseInput& input) const
 
 bool RunPerforatedCaseInput(InputContext& context)
 {
-    PerforatedCaseInput& input = context.doc.PerforatedCase;
+    PerforatedCaseInput& input = context.doc.In<PerforatedCaseInput>();
     PerforatedCaseSheet sheet(context.doc.LoadExamples ? PerforatedCaseExample() : input, context.parent);
     if (sheet.exec() != QDialog::Accepted)
         return false;

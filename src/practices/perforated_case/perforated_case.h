@@ -11,6 +11,7 @@ class ArchiveReader;
 class ArchiveWriter;
 class CQORDoc;
 class ReportView;
+struct Computation;
 enum class FileVersion;
 
 PerforatedCaseInput PerforatedCaseExample();
@@ -18,7 +19,8 @@ void LoadPerforatedCaseExample(CQORDoc& doc);
 
 // airRow: the air row at the inlet temperature.
 PerforatedCaseResults ComputePerforatedCaseResults(const PerforatedCaseInput& in, const PropertyRow& airRow);
-void ComputePerforatedCase(ReportView& view);
+PerforatedCaseResults ComputePerforatedCase(const PerforatedCaseInput& in, const PerforatedCaseResults& previous,
+                                            Computation& c);
 
 // Where the air table holds.
 std::span<const DeclaredRange<PerforatedCaseInput, PerforatedCaseResults>> PerforatedCaseRanges();

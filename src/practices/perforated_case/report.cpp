@@ -20,7 +20,7 @@ constexpr UnitMark kKelvinPerWatt{0, "град/Вт"};
 
 void ReportPerforatedCase(ReportView& view, ReportCursor c)
 {
-    const PerforatedCaseResults& r = view.Results.PerforatedCase;
+    const PerforatedCaseResults& r = view.Results.Of<PerforatedCaseResults>();
     const ColorRef heading = view.Colours.HeadingColour;
     DrawTextAt(c, heading, 30, c.y,
                "РАСЧЕТ СРЕДНЕ ПОВЕРХНОСТНЫХ ТЕМПЕРАТУР НАГРЕТОЙ ЗОНЫ И КОРПУСА С ПЕРФОРИРОВАННЫМ");

@@ -1,9 +1,10 @@
-#include "document/CQORDoc.h"
+#include "document/computation.h"
+#include "document/page_pi.h"
 #include "document/questions.h"
+#include "practices/pipe_flow/bend_question.h"
 #include "practices/pipe_flow/pipe_flow.h"
 #include "reference/free_convection.h"
 #include "reference/pipe_flow_tables.h"
-#include "report/report_view.h"
 
 #include <cmath>
 #include <limits>
@@ -27,48 +28,43 @@ int MediumFlag(const PipeFlowInput& in)
     return IsWater(in) ? kMediumWater : kMediumAir;
 }
 
-// The rows of the medium, and the row at a temperature.
-PropertyRow RowAt(ReportView& view, const PipeFlowInput& in, double temperature)
+// The row of the medium at a temperature.
+PropertyRow RowAt(Computation& c, const PipeFlowInput& in, double temperature)
 {
-    if (IsWater(in))
-        view.PropertyRows.LoadWaterRows();
-    else
-        view.PropertyRows.LoadAirRows();
-    return view.PropertyRowAt(temperature, MediumFlag(in));
+    return c.RowAt(temperature, MediumFlag(in));
 }
 
 // A bent pipe needs a radius: without one its factor would be infinite.
-std::optional<BendAnswer> AskBend(Prompts& ask, double radius)
+std::optional<BendAnswer> AskSoundBend(Prompts& ask, double radius)
 {
-    std::optional<BendAnswer> answer = ask.AskBend(radius);
+    std::optional<BendAnswer> answer = AskBend(ask, radius);
     while (answer && answer->bent && !(answer->radius > 0)) {
         ask.RefuseAnswer(kBendRadiusQuestion, MessageIcon::Error, kBendRadiusRefused);
-        answer = ask.AskBend(radius);
+        answer = AskBend(ask, radius);
     }
     return answer;
 }
 
 // A zero radius means nobody has said yet whether the pipe is bent: ask, and keep the answer.
-double BendFactor(ReportView& view, PipeFlowInput& in, double d)
+double BendFactor(Computation& c, const PipeFlowInput& in, PipeFlowResults& r, double d)
 {
     if (in.R == 0)
-        if (const std::optional<BendAnswer> answer = AskBend(view.Ask, in.R)) {
-            in.BentPipe = answer->bent;
-            in.R = answer->radius;
-        }
-    return in.BentPipe ? 1 + 1.8 * d / (in.R / 1000) : 1;
+        r.Bend = AskSoundBend(c.Ask, in.R);
+    const bool bent = r.Bend ? r.Bend->bent : in.BentPipe != 0;
+    const double radius = r.Bend ? r.Bend->radius : in.R;
+    return bent ? 1 + 1.8 * d / (radius / 1000) : 1;
 }
 
-void Laminar(ReportView& view, PipeFlowInput& in, PipeFlowResults& r, double d, double L)
+void Laminar(Computation& c, const PipeFlowInput& in, PipeFlowResults& r, double d, double L)
 {
     const PropertyRow& mean = r.MeanRow;
     // By the size of the temperature difference: a fluid warmer than the wall cools the same way.
     r.Gr = mean.beta * kGravity * (d * d * d / (mean.nu * mean.nu)) * std::fabs(in.t_w - in.t);
-    r.EpsR = BendFactor(view, in, d);
-    r.EpsL = LaminarLengthFactor(L, d, view.Ask);
+    r.EpsR = BendFactor(c, in, r, d);
+    r.EpsL = LaminarLengthFactor(L, d, c.Ask);
     const double common = std::pow(r.Re, 0.3) * std::pow(r.Gr, 0.1) * r.EpsL * r.EpsR;
     if (IsWater(in)) {
-        r.SecondRow = RowAt(view, in, in.t_w);
+        r.SecondRow = RowAt(c, in, in.t_w);
         r.Nu = 0.15 * common * std::pow(mean.Pr, 0.43) * std::pow(mean.Pr / r.SecondRow.Pr, 0.25);
     } else {
         r.Nu = 0.13 * common;
@@ -76,27 +72,28 @@ void Laminar(ReportView& view, PipeFlowInput& in, PipeFlowResults& r, double d, 
     r.Alpha = mean.lambda / d * r.Nu;
 }
 
-void Transitional(ReportView& view, const PipeFlowInput& in, PipeFlowResults& r, double d)
+void Transitional(Computation& c, const PipeFlowInput& in, PipeFlowResults& r, double d)
 {
     const PropertyRow& mean = r.MeanRow;
-    r.SecondRow = RowAt(view, in, in.t);
+    r.SecondRow = RowAt(c, in, in.t);
     r.M = std::pow(mean.Pr, 0.43) * std::pow(mean.Pr / r.SecondRow.Pr, 0.25);
-    r.Nu = TransitionalFactorK(r.Re, view.Ask) * r.M;
+    r.Nu = TransitionalFactorK(r.Re, c.Ask) * r.M;
     r.Alpha = mean.lambda / d * r.Nu;
 }
 
-void Turbulent(ReportView& view, PipeFlowInput& in, PipeFlowResults& r, double d, double L)
+void Turbulent(Computation& c, const PipeFlowInput& in, PipeFlowResults& r, double d, double L)
 {
     const PropertyRow& mean = r.MeanRow;
     r.Z = 0.023 * mean.lambda * std::pow(mean.Pr, 0.4) / std::pow(mean.nu, 0.8);
     r.EpsT = IsWater(in) ? 1 : std::pow((in.t + kCelsiusToKelvin) / (in.t_w + kCelsiusToKelvin), 0.55);
-    r.EpsR = BendFactor(view, in, d);
+    r.EpsR = BendFactor(c, in, r, d);
     const int column = TurbulentColumn(r.Re);
     r.EpsL = TurbulentLengthFactor(L, d, column);
     if (std::isnan(r.Re) || std::isnan(L / d)) // nothing to ask of an unknown flow: ε_l is unknown too
         r.EpsL = std::numeric_limits<double>::quiet_NaN();
     else if (column < 0 || r.EpsL == -1)
-        r.EpsL = view.Ask.AskTurbulentLengthFactor(std::trunc(r.Re), std::trunc(L / d), kProposedTurbulentFactor)
+        r.EpsL = AskOne(c.Ask, MissingValue(kTurbulentFactorQuestion, {std::trunc(r.Re), std::trunc(L / d)},
+                                            kProposedTurbulentFactor))
                      .value_or(kProposedTurbulentFactor);
     r.AlphaTurbulent = r.Z * std::pow(r.w, 0.8) / std::pow(d, 0.2) * r.EpsT * r.EpsL * r.EpsR;
 }
@@ -114,31 +111,38 @@ int TurbulentColumn(double reynolds)
     return reynolds < 1000000 ? 4 : -1;
 }
 
-void ComputePipeFlow(ReportView& view)
+PipeFlowResults ComputePipeFlow(const PipeFlowInput& in, const PipeFlowResults&, Computation& c)
 {
-    PipeFlowInput& in = view.Doc.PipeFlow;
     PipeFlowResults r;
     const double d = in.d / 1000;
     const double L = in.L / 1000;
     if (in.FlowMode == kFlowGiven) {
         r.G_s = in.G * kLitresPerHourToCubicMetresPerSecond;
-        r.w = 4 * r.G_s / (ReportView::Pi * d * d);
+        r.w = 4 * r.G_s / (kPagePi * d * d);
     } else {
         r.w = in.w_in;
     }
     r.LengthRatio = in.L / in.d;
     r.DeterminingTemperature = (in.t_w + in.t) * 0.5;
-    r.MeanRow = RowAt(view, in, r.DeterminingTemperature);
+    r.MeanRow = RowAt(c, in, r.DeterminingTemperature);
     r.Re = r.w * d / r.MeanRow.nu;
     r.FlowRegime = r.Re < 2200 ? kLaminar : r.Re < 10000 ? kTransitional : kTurbulent;
     if (r.FlowRegime == kLaminar)
-        Laminar(view, in, r, d, L);
+        Laminar(c, in, r, d, L);
     else if (r.FlowRegime == kTransitional)
-        Transitional(view, in, r, d);
+        Transitional(c, in, r, d);
     else
-        Turbulent(view, in, r, d, L);
-    view.Results.PipeFlow = r;
-    view.Results.RangesLeft = RangesLeftOf(PipeFlowRanges(), in, r);
+        Turbulent(c, in, r, d, L);
+    c.RangesLeft = RangesLeftOf(PipeFlowRanges(), in, r);
+    return r;
+}
+
+void KeepPipeBend(PipeFlowInput& in, const PipeFlowResults& r)
+{
+    if (r.Bend) {
+        in.BentPipe = r.Bend->bent;
+        in.R = r.Bend->radius;
+    }
 }
 
 } // namespace qor

@@ -19,7 +19,7 @@ PipeFlowInput PipeFlowExample()
 
 void LoadPipeFlowExample(CQORDoc& doc)
 {
-    doc.PipeFlow = PipeFlowExample();
+    doc.In<PipeFlowInput>() = PipeFlowExample();
 }
 
 } // namespace qor

@@ -7,7 +7,7 @@ namespace qor {
 
 void StorePipeFlowBlock(const CQORDoc& doc, ArchiveWriter& out)
 {
-    const PipeFlowInput& in = doc.PipeFlow;
+    const PipeFlowInput& in = doc.In<PipeFlowInput>();
     out.WriteInt(in.FlowMode);
     out.WriteDouble(in.FlowMode == kFlowGiven ? in.G : in.w_in);
     for (double value : {in.d, in.L, in.t, in.t_w})
@@ -19,7 +19,7 @@ void StorePipeFlowBlock(const CQORDoc& doc, ArchiveWriter& out)
 // The same block in every version.
 void LoadPipeFlowBlock(CQORDoc& doc, ArchiveReader& in, FileVersion)
 {
-    PipeFlowInput& fields = doc.PipeFlow;
+    PipeFlowInput& fields = doc.In<PipeFlowInput>();
     fields.FlowMode = in.ReadChoice(2); // kFlowGiven or kVelocityGiven; else the rest cannot be read
     (fields.FlowMode == kFlowGiven ? fields.G : fields.w_in) = in.ReadDouble();
     for (double* value : {&fields.d, &fields.L, &fields.t, &fields.t_w})

@@ -1,11 +1,14 @@
 #pragma once
 // Practice 4: heat transfer between a fluid flowing in a round pipe and the pipe wall.
 #include "document/input_fields.h"
+#include "document/practice_code.h"
 #include "practices/flat_surface/input.h"
 
 #include <string>
 
 namespace qor {
+
+inline constexpr PracticeCode kPipeFlowCode{3};
 
 enum FlowModes { kFlowGiven = 0, kVelocityGiven = 1 };
 

@@ -117,10 +117,10 @@ bool RunPipeFlowInput(InputContext& context)
     InputSheet sheet("Практика 4. Ввод исходных данных.", context.parent);
     auto* page = new CPrak_4(&sheet);
     sheet.AddPage(page);
-    page->Show(context.doc.LoadExamples ? PipeFlowExample() : context.doc.PipeFlow);
+    page->Show(context.doc.LoadExamples ? PipeFlowExample() : context.doc.In<PipeFlowInput>());
     if (sheet.exec() != QDialog::Accepted)
         return false;
-    page->Apply(context.doc.PipeFlow);
+    page->Apply(context.doc.In<PipeFlowInput>());
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Practice 4 input: the flow or the velocity, the pipe, the temperatures and the medium; and
 // the bend question the computation asks when the radius is not known.
-#include "document/prompts.h"
+#include "practices/pipe_flow/bend_question.h"
 #include "practices/pipe_flow/input.h"
 #include "ui/input_sheet.h"
 

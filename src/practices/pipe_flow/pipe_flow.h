@@ -11,6 +11,7 @@ class ArchiveReader;
 class ArchiveWriter;
 class CQORDoc;
 class ReportView;
+struct Computation;
 enum class FileVersion;
 
 PipeFlowInput PipeFlowExample();
@@ -24,7 +25,9 @@ int TurbulentColumn(double reynolds);
 std::span<const DeclaredRange<PipeFlowInput, PipeFlowResults>> PipeFlowRanges();
 
 // May ask for the bend (and keeps the answer in the document's input) and for table values.
-void ComputePipeFlow(ReportView& view);
+PipeFlowResults ComputePipeFlow(const PipeFlowInput& in, const PipeFlowResults& previous, Computation& c);
+// The pipe keeps the bend question's answer.
+void KeepPipeBend(PipeFlowInput& in, const PipeFlowResults& r);
 void ReportPipeFlow(ReportView& view, ReportCursor cursor);
 
 void StorePipeFlowBlock(const CQORDoc& doc, ArchiveWriter& out);

@@ -160,8 +160,8 @@ void DrawTurbulent(ReportView& view, ReportCursor& c, const PipeFlowInput& in, c
 
 void ReportPipeFlow(ReportView& view, ReportCursor c)
 {
-    const PipeFlowInput& in = view.Doc.PipeFlow;
-    const PipeFlowResults& r = view.Results.PipeFlow;
+    const PipeFlowInput& in = view.Doc.In<PipeFlowInput>();
+    const PipeFlowResults& r = view.Results.Of<PipeFlowResults>();
     DrawTextAt(c, view.Colours.HeadingColour, 100, c.y, "ТЕПЛООТДАЧА ПРИ ДВИЖЕНИИ ЖИДКОСТИ В ТРУБАХ");
     c.y += 2 * c.lineStep;
     DrawInputsOutside(view, c);

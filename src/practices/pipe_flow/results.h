@@ -1,9 +1,11 @@
 #pragma once
 #include "document/result_fields.h"
+#include "practices/pipe_flow/bend_question.h"
 #include "practices/pipe_flow/input.h"
 #include "reference/property_tables.h"
 
 #include <limits>
+#include <optional>
 
 namespace qor {
 
@@ -21,6 +23,7 @@ struct PipeFlowResults {
     double Gr = 0;
     double EpsL = 1; // length factor
     double EpsR = 1; // bend factor
+    std::optional<BendAnswer> Bend; // the bend question's answer, when it was asked
     double EpsT = 1; // non-isothermality factor
     double M = 0;    // Prandtl term of the transitional formula
     double Nu = 0;

@@ -1,13 +1,13 @@
-#include "document/CQORDoc.h"
+#include "document/computation.h"
+#include "document/page_pi.h"
 #include "practices/radiation/radiation.h"
 #include "reference/radiation_function.h"
-#include "report/report_view.h"
 
 #include <cmath>
 
 namespace qor {
 
-RadiationResults ComputeRadiationResults(const RadiationInput& in, RadiationResults r, double pi)
+RadiationResults ComputeRadiationResults(const RadiationInput& in, RadiationResults r)
 {
     if (in.SizeMode == kAreas) {
         r.F1 = in.d1 * 1e-6; // mm² to m²
@@ -15,8 +15,8 @@ RadiationResults ComputeRadiationResults(const RadiationInput& in, RadiationResu
     } else if (in.SizeMode == kDiameters) {
         const double d1 = in.d1 / 1000;
         const double d2 = in.d2 / 1000;
-        r.F1 = pi * (d1 * d1) / 4;
-        r.F2 = pi * (d2 * d2) / 4;
+        r.F1 = kPagePi * (d1 * d1) / 4;
+        r.F2 = kPagePi * (d2 * d2) / 4;
     }
     r.f = RadiationFunction(in.t1, in.t2);
     constexpr double kIrradiance = 1; // always 1 for these cases
@@ -40,10 +40,11 @@ RadiationResults ComputeRadiationResults(const RadiationInput& in, RadiationResu
     return r;
 }
 
-void ComputeRadiation(ReportView& view)
+RadiationResults ComputeRadiation(const RadiationInput& in, const RadiationResults& previous, Computation& c)
 {
-    view.Results.Radiation = ComputeRadiationResults(view.Doc.Radiation, view.Results.Radiation, ReportView::Pi);
-    view.Results.RangesLeft = RangesLeftOf(RadiationRanges(), view.Doc.Radiation, view.Results.Radiation);
+    RadiationResults r = ComputeRadiationResults(in, previous);
+    c.RangesLeft = RangesLeftOf(RadiationRanges(), in, r);
+    return r;
 }
 
 } // namespace qor

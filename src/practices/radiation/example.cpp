@@ -23,7 +23,7 @@ RadiationInput RadiationExample(const std::filesystem::path& workDir)
 
 void LoadRadiationExample(CQORDoc& doc)
 {
-    doc.Radiation = RadiationExample(doc.WorkDir);
+    doc.In<RadiationInput>() = RadiationExample(doc.WorkDir);
 }
 
 } // namespace qor

@@ -7,7 +7,7 @@ namespace qor {
 
 void StoreRadiationBlock(const CQORDoc& doc, ArchiveWriter& out)
 {
-    const RadiationInput& in = doc.Radiation;
+    const RadiationInput& in = doc.In<RadiationInput>();
     for (double value : {in.d1, in.d2, in.t1, in.t2})
         out.WriteDouble(value);
     for (int value : {in.RadiationCase, in.m1, in.m2})
@@ -21,7 +21,7 @@ void StoreRadiationBlock(const CQORDoc& doc, ArchiveWriter& out)
 
 void LoadRadiationBlock(CQORDoc& doc, ArchiveReader& in, FileVersion version)
 {
-    RadiationInput& f = doc.Radiation;
+    RadiationInput& f = doc.In<RadiationInput>();
     for (double* value : {&f.d1, &f.d2, &f.t1, &f.t2})
         *value = in.ReadDouble();
     f.RadiationCase = in.ReadChoice(3);

@@ -1,11 +1,14 @@
 #pragma once
 // Practice 2: radiant heat exchange of a body, in one of three cases.
 #include "document/input_fields.h"
+#include "document/practice_code.h"
 #include "document/result_fields.h"
 
 #include <string>
 
 namespace qor {
+
+inline constexpr PracticeCode kRadiationCode{1};
 
 enum RadiationCases { kIntoMedium = 0, kParallelPlanes = 1, kBodyInShell = 2 };
 enum SizeModes { kDiameters = 0, kAreas = 1 };

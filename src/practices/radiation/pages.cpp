@@ -164,10 +164,10 @@ bool RunRadiationInput(InputContext& context)
     InputSheet sheet("Практика 2. Ввод исходных данных.", context.parent);
     auto* page = new CPrak_2(context.doc.WorkDir, prompts, &sheet);
     sheet.AddPage(page);
-    page->Show(context.doc.LoadExamples ? RadiationExample(context.doc.WorkDir) : context.doc.Radiation);
+    page->Show(context.doc.LoadExamples ? RadiationExample(context.doc.WorkDir) : context.doc.In<RadiationInput>());
     if (sheet.exec() != QDialog::Accepted)
         return false;
-    page->Apply(context.doc.Radiation);
+    page->Apply(context.doc.In<RadiationInput>());
     return true;
 }
 

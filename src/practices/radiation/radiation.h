@@ -12,6 +12,7 @@ class ArchiveReader;
 class ArchiveWriter;
 class CQORDoc;
 class ReportView;
+struct Computation;
 enum class FileVersion;
 
 // The example takes its two materials from the emissivity library of the working directory,
@@ -26,8 +27,8 @@ FieldInfo SizeField(double RadiationInput::*body, int sizeMode);
 // Where the page's formulas hold.
 std::span<const DeclaredRange<RadiationInput, RadiationResults>> RadiationRanges();
 
-RadiationResults ComputeRadiationResults(const RadiationInput& in, RadiationResults previous, double pi);
-void ComputeRadiation(ReportView& view);
+RadiationResults ComputeRadiationResults(const RadiationInput& in, RadiationResults previous);
+RadiationResults ComputeRadiation(const RadiationInput& in, const RadiationResults& previous, Computation& c);
 void ReportRadiation(ReportView& view, ReportCursor cursor);
 
 void StoreRadiationBlock(const CQORDoc& doc, ArchiveWriter& out);

@@ -128,8 +128,8 @@ void DrawMaterials(ReportView& view, ReportCursor& c, const RadiationInput& in)
 
 void ReportRadiation(ReportView& view, ReportCursor c)
 {
-    const RadiationInput& in = view.Doc.Radiation;
-    const RadiationResults& r = view.Results.Radiation;
+    const RadiationInput& in = view.Doc.In<RadiationInput>();
+    const RadiationResults& r = view.Results.Of<RadiationResults>();
 
     DrawTextAt(c, view.Colours.HeadingColour, 200, c.y, "ПЕРЕНОС ТЕПЛА ИЗЛУЧЕНИЕМ.");
     c.y += 2 * c.lineStep;

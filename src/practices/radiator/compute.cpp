@@ -1,6 +1,5 @@
-#include "document/CQORDoc.h"
+#include "document/computation.h"
 #include "practices/radiator/radiator.h"
-#include "report/report_view.h"
 
 namespace qor {
 
@@ -27,11 +26,20 @@ void ComputeRadiatorStage(const RadiatorInput& in, int stage, RadiatorResults& r
     }
 }
 
-void ComputeRadiator(ReportView& view)
+RadiatorResults ComputeRadiator(const RadiatorInput& in, const RadiatorResults& previous, Computation& c)
 {
-    const RadiatorInput& in = view.Doc.Radiator;
-    ComputeRadiatorStage(in, view.Doc.Stage, view.Results.Radiator);
-    view.Results.RangesLeft = RangesLeftOf(RadiatorRanges(), in, view.Results.Radiator);
+    RadiatorResults r = previous;
+    if (c.Continuing) {
+        if (++c.Stage > kRadiatorLastStage) {
+            c.Stage = 0; // page 1 again, with the results it had
+            return r;
+        }
+        if (!AskForRadiatorStage(in, r, c))
+            return r;
+    }
+    ComputeRadiatorStage(in, c.Stage, r);
+    c.RangesLeft = RangesLeftOf(RadiatorRanges(), in, r);
+    return r;
 }
 
 } // namespace qor

@@ -72,7 +72,7 @@ QDialogButtonBox* OkButton(QDialog* dialog)
     return buttons;
 }
 
-QSlider* Slider(const QString& id, Prompts::SliderRange range, QWidget* parent)
+QSlider* Slider(const QString& id, SliderRange range, QWidget* parent)
 {
     auto* slider = new QSlider(Qt::Horizontal, parent);
     slider->setObjectName(id);
@@ -137,8 +137,8 @@ void MarkedChart::paintEvent(QPaintEvent* event)
 }
 
 CSelectL1L2::CSelectL1L2(double contactArea, QWidget* parent)
-    : QDialog(parent), L1_(Slider("1090", Prompts::kL1Range, this)), L2_(Slider("1091", Prompts::kL2Range, this)),
-      delta_(Slider("1217", Prompts::kDeltaRange, this)), L1Value_(ValueLabel("1208", {}, this)),
+    : QDialog(parent), L1_(Slider("1090", kL1Range, this)), L2_(Slider("1091", kL2Range, this)),
+      delta_(Slider("1217", kDeltaRange, this)), L1Value_(ValueLabel("1208", {}, this)),
       L2Value_(ValueLabel("1209", {}, this)), deltaValue_(ValueLabel("1218", {}, this)),
       area_(ValueLabel("1205", {}, this))
 {
@@ -171,14 +171,14 @@ CSelectL1L2::CSelectL1L2(double contactArea, QWidget* parent)
 
 void CSelectL1L2::ShowValues()
 {
-    const Prompts::RadiatorBase base = Base();
+    const RadiatorBase base = Base();
     L1Value_->setText(Shown(base.L1 / 1000.0));
     L2Value_->setText(Shown(base.L2 / 1000.0));
     deltaValue_->setText(Shown(base.delta / 1000.0));
     area_->setText(Shown(base.L1 / 1000.0 * (base.L2 / 1000.0)));
 }
 
-Prompts::RadiatorBase CSelectL1L2::Base() const
+RadiatorBase CSelectL1L2::Base() const
 {
     return {L1_->value(), L2_->value(), delta_->value()};
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The stage dialogs of the radiator selection. Each has only OK; the chart dialogs mark where
 // the calculation stands on their chart.
-#include "document/prompts.h"
+#include "practices/radiator/questions.h"
 #include "practices/radiator/chart_frames.h"
 
 #include <QDialog>
@@ -41,7 +41,7 @@ class CSelectL1L2 : public QDialog {
     Q_OBJECT
 public:
     explicit CSelectL1L2(double contactArea, QWidget* parent = nullptr);
-    Prompts::RadiatorBase Base() const;
+    RadiatorBase Base() const;
 
 private:
     void ShowValues();

@@ -10,7 +10,7 @@ RadiatorInput RadiatorExample()
 
 void LoadRadiatorExample(CQORDoc& doc)
 {
-    doc.Radiator = RadiatorExample();
+    doc.In<RadiatorInput>() = RadiatorExample();
 }
 
 } // namespace qor

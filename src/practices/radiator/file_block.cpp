@@ -7,7 +7,7 @@ namespace qor {
 
 void StoreRadiatorBlock(const CQORDoc& doc, ArchiveWriter& out)
 {
-    const RadiatorInput& in = doc.Radiator;
+    const RadiatorInput& in = doc.In<RadiatorInput>();
     for (double value : {in.Phi, in.Ai, in.Rin, in.Rk, in.tpAllowed, in.tc})
         out.WriteDouble(value);
 }
@@ -16,7 +16,7 @@ void LoadRadiatorBlock(CQORDoc& doc, ArchiveReader& in, FileVersion version)
 {
     if (version != FileVersion::V4)
         return; // older versions had no such practice: the values in memory stay
-    RadiatorInput& fields = doc.Radiator;
+    RadiatorInput& fields = doc.In<RadiatorInput>();
     for (double* value : {&fields.Phi, &fields.Ai, &fields.Rin, &fields.Rk, &fields.tpAllowed, &fields.tc})
         *value = in.ReadDouble();
 }

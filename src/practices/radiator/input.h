@@ -2,8 +2,11 @@
 // Practice 11: a radiator for an element cooled by free convection, chosen by successive
 // approximations over eight stages.
 #include "document/input_fields.h"
+#include "document/practice_code.h"
 
 namespace qor {
+
+inline constexpr PracticeCode kRadiatorCode{10};
 
 struct RadiatorInput {
     double Phi = 0;       // W, power dissipated by the element (Ф)

@@ -82,7 +82,7 @@ void RadiatorSheet::Apply(RadiatorInput& input) const
 
 bool RunRadiatorInput(InputContext& context)
 {
-    RadiatorInput& input = context.doc.Radiator;
+    RadiatorInput& input = context.doc.In<RadiatorInput>();
     RadiatorSheet sheet(context.doc.LoadExamples ? RadiatorExample() : input, context.parent);
     if (sheet.exec() != QDialog::Accepted)
         return false;

@@ -11,6 +11,7 @@ class ArchiveReader;
 class ArchiveWriter;
 class CQORDoc;
 class ReportView;
+struct Computation;
 enum class FileVersion;
 
 RadiatorInput RadiatorExample();
@@ -18,15 +19,19 @@ void LoadRadiatorExample(CQORDoc& doc);
 
 // The results that belong to the stage; the others stay as they are.
 void ComputeRadiatorStage(const RadiatorInput& input, int stage, RadiatorResults& results);
-// The results of the document's stage and the ranges of the charts that they left: the
-// repaint's compute (a new calculation starts at the first stage) and the continue command's.
-void ComputeRadiator(ReportView& view);
+// The stages of the selection: page 1 is stage 0, the radiator is chosen and checked on the last.
+inline constexpr int kRadiatorLastStage = 7;
+
+// The results of the page's stage and the ranges of the charts that they left; the continue
+// command first asks what the next stage needs.
+RadiatorResults ComputeRadiator(const RadiatorInput& in, const RadiatorResults& previous, Computation& c);
+// The checks and the question of the continue command's stage, the answers kept in the
+// results; false when the calculation stops here (abandoned, or back on page 1).
+bool AskForRadiatorStage(const RadiatorInput& in, RadiatorResults& r, Computation& c);
 // Where the points that the stage dialogs mark lie on their charts.
 std::span<const DeclaredRange<RadiatorInput, RadiatorResults>> RadiatorRanges();
-// The continue command: the checks and the question of the next stage, then its results.
-void ContinueRadiator(ReportView& view);
 // The last stage is reached: the radiator is chosen and checked.
-bool RadiatorSelected(const ReportView& view);
+bool RadiatorSelected(const RadiatorInput& in, const RadiatorResults& r, int stage);
 
 void ReportRadiator(ReportView& view, ReportCursor cursor);
 

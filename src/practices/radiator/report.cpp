@@ -253,7 +253,7 @@ void DrawSecondOverheat(ReportView& view, ReportCursor& c, const RadiatorResults
 
 void ReportRadiator(ReportView& view, ReportCursor c)
 {
-    const RadiatorResults& r = view.Results.Radiator;
+    const RadiatorResults& r = view.Results.Of<RadiatorResults>();
     Title(view, c);
     switch (view.Doc.Stage) {
     case 0: DrawFirstOverheat(view, c, r); break;

@@ -1,11 +1,10 @@
-#include "document/CQORDoc.h"
-#include "document/prompts.h"
+#include "document/computation.h"
 #include "document/questions.h"
 #include "materials/material_library.h"
 #include "practices/radiator/profiles.h"
+#include "practices/radiator/questions.h"
 #include "practices/radiator/radiator.h"
 #include "practices/radiator/spreading.h"
-#include "report/report_view.h"
 
 #include <cmath>
 #include <string>
@@ -14,7 +13,6 @@ namespace qor {
 
 namespace {
 
-constexpr int kLastStage = 7;
 constexpr double kMillimetre = 0.001;
 
 const char* const kOverheatOutOfRange = "Значение (ts-tc) в условиях свободной конвекции\r"
@@ -45,54 +43,52 @@ std::string ProfileMismatchText(int type)
 }
 
 // A type that no radio button shows counts as the plate, the dialog's first choice.
-int SelectType(ReportView& view, double overheat)
+int SelectType(Computation& c, double overheat, double heatFlux)
 {
-    const int type = view.Ask.SelectRadiatorType(overheat, view.Results.Radiator.q);
+    const int type = static_cast<int>(AskOne(c.Ask, TypeQuestion(overheat, heatFlux)).value_or(PlateRadiator));
     return type == RibbedRadiator || type == PinRadiator ? type : PlateRadiator;
 }
 
-void SelectBase(ReportView& view)
+void SelectBase(Computation& c, const RadiatorInput& in, RadiatorResults& r)
 {
-    RadiatorResults& r = view.Results.Radiator;
-    const Prompts::RadiatorBase base = view.Ask.SelectRadiatorBase(view.Doc.Radiator.Ai);
+    const Question question = BaseQuestion(in.Ai);
+    const RadiatorBase base = BaseOf(c.Ask.Ask(question).value_or(Openings(question)));
     r.L1 = base.L1 * kMillimetre;
     r.L2 = base.L2 * kMillimetre;
     r.delta = base.delta * kMillimetre;
 }
 
 // Asked again until the profile belongs to the chosen type.
-void SelectProfile(ReportView& view, double overheat, double alpha)
+void SelectProfile(Computation& c, RadiatorResults& r, double overheat, double alpha)
 {
-    RadiatorResults& r = view.Results.Radiator;
     for (;;) {
-        r.ProfileNumber = view.Ask.SelectRadiatorProfile(overheat, alpha);
+        r.ProfileNumber = static_cast<int>(AskOne(c.Ask, ProfileQuestion(overheat, alpha)).value_or(1));
         if (ProfileFitsType(r.ProfileNumber, r.Type))
             return;
-        view.Ask.RefuseAnswer(kRadiatorProfileQuestion, MessageIcon::PlainError, ProfileMismatchText(r.Type));
+        c.Ask.RefuseAnswer(kRadiatorProfileQuestion, MessageIcon::PlainError, ProfileMismatchText(r.Type));
     }
 }
 
 // The conductivity library of the start-up directory; the built-in list, said once, when the
 // file offers nothing to choose from.
-std::vector<MaterialRecord> ConductivityRecords(ReportView& view)
+std::vector<MaterialRecord> ConductivityRecords(Computation& c)
 {
-    const std::filesystem::path file = MaterialLibraryPath(view.Doc.WorkDir, MaterialLibraryKind::Conductivity);
+    const std::filesystem::path file = MaterialLibraryPath(c.WorkDir, MaterialLibraryKind::Conductivity);
     const LibraryReadResult read = ReadMaterialLibrary(file, MaterialLibraryKind::Conductivity);
     if (read.status == LibraryReadStatus::Ok && !read.library.records.empty())
         return read.library.records;
-    view.Ask.Message(MessageIcon::Information, BuiltinListText(read.status, file));
+    c.Ask.Message(MessageIcon::Information, BuiltinListText(read.status, file));
     return BuiltinMaterialLibrary(MaterialLibraryKind::Conductivity).records;
 }
 
-void SelectMaterial(ReportView& view)
+void SelectMaterial(Computation& c, RadiatorResults& r)
 {
-    RadiatorResults& r = view.Results.Radiator;
-    const std::vector<MaterialRecord> records = ConductivityRecords(view);
+    const std::vector<MaterialRecord> records = ConductivityRecords(c);
     for (;;) {
-        r.MaterialIndex = view.Ask.SelectRadiatorMaterial(records);
+        r.MaterialIndex = static_cast<int>(AskOne(c.Ask, MaterialQuestion(records)).value_or(-1));
         if (r.MaterialIndex >= 0 && r.MaterialIndex < static_cast<int>(records.size()))
             break;
-        view.Ask.RefuseAnswer(kRadiatorMaterialQuestion, MessageIcon::PlainError, kNoMaterial);
+        c.Ask.RefuseAnswer(kRadiatorMaterialQuestion, MessageIcon::PlainError, kNoMaterial);
     }
     const MaterialRecord& chosen = records[static_cast<std::size_t>(r.MaterialIndex)];
     r.MaterialName = chosen.name;
@@ -102,66 +98,51 @@ void SelectMaterial(ReportView& view)
 // The dialog opens with the β of the spreading model to two decimals, as one reads it off the
 // chart, so that closing it gives a sound value; a β″ that is not positive would make the
 // overheat infinite or negative.
-void AskBeta(ReportView& view)
+void AskBeta(Computation& c, RadiatorResults& r)
 {
-    RadiatorResults& r = view.Results.Radiator;
     const double model = SpreadingFactor(r.B, r.AreaRatio);
     const double proposed = std::isfinite(model) ? std::round(model * 100) / 100 : r.beta1;
     for (;;) {
-        r.beta2 = view.Ask.AskRadiatorBeta(r.B, r.AreaRatio, proposed);
+        r.beta2 = AskOne(c.Ask, BetaQuestion(r.B, r.AreaRatio, proposed)).value_or(proposed);
         if (r.beta2 > 0 && std::isfinite(r.beta2))
             return;
-        view.Ask.RefuseAnswer(kRadiatorBetaQuestion, MessageIcon::PlainError, kBetaNotPositive);
-    }
-}
-
-// Asks what the stage needs; false when the calculation stops here.
-bool AskForStage(ReportView& view)
-{
-    CQORDoc& doc = view.Doc;
-    RadiatorResults& r = view.Results.Radiator;
-    switch (doc.Stage) {
-    case 1:
-        if (!(r.tsTc1 >= 10 && r.tsTc1 <= 50)) { // an undefined overheat fails too
-            view.Ask.Message(MessageIcon::PlainError, kOverheatOutOfRange);
-            view.Results.Abandoned = true;
-            return false;
-        }
-        SelectBase(view);
-        return true;
-    case 2: r.Type = SelectType(view, r.tsTc1); return true;
-    case 3:
-        if (!(r.alpha1 <= 100)) {
-            view.Ask.Message(MessageIcon::PlainError, kAlphaTooHigh);
-            doc.Stage = 0;
-            return false;
-        }
-        SelectProfile(view, r.tsTc1, r.alpha1);
-        return true;
-    case 4: SelectMaterial(view); return true;
-    case 5: AskBeta(view); return true;
-    case 6: r.Type = SelectType(view, r.tsTc2); return true;
-    case 7: SelectProfile(view, r.tsTc2, r.alpha2); return true;
-    default: return false;
+        c.Ask.RefuseAnswer(kRadiatorBetaQuestion, MessageIcon::PlainError, kBetaNotPositive);
     }
 }
 
 } // namespace
 
-void ContinueRadiator(ReportView& view)
+bool AskForRadiatorStage(const RadiatorInput& in, RadiatorResults& r, Computation& c)
 {
-    CQORDoc& doc = view.Doc;
-    if (++doc.Stage > kLastStage) {
-        doc.Stage = 0; // page 1 again, with the results it had
-        return;
+    switch (c.Stage) {
+    case 1:
+        if (!(r.tsTc1 >= 10 && r.tsTc1 <= 50)) { // an undefined overheat fails too
+            c.Ask.Message(MessageIcon::PlainError, kOverheatOutOfRange);
+            c.Abandoned = true;
+            return false;
+        }
+        SelectBase(c, in, r);
+        return true;
+    case 2: r.Type = SelectType(c, r.tsTc1, r.q); return true;
+    case 3:
+        if (!(r.alpha1 <= 100)) {
+            c.Ask.Message(MessageIcon::PlainError, kAlphaTooHigh);
+            c.Stage = 0;
+            return false;
+        }
+        SelectProfile(c, r, r.tsTc1, r.alpha1);
+        return true;
+    case 4: SelectMaterial(c, r); return true;
+    case 5: AskBeta(c, r); return true;
+    case 6: r.Type = SelectType(c, r.tsTc2, r.q); return true;
+    case 7: SelectProfile(c, r, r.tsTc2, r.alpha2); return true;
+    default: return false;
     }
-    if (AskForStage(view))
-        ComputeRadiator(view);
 }
 
-bool RadiatorSelected(const ReportView& view)
+bool RadiatorSelected(const RadiatorInput&, const RadiatorResults&, int stage)
 {
-    return view.Doc.Stage == kLastStage;
+    return stage == kRadiatorLastStage;
 }
 
 } // namespace qor

@@ -1,6 +1,6 @@
 #include "practices/resistance_conversion/resistance_conversion.h"
-#include "document/CQORDoc.h"
-#include "report/report_view.h"
+
+#include "document/computation.h"
 
 namespace qor {
 
@@ -21,10 +21,10 @@ ResistanceConversionResults ConvertResistances(const ResistanceConversionInput& 
     return out;
 }
 
-void ComputeResistanceConversion(ReportView& view)
+ResistanceConversionResults ComputeResistanceConversion(const ResistanceConversionInput& in,
+                                                        const ResistanceConversionResults& previous, Computation&)
 {
-    view.Results.ResistanceConversion =
-        ConvertResistances(view.Doc.ResistanceConversion, view.Results.ResistanceConversion);
+    return ConvertResistances(in, previous);
 }
 
 } // namespace qor

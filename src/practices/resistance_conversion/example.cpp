@@ -15,7 +15,7 @@ ResistanceConversionInput ResistanceConversionExample()
 
 void LoadResistanceConversionExample(CQORDoc& doc)
 {
-    doc.ResistanceConversion = ResistanceConversionExample();
+    doc.In<ResistanceConversionInput>() = ResistanceConversionExample();
 }
 
 } // namespace qor

@@ -2,8 +2,11 @@
 // Practice 12: three thermal resistances converted between star and triangle.
 
 #include "document/input_fields.h"
+#include "document/practice_code.h"
 
 namespace qor {
+
+inline constexpr PracticeCode kResistanceConversionCode{11};
 
 struct ResistanceConversionInput {
     double R12 = 0; // triangle, between nodes 1 and 2

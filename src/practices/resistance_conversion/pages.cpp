@@ -106,11 +106,11 @@ void ResistanceConversionSheet::Apply(ResistanceConversionInput& input) const
 
 bool RunResistanceConversionInput(InputContext& context)
 {
-    ResistanceConversionSheet sheet(context.doc.ResistanceConversion, context.doc.LoadExamples != 0,
+    ResistanceConversionSheet sheet(context.doc.In<ResistanceConversionInput>(), context.doc.LoadExamples != 0,
                                     context.pictures, context.parent);
     if (sheet.exec() != QDialog::Accepted)
         return false;
-    sheet.Apply(context.doc.ResistanceConversion);
+    sheet.Apply(context.doc.In<ResistanceConversionInput>());
     return true;
 }
 

@@ -45,8 +45,8 @@ void DrawNetworks(ReportView& view, ReportCursor& c, int kind)
 
 void ReportResistanceConversion(ReportView& view, ReportCursor c)
 {
-    const int kind = view.Doc.ResistanceConversion.ConversionKind;
-    const ResistanceConversionResults& r = view.Results.ResistanceConversion;
+    const int kind = view.Doc.In<ResistanceConversionInput>().ConversionKind;
+    const ResistanceConversionResults& r = view.Results.Of<ResistanceConversionResults>();
 
     DrawTextAt(c, view.Colours.HeadingColour, 200, c.y, "ПРЕОБРАЗОВАНИЕ ТЕПЛОВЫХ СОПРОТИВЛЕНИЙ");
     c.y += 2 * c.lineStep;

@@ -10,6 +10,7 @@ class ArchiveReader;
 class ArchiveWriter;
 class CQORDoc;
 class ReportView;
+struct Computation;
 enum class FileVersion;
 
 ResistanceConversionInput ResistanceConversionExample();
@@ -18,7 +19,8 @@ void LoadResistanceConversionExample(CQORDoc& doc);
 // Pure conversion: previous holds the results of the kind that does not run.
 ResistanceConversionResults ConvertResistances(const ResistanceConversionInput& input,
                                                ResistanceConversionResults previous);
-void ComputeResistanceConversion(ReportView& view);
+ResistanceConversionResults ComputeResistanceConversion(const ResistanceConversionInput& in,
+                                                        const ResistanceConversionResults& previous, Computation& c);
 
 void ReportResistanceConversion(ReportView& view, ReportCursor cursor);
 

@@ -2,7 +2,6 @@
 
 #include "reference/free_convection.h"
 #include "reference/radiation_function.h"
-#include "report/report_view.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,13 +61,6 @@ CaseConductance ConductanceOf(const CaseSurfaces& surfaces, const CaseHeatTransf
     c.bottom = c.alphaBottom * surfaces.bottom;
     c.total = c.side + c.top + c.bottom;
     return c;
-}
-
-PropertyRow AirRowAt(ReportView& view, double temperature)
-{
-    view.PropertyRows.ClearRows();
-    view.PropertyRows.LoadAirRows();
-    return view.PropertyRowAt(temperature, kMediumAir);
 }
 
 } // namespace qor

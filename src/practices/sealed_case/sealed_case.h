@@ -51,7 +51,4 @@ CaseHeatTransfer HeatTransferOf(const CaseSize& size, double tk, double tc, doub
 
 CaseConductance ConductanceOf(const CaseSurfaces& surfaces, const CaseHeatTransfer& heat);
 
-// The air row for a temperature, through the view's lookup (which may show its notice).
-PropertyRow AirRowAt(ReportView& view, double temperature);
-
 } // namespace qor

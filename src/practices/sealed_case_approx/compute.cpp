@@ -1,6 +1,5 @@
-#include "document/CQORDoc.h"
+#include "document/computation.h"
 #include "practices/sealed_case_approx/sealed_case_approx.h"
-#include "report/report_view.h"
 
 #include <cmath>
 
@@ -27,24 +26,21 @@ SealedCaseApproxResults ApproximateSealedCase(const SealedCaseApproxInput& in, b
     return r;
 }
 
-void ComputeSealedCaseApprox(ReportView& view)
+SealedCaseApproxResults ComputeSealedCaseApprox(const SealedCaseApproxInput& in,
+                                                const SealedCaseApproxResults& previous, Computation& c)
 {
-    const SealedCaseApproxInput& in = view.Doc.SealedCaseApprox;
-    SealedCaseApproxResults& r = view.Results.SealedCaseApprox;
-    r = ApproximateSealedCase(in, view.Doc.Continued != 0, r, AirRowAt(view, in.tc));
-    view.Results.RangesLeft = RangesLeftOf(SealedCaseApproxRanges(), in, r);
+    if (c.Continuing) {
+        c.Continued = true;
+        ++c.Stage;
+    }
+    SealedCaseApproxResults r = ApproximateSealedCase(in, c.Continued, previous, c.RowAt(in.tc, kMediumAir));
+    c.RangesLeft = RangesLeftOf(SealedCaseApproxRanges(), in, r);
+    return r;
 }
 
-void ContinueSealedCaseApprox(ReportView& view)
+bool SealedCaseApproxSettled(const SealedCaseApproxInput& in, const SealedCaseApproxResults& r, int /*stage*/)
 {
-    view.Doc.Continued = 1;
-    ++view.Doc.Stage;
-    ComputeSealedCaseApprox(view);
-}
-
-bool SealedCaseApproxSettled(const ReportView& view)
-{
-    return view.Results.SealedCaseApprox.Epsilon <= view.Doc.SealedCaseApprox.AccuracyHigh;
+    return r.Epsilon <= in.AccuracyHigh;
 }
 
 } // namespace qor

@@ -19,7 +19,7 @@ SealedCaseApproxInput SealedCaseApproxExample()
 
 void LoadSealedCaseApproxExample(CQORDoc& doc)
 {
-    doc.SealedCaseApprox = SealedCaseApproxExample();
+    doc.In<SealedCaseApproxInput>() = SealedCaseApproxExample();
     doc.Continued = 0;
 }
 

@@ -7,14 +7,14 @@ namespace qor {
 
 void StoreSealedCaseApproxBlock(const CQORDoc& doc, ArchiveWriter& out)
 {
-    const SealedCaseApproxInput& in = doc.SealedCaseApprox;
+    const SealedCaseApproxInput& in = doc.In<SealedCaseApproxInput>();
     for (double value : {in.L1, in.L2, in.h, in.tc, in.P, in.eps, in.AccuracyLow, in.AccuracyHigh})
         out.WriteDouble(value);
 }
 
 void LoadSealedCaseApproxBlock(CQORDoc& doc, ArchiveReader& in, FileVersion version)
 {
-    SealedCaseApproxInput& f = doc.SealedCaseApprox;
+    SealedCaseApproxInput& f = doc.In<SealedCaseApproxInput>();
     for (double* value : {&f.L1, &f.L2, &f.h, &f.tc, &f.P, &f.eps, &f.AccuracyLow, &f.AccuracyHigh})
         *value = in.ReadDouble();
     if (version == FileVersion::V2) // sizes in metres

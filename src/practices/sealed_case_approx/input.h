@@ -1,9 +1,12 @@
 #pragma once
 // Practice 6: temperature of a sealed case in an unbounded still medium by successive
 // approximations.
+#include "document/practice_code.h"
 #include "practices/sealed_case/case_fields.h"
 
 namespace qor {
+
+inline constexpr PracticeCode kSealedCaseApproxCode{5};
 
 struct SealedCaseApproxInput {
     double L1 = 0;  // mm, length

@@ -31,10 +31,10 @@ bool RunSealedCaseApproxInput(InputContext& context)
     InputSheet sheet(kCaption, context.parent);
     auto* page = new CPrak_6(&sheet);
     sheet.AddPage(page);
-    page->Show(doc.LoadExamples ? SealedCaseApproxExample() : doc.SealedCaseApprox);
+    page->Show(doc.LoadExamples ? SealedCaseApproxExample() : doc.In<SealedCaseApproxInput>());
     if (sheet.exec() != QDialog::Accepted)
         return false;
-    page->Apply(doc.SealedCaseApprox);
+    page->Apply(doc.In<SealedCaseApproxInput>());
     doc.Stage = 0;
     doc.Continued = 0; // the zero approximation again
     return true;

@@ -83,7 +83,7 @@ void DrawConvergence(ReportView& view, ReportCursor& c, const SealedCaseApproxRe
     c.y += c.lineStep;
     DrawSchemeAt(view, c, 192, right.pictureX);
     c.y += view.LastImageHeight;
-    DrawTextAt(c, view.Colours.AnswerColour, right.captionX, c.y, ConvergenceVerdict(view.Doc.SealedCaseApprox, r));
+    DrawTextAt(c, view.Colours.AnswerColour, right.captionX, c.y, ConvergenceVerdict(view.Doc.In<SealedCaseApproxInput>(), r));
     c.y += c.lineStep + 4;
     c.surface.SetTextColour(view.Colours.CommentColour);
     c.surface.DrawMonochromeBitmap(view.Pictures.ResourceBitmap(kClosingNote), 400, c.y);
@@ -93,7 +93,7 @@ void DrawConvergence(ReportView& view, ReportCursor& c, const SealedCaseApproxRe
 
 void ReportSealedCaseApprox(ReportView& view, ReportCursor c)
 {
-    const SealedCaseApproxResults& r = view.Results.SealedCaseApprox;
+    const SealedCaseApproxResults& r = view.Results.Of<SealedCaseApproxResults>();
     DrawSealedCaseHeading(view, c, "(МЕТОД ПОСЛЕДОВАТЕЛЬНЫХ ПРИБЛИЖЕНИЙ)");
     DrawTextAt(c, view.Colours.CommentColour, 280, c.y, "Номер расчета - " + FormatNumber("%d", view.Doc.Stage + 1));
     c.y += 2 * c.lineStep;

@@ -11,6 +11,7 @@ class ArchiveReader;
 class ArchiveWriter;
 class CQORDoc;
 class ReportView;
+struct Computation;
 enum class FileVersion;
 
 SealedCaseApproxInput SealedCaseApproxExample();
@@ -23,11 +24,11 @@ SealedCaseApproxResults ApproximateSealedCase(const SealedCaseApproxInput& in, b
 // Where the convection laws and the air table hold.
 std::span<const DeclaredRange<SealedCaseApproxInput, SealedCaseApproxResults>> SealedCaseApproxRanges();
 
-void ComputeSealedCaseApprox(ReportView& view);
-// The continue command: one more approximation.
-void ContinueSealedCaseApprox(ReportView& view);
+// Afresh the zero approximation; the continue command makes one more.
+SealedCaseApproxResults ComputeSealedCaseApprox(const SealedCaseApproxInput& in,
+                                                const SealedCaseApproxResults& previous, Computation& c);
 // The approximations have settled: ε′ within the upper accuracy entered.
-bool SealedCaseApproxSettled(const ReportView& view);
+bool SealedCaseApproxSettled(const SealedCaseApproxInput& in, const SealedCaseApproxResults& r, int stage);
 
 void ReportSealedCaseApprox(ReportView& view, ReportCursor cursor);
 

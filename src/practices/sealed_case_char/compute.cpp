@@ -1,6 +1,5 @@
-#include "document/CQORDoc.h"
+#include "document/computation.h"
 #include "practices/sealed_case_char/sealed_case_char.h"
-#include "report/report_view.h"
 
 #include <cmath>
 
@@ -43,40 +42,55 @@ CharacteristicReading ReadCharacteristic(const SealedCaseCharInput& in)
     return chart;
 }
 
-void ComputeSealedCaseChar(ReportView& view)
-{
-    SealedCaseCharInput& in = view.Doc.SealedCaseChar;
-    // The overheat is a whole number of steps: with the step unknown, so is the overheat.
-    if (std::isnan(in.TemperatureStep))
-        in.TemperatureOffset = in.TemperatureStep;
-    SealedCaseCharResults& r = view.Results.SealedCaseChar =
-        CalculateSealedCase(in, AirRowAt(view, MeanTemperature(in)));
-    const int stage = view.Doc.Stage;
-    if (stage < kChartStage) // the chart page shows no steps to mark
-        view.Results.RangesLeft = RangesLeftOf(SealedCaseCharRanges(), in, r);
-    if (stage >= 1 && stage <= kChartStage)
-        in.CharacteristicPoints[static_cast<std::size_t>(stage - 1)] = {r.tk, r.P};
-    if (stage == kChartStage)
-        r.Chart = ReadCharacteristic(in);
-}
+namespace {
 
-void ContinueSealedCaseChar(ReportView& view)
+// The input as the page computes it: the overheat the continue command moves on, and the
+// point of the stage stored.
+SealedCaseCharInput Advanced(const SealedCaseCharInput& in, Computation& c)
 {
-    CQORDoc& doc = view.Doc;
-    SealedCaseCharInput& in = doc.SealedCaseChar;
-    in.TemperatureOffset += in.TemperatureStep;
-    if (doc.Stage >= kChartStage) {
-        doc.Stage = 0;
-        in.TemperatureOffset = in.TemperatureStep;
-    } else {
-        ++doc.Stage;
+    SealedCaseCharInput now = in;
+    if (c.Continuing) {
+        now.TemperatureOffset += now.TemperatureStep;
+        if (c.Stage >= kChartStage) {
+            c.Stage = 0;
+            now.TemperatureOffset = now.TemperatureStep;
+        } else {
+            ++c.Stage;
+        }
     }
-    ComputeSealedCaseChar(view);
+    // The overheat is a whole number of steps: with the step unknown, so is the overheat.
+    if (std::isnan(now.TemperatureStep))
+        now.TemperatureOffset = now.TemperatureStep;
+    return now;
 }
 
-bool SealedCaseCharDrawn(const ReportView& view)
+} // namespace
+
+SealedCaseCharResults ComputeSealedCaseChar(const SealedCaseCharInput& in, const SealedCaseCharResults&,
+                                            Computation& c)
 {
-    return view.Doc.Stage == kChartStage;
+    SealedCaseCharInput now = Advanced(in, c);
+    SealedCaseCharResults r = CalculateSealedCase(now, c.RowAt(MeanTemperature(now), kMediumAir));
+    if (c.Stage < kChartStage) // the chart page shows no steps to mark
+        c.RangesLeft = RangesLeftOf(SealedCaseCharRanges(), now, r);
+    if (c.Stage >= 1 && c.Stage <= kChartStage)
+        now.CharacteristicPoints[static_cast<std::size_t>(c.Stage - 1)] = {r.tk, r.P};
+    if (c.Stage == kChartStage)
+        r.Chart = ReadCharacteristic(now);
+    r.TemperatureOffset = now.TemperatureOffset;
+    r.Points = now.CharacteristicPoints;
+    return r;
+}
+
+void KeepCharacteristicPoint(SealedCaseCharInput& in, const SealedCaseCharResults& r)
+{
+    in.TemperatureOffset = r.TemperatureOffset;
+    in.CharacteristicPoints = r.Points;
+}
+
+bool SealedCaseCharDrawn(const SealedCaseCharInput&, const SealedCaseCharResults&, int stage)
+{
+    return stage == kChartStage;
 }
 
 } // namespace qor

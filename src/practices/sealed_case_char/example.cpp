@@ -20,7 +20,7 @@ SealedCaseCharInput SealedCaseCharExample()
 
 void LoadSealedCaseCharExample(CQORDoc& doc)
 {
-    SealedCaseCharInput& in = doc.SealedCaseChar;
+    SealedCaseCharInput& in = doc.In<SealedCaseCharInput>();
     const SealedCaseCharInput example = SealedCaseCharExample();
     // The points stay: only the continue command and files write them.
     const auto points = in.CharacteristicPoints;

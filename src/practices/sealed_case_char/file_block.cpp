@@ -7,7 +7,7 @@ namespace qor {
 
 void StoreSealedCaseCharBlock(const CQORDoc& doc, ArchiveWriter& out)
 {
-    const SealedCaseCharInput& in = doc.SealedCaseChar;
+    const SealedCaseCharInput& in = doc.In<SealedCaseCharInput>();
     for (double value : {in.L1, in.L2, in.h, in.tc, in.PGiven, in.eps, in.AccuracyLow, in.AccuracyHigh,
                          in.TemperatureStep})
         out.WriteDouble(value);
@@ -20,7 +20,7 @@ void StoreSealedCaseCharBlock(const CQORDoc& doc, ArchiveWriter& out)
 
 void LoadSealedCaseCharBlock(CQORDoc& doc, ArchiveReader& in, FileVersion version)
 {
-    SealedCaseCharInput& f = doc.SealedCaseChar;
+    SealedCaseCharInput& f = doc.In<SealedCaseCharInput>();
     for (double* value : {&f.L1, &f.L2, &f.h, &f.tc, &f.PGiven, &f.eps, &f.AccuracyLow, &f.AccuracyHigh,
                           &f.TemperatureStep})
         *value = in.ReadDouble();

@@ -1,11 +1,14 @@
 #pragma once
 // Practice 7: temperature of a sealed case in an unbounded still medium by the method of
 // thermal characteristics.
+#include "document/practice_code.h"
 #include "practices/sealed_case/case_fields.h"
 
 #include <array>
 
 namespace qor {
+
+inline constexpr PracticeCode kSealedCaseCharCode{6};
 
 // One calculated point of the thermal characteristic: the case temperature and the power the
 // case gives off at it.

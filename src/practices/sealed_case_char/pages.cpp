@@ -47,10 +47,10 @@ bool RunSealedCaseCharInput(InputContext& context)
     InputSheet sheet(kCaption, context.parent);
     auto* page = new CPrak_7(&sheet);
     sheet.AddPage(page);
-    page->Show(doc.LoadExamples ? SealedCaseCharExample() : doc.SealedCaseChar);
+    page->Show(doc.LoadExamples ? SealedCaseCharExample() : doc.In<SealedCaseCharInput>());
     if (sheet.exec() != QDialog::Accepted)
         return false;
-    page->Apply(doc.SealedCaseChar);
+    page->Apply(doc.In<SealedCaseCharInput>());
     return true;
 }
 

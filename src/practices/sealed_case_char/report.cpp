@@ -116,7 +116,7 @@ void DrawConductance(ReportView& view, ReportCursor& c, const SealedCaseCharResu
 
 void DrawCalculationPage(ReportView& view, ReportCursor& c)
 {
-    const SealedCaseCharResults& r = view.Results.SealedCaseChar;
+    const SealedCaseCharResults& r = view.Results.Of<SealedCaseCharResults>();
     DrawCaseSteps(view, c, r);
     DrawLawChoice(view, c, r.Heat);
     DrawConvection(view, c, r.Heat);
@@ -146,8 +146,8 @@ void DrawStoredPoints(ReportView& view, ReportCursor& c, const SealedCaseCharInp
 // The chart and its texts stand where they always did, lower by the notices above them.
 void DrawChartPage(ReportView& view, ReportCursor& c, int drop)
 {
-    const SealedCaseCharInput& in = view.Doc.SealedCaseChar;
-    const CharacteristicReading& chartData = view.Results.SealedCaseChar.Chart;
+    const SealedCaseCharInput& in = view.Doc.In<SealedCaseCharInput>();
+    const CharacteristicReading& chartData = view.Results.Of<SealedCaseCharResults>().Chart;
     const std::array<ChartPoint, 4> points = CharacteristicOf(in.CharacteristicPoints, chartData.tc);
     const std::optional<double>& found = chartData.found;
 

@@ -25,6 +25,9 @@ struct SealedCaseCharResults {
     CaseConductance Conductance;
     double P = 0; // W, σ · Δt_k
     CharacteristicReading Chart; // at the chart stage
+    // What the input keeps: the overheat computed and the points stored so far.
+    double TemperatureOffset = 0;
+    std::array<CharacteristicPoint, 3> Points{};
 };
 
 inline constexpr ResultField<SealedCaseCharInput, SealedCaseCharResults> kSealedCaseCharResults[] = {

@@ -14,6 +14,7 @@ class ArchiveReader;
 class ArchiveWriter;
 class CQORDoc;
 class ReportView;
+struct Computation;
 enum class FileVersion;
 
 // Stages 0 to 2 show a calculation page, stage 3 the chart; stages 1 to 3 store their point.
@@ -35,11 +36,14 @@ CharacteristicReading ReadCharacteristic(const SealedCaseCharInput& in);
 // Where the convection laws and the air table hold.
 std::span<const DeclaredRange<SealedCaseCharInput, SealedCaseCharResults>> SealedCaseCharRanges();
 
-void ComputeSealedCaseChar(ReportView& view);
-// The continue command: the next overheat, and after the chart the first again.
-void ContinueSealedCaseChar(ReportView& view);
+// The page of the stage; the continue command takes the next overheat, and after the chart the
+// first again.
+SealedCaseCharResults ComputeSealedCaseChar(const SealedCaseCharInput& in, const SealedCaseCharResults& previous,
+                                            Computation& c);
+// The input keeps the overheat reached and the points stored.
+void KeepCharacteristicPoint(SealedCaseCharInput& in, const SealedCaseCharResults& r);
 // The chart of the three points is drawn, and the case temperature read off it.
-bool SealedCaseCharDrawn(const ReportView& view);
+bool SealedCaseCharDrawn(const SealedCaseCharInput& in, const SealedCaseCharResults& r, int stage);
 
 void ReportSealedCaseChar(ReportView& view, ReportCursor cursor);
 

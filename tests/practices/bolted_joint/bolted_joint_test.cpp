@@ -16,10 +16,10 @@ protected:
     {
         AddPictures({{"216", 70, 41}, {"249", 83, 25}, {"160", 250, 187}, {"227", 283, 204}, {"243", 300, 105},
                      {"253", 70, 41}, {"237", 75, 19}});
-        doc.PracticeType = 2;
+        doc.PracticeType = PracticeCode{kBoltedJointCode};
         LoadBoltedJointExample(doc);
     }
-    const BoltedJointResults& r = view.Results.BoltedJoint;
+    const BoltedJointResults& r = view.Results.Of<BoltedJointResults>();
 };
 
 TEST_F(BoltedJoint, WorkedExampleOfStainlessSteelOnPolycor)
@@ -70,16 +70,16 @@ TEST_F(BoltedJoint, WorkedExampleOfStainlessSteelOnPolycor)
 
 TEST_F(BoltedJoint, MaterialsComeFromTheBuiltInListsWhateverTheDocumentHeld)
 {
-    doc.BoltedJoint.name_b = "Медь из библиотеки";
-    doc.BoltedJoint.lambda_b = 1;
-    doc.BoltedJoint.m_n = 4;
+    doc.In<BoltedJointInput>().name_b = "Медь из библиотеки";
+    doc.In<BoltedJointInput>().lambda_b = 1;
+    doc.In<BoltedJointInput>().m_n = 4;
     ComputeAndDraw();
-    EXPECT_EQ(doc.BoltedJoint.name_b, "Сталь нержавеющая");
-    EXPECT_EQ(doc.BoltedJoint.lambda_b, 14);
-    EXPECT_EQ(doc.BoltedJoint.name_n, "Медь");
-    EXPECT_EQ(doc.BoltedJoint.lambda_n, 400);
-    EXPECT_EQ(doc.BoltedJoint.name_i, "Поликор");
-    EXPECT_EQ(doc.BoltedJoint.lambda_i, 31.35);
+    EXPECT_EQ(doc.In<BoltedJointInput>().name_b, "Сталь нержавеющая");
+    EXPECT_EQ(doc.In<BoltedJointInput>().lambda_b, 14);
+    EXPECT_EQ(doc.In<BoltedJointInput>().name_n, "Медь");
+    EXPECT_EQ(doc.In<BoltedJointInput>().lambda_n, 400);
+    EXPECT_EQ(doc.In<BoltedJointInput>().name_i, "Поликор");
+    EXPECT_EQ(doc.In<BoltedJointInput>().lambda_i, 31.35);
     EXPECT_TRUE(Drawn("Материал - Медь. Коэффициент теплопроводности - 400"));
 }
 
@@ -87,14 +87,14 @@ TEST(BoltedJointCompute, ABoltOfNoDiameterLeavesTheWasherBranch)
 {
     BoltedJointInput in = WithBuiltinMaterials(BoltedJointExample());
     in.d_b = 0;
-    const BoltedJointResults r = ComputeBoltedJointResults(in, 3.1415926535);
+    const BoltedJointResults r = ComputeBoltedJointResults(in);
     EXPECT_TRUE(std::isinf(r.R_b));
     EXPECT_TRUE(std::isinf(r.R2));
     EXPECT_DOUBLE_EQ(r.R, r.R1);
     EXPECT_NEAR(r.P, 20 / 0.292346, 1e-4);
 
     in.d_w = 0; // no washer: no path at all
-    EXPECT_EQ(ComputeBoltedJointResults(in, 3.1415926535).P, 0);
+    EXPECT_EQ(ComputeBoltedJointResults(in).P, 0);
 }
 
 Bytes TaggedFile(const char* tag, const Bytes& block)
@@ -110,7 +110,7 @@ Bytes TaggedFile(const char* tag, const Bytes& block)
 Bytes ExampleBlock()
 {
     CQORDoc doc;
-    doc.BoltedJoint = WithBuiltinMaterials(BoltedJointExample());
+    doc.In<BoltedJointInput>() = WithBuiltinMaterials(BoltedJointExample());
     ArchiveWriter out;
     StoreBoltedJointBlock(doc, out);
     return out.Data();
@@ -142,7 +142,7 @@ TEST_P(BoltedJointVersions, ReadsTheSameBlockWithItsLengthUnit)
     BoltedJointInput stored = WithBuiltinMaterials(BoltedJointExample());
     stored.d_b = 0.5; // centimetres in a version-2 file
     CQORDoc source;
-    source.BoltedJoint = stored;
+    source.In<BoltedJointInput>() = stored;
     ArchiveWriter out;
     StoreBoltedJointBlock(source, out);
 
@@ -153,7 +153,7 @@ TEST_P(BoltedJointVersions, ReadsTheSameBlockWithItsLengthUnit)
     for (const test::ShownMessage& shown : prompts.shown)
         EXPECT_EQ(shown.icon, MessageIcon::Information);
     EXPECT_EQ(prompts.shown.size(), std::string(GetParam().tag) == "QOR4" ? 0u : 1u);
-    const BoltedJointInput& f = doc.BoltedJoint;
+    const BoltedJointInput& f = doc.In<BoltedJointInput>();
     const double k = GetParam().lengthFactor;
     EXPECT_DOUBLE_EQ(f.d_b, 0.5 * k);
     EXPECT_DOUBLE_EQ(f.l_b, 8 * k);
@@ -183,8 +183,8 @@ TEST_P(BoltedJointBadIndex, MakesTheFileDamagedAndChangesNothing)
     index.WriteInt(GetParam().index);
     std::ranges::copy(index.Data(), block.begin() + static_cast<long>(GetParam().offset));
     CQORDoc doc;
-    doc.PracticeType = 2;
-    doc.BoltedJoint = BoltedJointExample();
+    doc.PracticeType = PracticeCode{kBoltedJointCode};
+    doc.In<BoltedJointInput>() = BoltedJointExample();
     const Bytes before = StoreCalculation(doc);
     test::ScriptedPrompts prompts;
     EXPECT_EQ(LoadCalculation(doc, TaggedFile("QOR4", block), prompts, "joint.qor"), LoadOutcome::Damaged);
@@ -209,8 +209,8 @@ TEST(BoltedJointFile, TheLastRowOfEachListIsAnIndexOfTheFile)
     CQORDoc doc;
     test::ScriptedPrompts prompts;
     ASSERT_EQ(LoadCalculation(doc, TaggedFile("QOR4", block), prompts, "joint.qor"), LoadOutcome::Loaded);
-    EXPECT_EQ(doc.BoltedJoint.m_w, 41);
-    EXPECT_EQ(doc.BoltedJoint.m_i, 43);
+    EXPECT_EQ(doc.In<BoltedJointInput>().m_w, 41);
+    EXPECT_EQ(doc.In<BoltedJointInput>().m_i, 43);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ protected:
     {
         pictures.Add("356", 125, 22);
         doc.WorkDir = dir.Path().string(); // no library there: the built-in list
-        doc.PracticeType = 9;
+        doc.PracticeType = PracticeCode{kCalorimetryCode};
         LoadCalorimetryExample(doc);
     }
     test::TempDir dir;
@@ -22,11 +22,11 @@ protected:
 
 TEST_F(Calorimetry, WorkedExampleOfIron)
 {
-    EXPECT_EQ(doc.Calorimetry.MaterialName, "Железо");
-    EXPECT_EQ(doc.Calorimetry.c, 0.11);
+    EXPECT_EQ(doc.In<CalorimetryInput>().MaterialName, "Железо");
+    EXPECT_EQ(doc.In<CalorimetryInput>().c, 0.11);
     ComputeAndDraw();
-    EXPECT_NEAR(view.Results.Calorimetry.Q, 165, 1e-9);
-    EXPECT_NEAR(view.Results.Calorimetry.QJoules, 690.822, 1e-9);
+    EXPECT_NEAR(view.Results.Of<CalorimetryResults>().Q, 165, 1e-9);
+    EXPECT_NEAR(view.Results.Of<CalorimetryResults>().QJoules, 690.822, 1e-9);
 
     const ColourRoles& c = view.Colours;
     ExpectAt("ИЗМЕРЕНИЕ КОЛИЧЕСТВА ТЕПЛА (КАЛОРИМЕТРИЯ)", 200, 0, c.HeadingColour);
@@ -48,10 +48,10 @@ TEST_F(Calorimetry, UsesTheStoredSpecificHeatAndKeepsTheSign)
     // A library edited after the input was accepted does not change the calculation.
     ASSERT_FALSE(WriteMaterialLibrary(MaterialLibraryPath(dir.Path(), MaterialLibraryKind::SpecificHeat), "c",
                                       std::vector<MaterialRecord>(7, {"Железо", 0.5})));
-    doc.Calorimetry.t2 = 5;
+    doc.In<CalorimetryInput>().t2 = 5;
     ComputeAndDraw();
     EXPECT_TRUE(Drawn("-110 кал (-460.548 Дж)"));
-    doc.Calorimetry.t2 = doc.Calorimetry.t1;
+    doc.In<CalorimetryInput>().t2 = doc.In<CalorimetryInput>().t1;
     ComputeAndDraw();
     EXPECT_TRUE(Drawn("0 кал (0 Дж)"));
 }
@@ -71,8 +71,8 @@ TEST(CalorimetryExample, TakesTheMaterialOfTheLibraryInTheWorkingDirectory)
 CQORDoc Heated()
 {
     CQORDoc doc;
-    doc.PracticeType = 9;
-    doc.Calorimetry = {250, 20, 80, 4, "Медь", 0.09};
+    doc.PracticeType = PracticeCode{kCalorimetryCode};
+    doc.In<CalorimetryInput>() = {250, 20, 80, 4, "Медь", 0.09};
     return doc;
 }
 
@@ -86,9 +86,9 @@ TEST(CalorimetryFile, BlockByteForByteAndBack)
     CQORDoc loaded;
     test::ScriptedPrompts prompts;
     ASSERT_EQ(LoadCalculation(loaded, bytes, prompts, "c.qor"), LoadOutcome::Loaded);
-    EXPECT_EQ(loaded.Calorimetry.MaterialName, "Медь");
-    EXPECT_EQ(loaded.Calorimetry.c, 0.09);
-    EXPECT_EQ(loaded.Calorimetry.t2, 80);
+    EXPECT_EQ(loaded.In<CalorimetryInput>().MaterialName, "Медь");
+    EXPECT_EQ(loaded.In<CalorimetryInput>().c, 0.09);
+    EXPECT_EQ(loaded.In<CalorimetryInput>().t2, 80);
 }
 
 TEST(CalorimetryFile, VersionThreeHasTheSameBlockAndVersionTwoNone)
@@ -98,17 +98,17 @@ TEST(CalorimetryFile, VersionThreeHasTheSameBlockAndVersionTwoNone)
     CQORDoc loaded;
     test::ScriptedPrompts prompts;
     ASSERT_EQ(LoadCalculation(loaded, bytes, prompts, "c.qor"), LoadOutcome::Loaded);
-    EXPECT_EQ(loaded.Calorimetry.m, 250);
-    EXPECT_EQ(loaded.Calorimetry.MaterialIndex, 4);
+    EXPECT_EQ(loaded.In<CalorimetryInput>().m, 250);
+    EXPECT_EQ(loaded.In<CalorimetryInput>().MaterialIndex, 4);
 
     // Version 2 reads the code and nothing more: the values in memory stay.
     const Bytes v2{4, 'Q', 'O', 'R', '2', 9, 0, 0, 0};
     CQORDoc kept;
-    kept.Calorimetry = {1, 2, 3, 5, "Олово", 0.05};
+    kept.In<CalorimetryInput>() = {1, 2, 3, 5, "Олово", 0.05};
     ASSERT_EQ(LoadCalculation(kept, v2, prompts, "c.qor"), LoadOutcome::Loaded);
-    EXPECT_EQ(kept.PracticeType, 9);
-    EXPECT_EQ(kept.Calorimetry.MaterialName, "Олово");
-    EXPECT_EQ(kept.Calorimetry.t2, 3);
+    EXPECT_EQ(CodeNumber(kept.PracticeType), 9);
+    EXPECT_EQ(kept.In<CalorimetryInput>().MaterialName, "Олово");
+    EXPECT_EQ(kept.In<CalorimetryInput>().t2, 3);
 }
 
 } // namespace

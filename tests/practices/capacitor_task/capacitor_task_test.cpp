@@ -14,10 +14,10 @@ protected:
     {
         AddPictures({{"183", 117, 91}, {"184", 120, 53}, {"186", 177, 42}, {"187", 118, 38}, {"185", 107, 41},
                      {"289", 159, 45}, {"288", 180, 41}});
-        doc.PracticeType = 100;
+        doc.PracticeType = PracticeCode{kCapacitorTaskCode};
         LoadCapacitorTaskExample(doc);
     }
-    const CapacitorTaskResults& r = view.Results.CapacitorTask;
+    const CapacitorTaskResults& r = view.Results.Of<CapacitorTaskResults>();
 };
 
 TEST_F(CapacitorTask, WorkedExampleInSeries)
@@ -29,8 +29,8 @@ TEST_F(CapacitorTask, WorkedExampleInSeries)
     EXPECT_NEAR(r.Cp, 35.896780, 1e-6);
     EXPECT_NEAR(r.TKE, -18.283524, 1e-6);
     // The document keeps the magnitudes.
-    EXPECT_EQ(doc.CapacitorTask.TKE1, 33);
-    EXPECT_EQ(doc.CapacitorTask.TKE2, 47);
+    EXPECT_EQ(doc.In<CapacitorTaskInput>().TKE1, 33);
+    EXPECT_EQ(doc.In<CapacitorTaskInput>().TKE2, 47);
 
     const ColourRoles& c = view.Colours;
     ExpectAt("ТЕМПЕРАТУРНЫЙ КОЭФФИЦИЕНТ ЕМКОСТИ (ТКЕ)", 170, 0, c.HeadingColour);
@@ -61,7 +61,7 @@ TEST_F(CapacitorTask, WorkedExampleInSeries)
 
 TEST_F(CapacitorTask, TheSameCapacitorsInParallel)
 {
-    doc.CapacitorTask.Connection = kParallel;
+    doc.In<CapacitorTaskInput>().Connection = kParallel;
     ComputeAndDraw();
     EXPECT_DOUBLE_EQ(r.C, 156);
     EXPECT_NEAR(r.TKE, 4.282051, 1e-6);
@@ -97,7 +97,7 @@ class CapacitorWideFont : public CapacitorTask, public ::testing::WithParamInter
 TEST_P(CapacitorWideFont, TheTotalAndItsUnitFollowWhatIsDrawnBeforeThem)
 {
     const WideTotal& row = GetParam();
-    doc.CapacitorTask.Connection = row.connection;
+    doc.In<CapacitorTaskInput>().Connection = row.connection;
     ComputeAndDraw();
     // Ten units a character.
     RecordingSurface wide(16, [](const std::string& text) { return NominalTextWidth(text) / 7 * 10; });
@@ -143,8 +143,8 @@ TEST(CapacitorTaskCompute, NoCapacitanceGivesUndefinedNumbers)
 TEST(CapacitorTaskFile, BlockByteForByteInEveryVersion)
 {
     CQORDoc doc;
-    doc.PracticeType = 100;
-    doc.CapacitorTask = CapacitorTaskExample();
+    doc.PracticeType = PracticeCode{kCapacitorTaskCode};
+    doc.In<CapacitorTaskInput>() = CapacitorTaskExample();
     const Bytes bytes = StoreCalculation(doc);
     ASSERT_EQ(bytes.size(), 5 + 4 + 4 + 4 * 8 + 2 + 2u);
     EXPECT_EQ(Bytes(bytes.begin() + 5, bytes.begin() + 13), (Bytes{100, 0, 0, 0, 1, 0, 0, 0}));
@@ -156,19 +156,19 @@ TEST(CapacitorTaskFile, BlockByteForByteInEveryVersion)
         CQORDoc loaded;
         test::ScriptedPrompts prompts;
         ASSERT_EQ(LoadCalculation(loaded, file, prompts, "t.qor"), LoadOutcome::Loaded) << version;
-        EXPECT_EQ(loaded.CapacitorTask.Connection, kSeries) << version;
-        EXPECT_EQ(loaded.CapacitorTask.C2, 56) << version;
-        EXPECT_EQ(loaded.CapacitorTask.TKE2, 47) << version;
-        EXPECT_EQ(loaded.CapacitorTask.group1, "П") << version;
-        EXPECT_EQ(loaded.CapacitorTask.group2, "М") << version;
+        EXPECT_EQ(loaded.In<CapacitorTaskInput>().Connection, kSeries) << version;
+        EXPECT_EQ(loaded.In<CapacitorTaskInput>().C2, 56) << version;
+        EXPECT_EQ(loaded.In<CapacitorTaskInput>().TKE2, 47) << version;
+        EXPECT_EQ(loaded.In<CapacitorTaskInput>().group1, "П") << version;
+        EXPECT_EQ(loaded.In<CapacitorTaskInput>().group2, "М") << version;
     }
 }
 
 TEST(CapacitorTaskFile, AConnectionOtherThanParallelOrSeriesIsDamage)
 {
     CQORDoc doc;
-    doc.PracticeType = 100;
-    doc.CapacitorTask = CapacitorTaskExample();
+    doc.PracticeType = PracticeCode{kCapacitorTaskCode};
+    doc.In<CapacitorTaskInput>() = CapacitorTaskExample();
     Bytes bytes = StoreCalculation(doc);
     bytes[9] = 2; // the connection
     const Bytes before = StoreCalculation(CQORDoc{});

@@ -15,7 +15,7 @@ class CoolingChoice : public test::ReportFixture {
 protected:
     CoolingChoice()
     {
-        doc.PracticeType = 4;
+        doc.PracticeType = PracticeCode{kCoolingChoiceCode};
         LoadCoolingChoiceExample(doc);
         pictures.Add("OBLAST_OXLAGD.bmp", 370, 228);
     }
@@ -27,7 +27,7 @@ protected:
                 fills.push_back(item);
         return fills;
     }
-    const CoolingChoiceResults& r = view.Results.CoolingChoice;
+    const CoolingChoiceResults& r = view.Results.Of<CoolingChoiceResults>();
 };
 
 TEST_F(CoolingChoice, WorkedExampleOfThePerforatedCase)
@@ -110,7 +110,7 @@ TEST_F(CoolingChoice, TheCalculatedPointIsMarkedOnTheChartAndItsRegionNamed)
 
 TEST_F(CoolingChoice, APointOffThePictureIsNotMarkedButStillNamed)
 {
-    doc.CoolingChoice.t_el = 325; // Δt 300 lies far right of the chart
+    doc.In<CoolingChoiceInput>().t_el = 325; // Δt 300 lies far right of the chart
     ComputeAndDraw();
     EXPECT_TRUE(Fills().empty());
     EXPECT_TRUE(Drawn("Точка расчета в области 1"));
@@ -118,11 +118,11 @@ TEST_F(CoolingChoice, APointOffThePictureIsNotMarkedButStillNamed)
 
 TEST_F(CoolingChoice, NoRegionWithoutOverheatOrFlux)
 {
-    doc.CoolingChoice.t_el = doc.CoolingChoice.t_amb;
+    doc.In<CoolingChoiceInput>().t_el = doc.In<CoolingChoiceInput>().t_amb;
     ComputeAndDraw();
     EXPECT_FALSE(Drawn("Точка расчета в области 0"));
-    doc.CoolingChoice.t_el = 75;
-    for (ElementGroup& group : doc.CoolingChoice.Groups)
+    doc.In<CoolingChoiceInput>().t_el = 75;
+    for (ElementGroup& group : doc.In<CoolingChoiceInput>().Groups)
         group.Power = 0; // q = 0
     ComputeAndDraw();
     EXPECT_EQ(r.LgQ, -INFINITY);
@@ -134,13 +134,13 @@ TEST_F(CoolingChoice, NoRegionWithoutOverheatOrFlux)
 
 TEST_F(CoolingChoice, ADisabledGroupCountsForNothingEvenWhenFilled)
 {
-    doc.CoolingChoice.Groups[kResistors] = {0, 100, 50, 1000};
+    doc.In<CoolingChoiceInput>().Groups[kResistors] = {0, 100, 50, 1000};
     ComputeAndDraw();
     EXPECT_EQ(r.V[kResistors], 0);
     EXPECT_EQ(r.P[kResistors], 0);
     EXPECT_DOUBLE_EQ(r.P_sum, 1.7);
     EXPECT_FALSE(Drawn("- резисторы"));
-    doc.CoolingChoice.Groups[kResistors].Enabled = 1;
+    doc.In<CoolingChoiceInput>().Groups[kResistors].Enabled = 1;
     ComputeAndDraw();
     EXPECT_DOUBLE_EQ(r.P[kResistors], 20);
     EXPECT_DOUBLE_EQ(r.V[kResistors], 4e-4);
@@ -192,13 +192,13 @@ INSTANTIATE_TEST_SUITE_P(Steps, PressureStep,
 
 TEST_F(CoolingChoice, AbovetheTableThePressureFactorIsAskedFor)
 {
-    doc.CoolingChoice.H = 0.64;
-    prompts.valueAnswers = {1.05, std::nullopt};
+    doc.In<CoolingChoiceInput>().H = 0.64;
+    prompts.Script(kPressureFactorQuestion, {test::Given(1.05), Answer()});
     ComputeAndDraw();
     ASSERT_EQ(prompts.asked.size(), 1u);
-    EXPECT_EQ(prompts.asked[0].dialog, "CErrorKP_5");
+    EXPECT_EQ(prompts.asked[0].name, kPressureFactorQuestion);
     EXPECT_EQ(prompts.asked[0].shown, std::vector<double>{0.64});
-    EXPECT_EQ(prompts.asked[0].proposed, 1.0);
+    EXPECT_EQ(prompts.asked[0].values[0].opening, 1.0);
     EXPECT_EQ(r.PressureFactor, 1.05);
     EXPECT_TRUE(Drawn("выбранное значение Кp=1.05"));
 
@@ -210,7 +210,7 @@ TEST_F(CoolingChoice, AbovetheTableThePressureFactorIsAskedFor)
 CQORDoc Filled()
 {
     CQORDoc doc;
-    CoolingChoiceInput& in = doc.CoolingChoice;
+    CoolingChoiceInput& in = doc.In<CoolingChoiceInput>();
     in = {1.5, 2.5, 3.5, 7, {}, 80.5, 20.5, 0.75};
     in.Groups[kTransistors] = {1, 11, 12.5, 13.5};
     in.Groups[kResistors] = {0, 21, 22.5, 23.5};
@@ -248,8 +248,8 @@ TEST_P(CoolingChoiceFile, EveryVersionReadsTheSameBlockAndVersionTwoHasCentimetr
     ArchiveReader in(out.Data());
     LoadCoolingChoiceBlock(loaded, in, GetParam().version);
     EXPECT_TRUE(in.AtEnd());
-    const CoolingChoiceInput& got = loaded.CoolingChoice;
-    const CoolingChoiceInput want = Filled().CoolingChoice;
+    const CoolingChoiceInput& got = loaded.In<CoolingChoiceInput>();
+    const CoolingChoiceInput want = Filled().In<CoolingChoiceInput>();
     EXPECT_EQ(got.L1, want.L1 * GetParam().scale);
     EXPECT_EQ(got.L2, want.L2 * GetParam().scale);
     EXPECT_EQ(got.L3, want.L3 * GetParam().scale);

@@ -15,10 +15,10 @@ class FlatSurface : public test::ReportFixture {
 protected:
     FlatSurface()
     {
-        doc.PracticeType = 0;
-        doc.FlatSurface = FlatSurfaceExample();
+        doc.PracticeType = PracticeCode{kFlatSurfaceCode};
+        doc.In<FlatSurfaceInput>() = FlatSurfaceExample();
     }
-    const FlatSurfaceResults& r = view.Results.FlatSurface;
+    const FlatSurfaceResults& r = view.Results.Of<FlatSurfaceResults>();
 };
 
 TEST_F(FlatSurface, WorkedExampleInAirTakesTheThirdPowerLawAndThe36DegreeRow)
@@ -66,7 +66,7 @@ TEST_F(FlatSurface, ASurfaceColderThanTheAirTakesHeatInWithTheSameCoefficient)
 {
     ComputeAndDraw();
     const FlatSurfaceResults warm = r;
-    std::swap(doc.FlatSurface.t, doc.FlatSurface.tc);
+    std::swap(doc.In<FlatSurfaceInput>().t, doc.In<FlatSurfaceInput>().tc);
     ComputeAndDraw();
     EXPECT_DOUBLE_EQ(r.DeltaT, -30);
     EXPECT_EQ(r.QuarterLaw, warm.QuarterLaw);
@@ -78,7 +78,7 @@ TEST_F(FlatSurface, ASurfaceColderThanTheAirTakesHeatInWithTheSameCoefficient)
 
 TEST_F(FlatSurface, WaterUsesItsTableAndNumbersItsStepsFromThree)
 {
-    doc.FlatSurface = {50, 70, 50, 20, kVertical, "Вода"}; // small enough for the 1/4-power law
+    doc.In<FlatSurfaceInput>() = {50, 70, 50, 20, kVertical, "Вода"}; // small enough for the 1/4-power law
     ComputeAndDraw();
     EXPECT_EQ(r.WaterRow.t, 40);
     EXPECT_TRUE(r.QuarterLaw);
@@ -97,11 +97,11 @@ TEST_F(FlatSurface, WaterUsesItsTableAndNumbersItsStepsFromThree)
 
 TEST_F(FlatSurface, WaterAboveTheTableTakesTheLastRowAndNoticesOnce)
 {
-    doc.FlatSurface = {500, 700, 150, 90, kVertical, "Вода"};
+    doc.In<FlatSurfaceInput>() = {500, 700, 150, 90, kVertical, "Вода"};
     ComputeAndDraw();
     EXPECT_EQ(r.WaterRow.t, 100);
-    ASSERT_EQ(prompts.notices.size(), 1u);
-    EXPECT_DOUBLE_EQ(prompts.notices[0].sought, 120);
+    ASSERT_EQ(prompts.Asked(kSearchNoticeQuestion).size(), 1u);
+    EXPECT_DOUBLE_EQ(prompts.Asked(kSearchNoticeQuestion)[0].shown[0], 120);
 }
 
 struct Case {
@@ -117,9 +117,9 @@ class FlatSurfaceCase : public FlatSurface, public ::testing::WithParamInterface
 TEST_P(FlatSurfaceCase, TheCriterionTakesTheSizeOfItsOrientationsFormula)
 {
     const Case& p = GetParam();
-    doc.FlatSurface.Orientation = p.orientation;
-    doc.FlatSurface.H = p.H;
-    doc.FlatSurface.L = p.L;
+    doc.In<FlatSurfaceInput>().Orientation = p.orientation;
+    doc.In<FlatSurfaceInput>().H = p.H;
+    doc.In<FlatSurfaceInput>().L = p.L;
     ComputeAndDraw();
     EXPECT_NEAR(r.C, 0.84 / p.size, 1e-12);
     EXPECT_TRUE(Drawn(p.picture));
@@ -144,12 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FlatSurface, TheQuarterLawHoldsUpToTheThresholdItself)
 {
-    doc.FlatSurface.H = 840; // c = 1: c³ = 1 against Δt = 1
-    doc.FlatSurface.t = doc.FlatSurface.tc + 1;
+    doc.In<FlatSurfaceInput>().H = 840; // c = 1: c³ = 1 against Δt = 1
+    doc.In<FlatSurfaceInput>().t = doc.In<FlatSurfaceInput>().tc + 1;
     ComputeAndDraw();
     EXPECT_TRUE(r.QuarterLaw);
     EXPECT_TRUE(Drawn("KOIF_A2.bmp"));
-    doc.FlatSurface.t += 0.01;
+    doc.In<FlatSurfaceInput>().t += 0.01;
     ComputeAndDraw();
     EXPECT_FALSE(r.QuarterLaw);
 }
@@ -158,11 +158,11 @@ TEST_F(FlatSurface, HorizontalSurfacesTakeTheirFactorsOfTheSameLaw)
 {
     ComputeAndDraw();
     const double vertical = r.AlphaA;
-    doc.FlatSurface.Orientation = kHorizontalFacingUp;
+    doc.In<FlatSurfaceInput>().Orientation = kHorizontalFacingUp;
     ComputeAndDraw();
     EXPECT_NEAR(r.AlphaA, 7.470199, 1e-6);
     EXPECT_NEAR(r.AlphaA, 1.3 * vertical, 1e-12);
-    doc.FlatSurface.Orientation = kHorizontalFacingDown;
+    doc.In<FlatSurfaceInput>().Orientation = kHorizontalFacingDown;
     ComputeAndDraw();
     EXPECT_NEAR(r.AlphaA, 0.7 * vertical, 1e-12);
 }
@@ -184,7 +184,7 @@ class FlatSurfaceInAir : public FlatSurface, public ::testing::WithParamInterfac
 TEST_P(FlatSurfaceInAir, AlphaOfEitherLawIsNearTheTextbookCorrelation)
 {
     const Plate& p = GetParam();
-    doc.FlatSurface = {p.H, 1000, p.tc + p.head, p.tc, kVertical, "Воздух"};
+    doc.In<FlatSurfaceInput>() = {p.H, 1000, p.tc + p.head, p.tc, kVertical, "Воздух"};
     ComputeAndDraw();
     const double textbook = ChurchillChu(r.AirRow, p.head, p.H / 1000);
     // The 1/3 law's constant 0.157 lies highest, 31.5 %, at 1 m and 30 K.
@@ -205,11 +205,11 @@ TEST_F(FlatSurface, AlphaHasNoStepWhereTheLawChanges)
 {
     for (const double head : {5.0, 10.0, 30.0, 60.0}) {
         const double switchSize = 840 / std::cbrt(head); // mm, where c³ = Δt
-        doc.FlatSurface = {switchSize * 0.999, 1000, 20 + head, 20, kVertical, "Воздух"};
+        doc.In<FlatSurfaceInput>() = {switchSize * 0.999, 1000, 20 + head, 20, kVertical, "Воздух"};
         ComputeAndDraw();
         ASSERT_TRUE(r.QuarterLaw);
         const double below = r.AlphaA;
-        doc.FlatSurface.H = switchSize * 1.001;
+        doc.In<FlatSurfaceInput>().H = switchSize * 1.001;
         ComputeAndDraw();
         ASSERT_FALSE(r.QuarterLaw);
         EXPECT_NEAR(r.AlphaA / below, 1, 0.15) << "Δt = " << head;
@@ -230,15 +230,15 @@ TEST_P(FlatSurfaceFile, OlderBlocksHaveNoMediumAndVersionTwoHasMetres)
         out.WriteDouble(value);
     out.WriteInt(2);
     CQORDoc doc;
-    doc.FlatSurface.Medium = "Вода";
+    doc.In<FlatSurfaceInput>().Medium = "Вода";
     ArchiveReader in(out.Data());
     LoadFlatSurfaceBlock(doc, in, GetParam().version);
     EXPECT_TRUE(in.AtEnd());
-    EXPECT_DOUBLE_EQ(doc.FlatSurface.H, 0.5 * GetParam().scale);
-    EXPECT_DOUBLE_EQ(doc.FlatSurface.L, 0.7 * GetParam().scale);
-    EXPECT_EQ(doc.FlatSurface.t, 50);
-    EXPECT_EQ(doc.FlatSurface.Orientation, 2);
-    EXPECT_EQ(doc.FlatSurface.Medium, "Воздух");
+    EXPECT_DOUBLE_EQ(doc.In<FlatSurfaceInput>().H, 0.5 * GetParam().scale);
+    EXPECT_DOUBLE_EQ(doc.In<FlatSurfaceInput>().L, 0.7 * GetParam().scale);
+    EXPECT_EQ(doc.In<FlatSurfaceInput>().t, 50);
+    EXPECT_EQ(doc.In<FlatSurfaceInput>().Orientation, 2);
+    EXPECT_EQ(doc.In<FlatSurfaceInput>().Medium, "Воздух");
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, FlatSurfaceFile,
@@ -247,15 +247,15 @@ INSTANTIATE_TEST_SUITE_P(Versions, FlatSurfaceFile,
 TEST(FlatSurfaceFile, CurrentBlockRoundTrips)
 {
     CQORDoc doc;
-    doc.FlatSurface = {1, 2, 3, 4, 1, "Вода"};
+    doc.In<FlatSurfaceInput>() = {1, 2, 3, 4, 1, "Вода"};
     ArchiveWriter out;
     StoreFlatSurfaceBlock(doc, out);
     EXPECT_EQ(out.Data().size(), 4 * 8 + 4 + 1 + 4u);
     CQORDoc loaded;
     ArchiveReader in(out.Data());
     LoadFlatSurfaceBlock(loaded, in, FileVersion::V4);
-    EXPECT_EQ(loaded.FlatSurface.Medium, "Вода");
-    EXPECT_EQ(loaded.FlatSurface.tc, 4);
+    EXPECT_EQ(loaded.In<FlatSurfaceInput>().Medium, "Вода");
+    EXPECT_EQ(loaded.In<FlatSurfaceInput>().tc, 4);
 }
 
 } // namespace

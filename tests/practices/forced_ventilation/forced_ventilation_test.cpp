@@ -3,6 +3,7 @@
 #include "document/document_fields.h"
 #include "document/practice_registry.h"
 #include "practices/forced_ventilation/forced_ventilation.h"
+#include "report/continue_command.h"
 #include "support/air_row.h"
 #include "support/report_fixture.h"
 
@@ -12,7 +13,7 @@
 namespace qor {
 namespace {
 
-constexpr int kCode = 7;
+constexpr PracticeCode kCode = kForcedVentilationCode;
 
 // The bitmaps of the three pages, at the sizes the layout was made for.
 const std::pair<int, std::pair<int, int>> kBitmapSizes[] = {
@@ -30,11 +31,11 @@ protected:
         for (const auto& [number, size] : kBitmapSizes)
             pictures.Add(std::to_string(number), size.first, size.second);
         pictures.Add("FP_VOZDUX.bmp", 560, 60);
-        doc.PracticeType = kCode;
-        doc.ForcedVentilation = ForcedVentilationExample();
+        doc.PracticeType = PracticeCode{kCode};
+        doc.In<ForcedVentilationInput>() = ForcedVentilationExample();
     }
 
-    void Continue() { FindPractice(kCode)->advanceStage(view); }
+    void Continue() { ContinueCalculation(view, prompts); }
 
     std::size_t CelsiusMarks() const
     {
@@ -60,7 +61,7 @@ protected:
         EXPECT_EQ(item.colour, colour) << text;
     }
 
-    const ForcedVentilationResults& r = view.Results.ForcedVentilation;
+    const ForcedVentilationResults& r = view.Results.Of<ForcedVentilationResults>();
 };
 
 TEST_F(ForcedVentilation, WorkedExampleWithTheTwentyDegreeAirRow)
@@ -88,7 +89,7 @@ TEST_F(ForcedVentilation, WorkedExampleWithTheTwentyDegreeAirRow)
     EXPECT_NEAR(r.tZa, 51.400286, 1e-6);
     EXPECT_NEAR(r.thetaVa, 2.848727, 1e-6);
     EXPECT_NEAR(r.tOuta, 30.697453, 1e-6);
-    EXPECT_TRUE(prompts.notices.empty());
+    EXPECT_TRUE(prompts.Asked(kSearchNoticeQuestion).empty());
 }
 
 TEST_F(ForcedVentilation, FirstPageHasTheGeometryWithUnits)
@@ -162,13 +163,13 @@ TEST_F(ForcedVentilation, ContinuingTurnsThePagesAndTheThirdReturnsToTheFirstWit
 {
     ComputeAndDraw();
     const std::vector<std::string> first = Answers();
-    ASSERT_NE(FindPractice(kCode)->advanceStage, nullptr);
+    ASSERT_TRUE(FindPractice(kCode)->staged);
     for (const int expected : {1, 2, 0}) {
         Continue();
         EXPECT_EQ(doc.Stage, expected);
         EXPECT_EQ(doc.RecomputeNeeded, 0);
     }
-    doc.ForcedVentilation.P = 1; // not recomputed: the pages keep the numbers of the computation
+    doc.In<ForcedVentilationInput>().P = 1; // not recomputed: the pages keep the numbers of the computation
     DrawPage();
     EXPECT_EQ(Answers(), first);
     EXPECT_TRUE(Drawn("Страница: 1"));
@@ -179,10 +180,10 @@ TEST_F(ForcedVentilation, TheAirAndTheCaseCarryOffThePower)
 {
     ComputeAndDraw();
     const double caseToMedium = 9 * r.SK;
-    const double carried = r.AirRow.cp * doc.ForcedVentilation.G;
-    EXPECT_NEAR(caseToMedium * r.thetaK + carried * (r.tOut - doc.ForcedVentilation.tIn), 150, 1e-9);
-    EXPECT_NEAR(caseToMedium * r.thetaKa + carried * (r.tOuta - doc.ForcedVentilation.tc), 150, 1e-9);
-    EXPECT_NEAR(r.tOut - doc.ForcedVentilation.tIn, 2 * (r.thetaV - r.thetaIn), 1e-12); // θ_В is the mean
+    const double carried = r.AirRow.cp * doc.In<ForcedVentilationInput>().G;
+    EXPECT_NEAR(caseToMedium * r.thetaK + carried * (r.tOut - doc.In<ForcedVentilationInput>().tIn), 150, 1e-9);
+    EXPECT_NEAR(caseToMedium * r.thetaKa + carried * (r.tOuta - doc.In<ForcedVentilationInput>().tc), 150, 1e-9);
+    EXPECT_NEAR(r.tOut - doc.In<ForcedVentilationInput>().tIn, 2 * (r.thetaV - r.thetaIn), 1e-12); // θ_В is the mean
 }
 
 struct Flow {
@@ -203,7 +204,7 @@ TEST_P(ForcedVentilationFlow, MorePowerWarmsEverything)
     ForcedVentilationResults previous;
     for (const double P : {0.0, 10.0, 50.0, 150.0, 400.0}) {
         in.P = P;
-        const ForcedVentilationResults r = ComputeForcedVentilationResults(in, test::AirRowAtOrAbove(in.tIn), ReportView::Pi);
+        const ForcedVentilationResults r = ComputeForcedVentilationResults(in, test::AirRowAtOrAbove(in.tIn));
         EXPECT_GE(r.tOut, in.tIn) << "P = " << P;
         EXPECT_GE(r.tOuta, in.tc) << "P = " << P;
         if (P > 0) {
@@ -229,7 +230,7 @@ TEST_F(ForcedVentilation, ColderInletAirCoolsTheCase)
 {
     ComputeAndDraw();
     const ForcedVentilationResults warmer = r;
-    doc.ForcedVentilation.tIn = 10;
+    doc.In<ForcedVentilationInput>().tIn = 10;
     ComputeAndDraw();
     EXPECT_LT(r.tK, warmer.tK);
     EXPECT_LT(r.tZ, warmer.tZ);
@@ -238,7 +239,7 @@ TEST_F(ForcedVentilation, ColderInletAirCoolsTheCase)
 
 TEST_F(ForcedVentilation, NoPartsLeaveTheWholeChassisFree)
 {
-    doc.ForcedVentilation.m = 0;
+    doc.In<ForcedVentilationInput>().m = 0;
     ComputeAndDraw();
     EXPECT_EQ(r.SD, 0);
     EXPECT_NEAR(r.SPL, 0.03, 1e-15);
@@ -247,11 +248,11 @@ TEST_F(ForcedVentilation, NoPartsLeaveTheWholeChassisFree)
 
 TEST_F(ForcedVentilation, InletAboveTheAirTableTakesItsLastRowAfterTheNotice)
 {
-    doc.ForcedVentilation.tIn = 150;
+    doc.In<ForcedVentilationInput>().tIn = 150;
     ComputeAndDraw();
     EXPECT_EQ(r.AirRow.t, 140);
-    ASSERT_EQ(prompts.notices.size(), 1u);
-    EXPECT_EQ(prompts.notices[0].medium, 0);
+    ASSERT_EQ(prompts.Asked(kSearchNoticeQuestion).size(), 1u);
+    EXPECT_EQ(prompts.Asked(kSearchNoticeQuestion)[0].shown[2], 0);
 }
 
 // Inputs with no physical meaning still give every page all its numbers, whatever they are.
@@ -260,7 +261,7 @@ class DegenerateForcedVentilation : public ForcedVentilation,
 
 TEST_P(DegenerateForcedVentilation, DrawsEveryNumberOfEveryPage)
 {
-    doc.ForcedVentilation = GetParam();
+    doc.In<ForcedVentilationInput>() = GetParam();
     ComputeAndDraw();
     for (const std::size_t count : {10u, 12u, 9u}) {
         EXPECT_EQ(Answers().size(), count) << "page " << doc.Stage + 1;
@@ -295,8 +296,8 @@ INSTANTIATE_TEST_SUITE_P(Inputs, DegenerateForcedVentilation,
 TEST(ForcedVentilationFields, HoldEveryNumberAndTheExampleLiesInThem)
 {
     CQORDoc doc;
-    doc.ForcedVentilation = ForcedVentilationExample();
-    const std::vector<DocumentField> fields = DocumentFieldsOf(kCode);
+    doc.In<ForcedVentilationInput>() = ForcedVentilationExample();
+    const std::vector<DocumentField> fields = DocumentFieldsOf(PracticeCode{kCode});
     EXPECT_EQ(fields.size(), 14u);
     for (const DocumentField& field : fields)
         EXPECT_TRUE(InDomain(field.info.domain, field.value(doc))) << field.info.name;
@@ -307,8 +308,8 @@ TEST(ForcedVentilationFields, HoldEveryNumberAndTheExampleLiesInThem)
 TEST(ForcedVentilationFile, BlockIsTheFieldsThenThePageThenTheAmbientTemperature)
 {
     CQORDoc doc;
-    doc.PracticeType = kCode;
-    doc.ForcedVentilation = ForcedVentilationExample();
+    doc.PracticeType = PracticeCode{kCode};
+    doc.In<ForcedVentilationInput>() = ForcedVentilationExample();
     doc.Stage = 1;
     const Bytes bytes = StoreCalculation(doc);
     ASSERT_EQ(bytes.size(), 5 + 4 + 7 * 8 + 4 + 6 * 8 + 4 + 8u);
@@ -328,15 +329,15 @@ TEST(ForcedVentilationFile, BlockIsTheFieldsThenThePageThenTheAmbientTemperature
 TEST(ForcedVentilationFile, OpensOnThePageItWasSavedOn)
 {
     CQORDoc saved;
-    saved.PracticeType = kCode;
-    saved.ForcedVentilation = ForcedVentilationExample();
+    saved.PracticeType = PracticeCode{kCode};
+    saved.In<ForcedVentilationInput>() = ForcedVentilationExample();
     saved.Stage = 1;
     CQORDoc opened;
     test::ScriptedPrompts prompts;
     ASSERT_EQ(LoadCalculation(opened, StoreCalculation(saved), prompts, "p8.qor"), LoadOutcome::Loaded);
     EXPECT_EQ(opened.Stage, 1);
-    EXPECT_EQ(opened.ForcedVentilation.m, 20);
-    EXPECT_EQ(opened.ForcedVentilation.tc, 25);
+    EXPECT_EQ(opened.In<ForcedVentilationInput>().m, 20);
+    EXPECT_EQ(opened.In<ForcedVentilationInput>().tc, 25);
     EXPECT_EQ(StoreCalculation(opened), StoreCalculation(saved));
 }
 
@@ -356,7 +357,7 @@ TEST_P(ForcedVentilationOlderFile, ConvertsLengthsAndKeepsThePage)
     const double s = 1 / GetParam().lengthScale;
     ArchiveWriter out;
     out.WriteText(GetParam().tag);
-    out.WriteInt(kCode);
+    out.WriteInt(CodeNumber(kCode));
     for (double value : {170 * s, 240 * s, 350 * s, 0.4 * s, 2 * s, 150.0, 0.75})
         out.WriteDouble(value);
     out.WriteInt(20);
@@ -369,7 +370,7 @@ TEST_P(ForcedVentilationOlderFile, ConvertsLengthsAndKeepsThePage)
     ASSERT_EQ(LoadCalculation(doc, out.Data(), prompts, "old.qor"), LoadOutcome::Loaded);
     EXPECT_EQ(doc.PracticeType, kCode);
     EXPECT_EQ(doc.Stage, GetParam().openedStage);
-    const ForcedVentilationInput& f = doc.ForcedVentilation;
+    const ForcedVentilationInput& f = doc.In<ForcedVentilationInput>();
     const ForcedVentilationInput e = ForcedVentilationExample();
     for (const auto& [loaded, expected] : std::vector<std::pair<double, double>>{
              {f.L1, e.L1}, {f.L2, e.L2}, {f.h, e.h}, {f.delta, e.delta}, {f.deltaSh, e.deltaSh}, {f.P, e.P},

@@ -11,7 +11,7 @@
 namespace qor {
 namespace {
 
-constexpr int kCode = 8;
+constexpr PracticeCode kCode = kPerforatedCaseCode;
 
 const std::pair<int, std::pair<int, int>> kBitmapSizes[] = {
     {258, {210, 20}}, {268, {197, 24}}, {270, {226, 43}}, {209, {129, 31}},  {212, {180, 33}},
@@ -25,8 +25,8 @@ protected:
     {
         for (const auto& [number, size] : kBitmapSizes)
             pictures.Add(std::to_string(number), size.first, size.second);
-        doc.PracticeType = kCode;
-        doc.PerforatedCase = PerforatedCaseExample();
+        doc.PracticeType = PracticeCode{kCode};
+        doc.In<PerforatedCaseInput>() = PerforatedCaseExample();
     }
 
     void ExpectAt(const std::string& text, int x, int y, ColorRef colour) const
@@ -42,7 +42,7 @@ protected:
         return static_cast<std::size_t>(std::ranges::count(surface.Items(), view.Colours.AnswerColour, &DrawnItem::colour));
     }
 
-    const PerforatedCaseResults& r = view.Results.PerforatedCase;
+    const PerforatedCaseResults& r = view.Results.Of<PerforatedCaseResults>();
 };
 
 TEST_F(PerforatedCase, WorkedExampleWithTheTwentyDegreeAirRow)
@@ -66,7 +66,7 @@ TEST_F(PerforatedCase, WorkedExampleWithTheTwentyDegreeAirRow)
     EXPECT_NEAR(r.thetaK, 3.648081, 1e-6);
     EXPECT_NEAR(r.tZ, 40.792549, 1e-6);
     EXPECT_NEAR(r.tK, 23.648081, 1e-6);
-    EXPECT_EQ(FindPractice(kCode)->advanceStage, nullptr);
+    EXPECT_FALSE(FindPractice(kCode)->staged);
 }
 
 TEST_F(PerforatedCase, PageDrawsEveryStepWithItsNumberAndUnit)
@@ -104,7 +104,7 @@ TEST_F(PerforatedCase, LargerHolesLowerTheResistanceAndBothOverheats)
 {
     ComputeAndDraw();
     const PerforatedCaseResults smaller = r;
-    doc.PerforatedCase.FHoles *= 2;
+    doc.In<PerforatedCaseInput>().FHoles *= 2;
     ComputeAndDraw();
     EXPECT_NEAR(r.R, 13843.552194, 1e-6);
     EXPECT_GT(r.G, smaller.G);
@@ -146,18 +146,18 @@ class PerforatedCaseVents : public PerforatedCase, public ::testing::WithParamIn
 
 TEST_P(PerforatedCaseVents, OverheatsSolveTheHeatBalanceAndFallAsTheVentsGrow)
 {
-    doc.PerforatedCase.FHoles = GetParam();
+    doc.In<PerforatedCaseInput>().FHoles = GetParam();
     ComputeAndDraw();
-    const Overheats balance = SolveNetwork(r, doc.PerforatedCase.P);
+    const Overheats balance = SolveNetwork(r, doc.In<PerforatedCaseInput>().P);
     EXPECT_NEAR(r.thetaZ, balance.zone, 1e-9 * balance.zone);
     EXPECT_NEAR(r.thetaK, balance.casing, 1e-9 * balance.casing);
-    EXPECT_NEAR(9 * r.SK * r.thetaK + 2 * r.W * balance.air, doc.PerforatedCase.P, 1e-9);
+    EXPECT_NEAR(9 * r.SK * r.thetaK + 2 * r.W * balance.air, doc.In<PerforatedCaseInput>().P, 1e-9);
     const PerforatedCaseResults smaller = r;
-    doc.PerforatedCase.FHoles = GetParam() * 1.5;
+    doc.In<PerforatedCaseInput>().FHoles = GetParam() * 1.5;
     ComputeAndDraw();
     EXPECT_LT(r.thetaZ, smaller.thetaZ);
     EXPECT_LT(r.thetaK, smaller.thetaK);
-    doc.PerforatedCase.P *= 2; // and more power, hotter
+    doc.In<PerforatedCaseInput>().P *= 2; // and more power, hotter
     ComputeAndDraw();
     EXPECT_GT(r.tZ, smaller.tZ);
     EXPECT_GT(r.tK, smaller.tK);
@@ -167,17 +167,17 @@ INSTANTIATE_TEST_SUITE_P(HoleAreas, PerforatedCaseVents, ::testing::Values(500.0
 
 TEST_F(PerforatedCase, InletAboveTheAirTableTakesItsLastRowAfterTheNotice)
 {
-    doc.PerforatedCase.tc = 141;
+    doc.In<PerforatedCaseInput>().tc = 141;
     ComputeAndDraw();
     EXPECT_EQ(r.AirRow.t, 140);
-    EXPECT_EQ(prompts.notices.size(), 1u);
+    EXPECT_EQ(prompts.Asked(kSearchNoticeQuestion).size(), 1u);
 }
 
 class DegeneratePerforatedCase : public PerforatedCase, public ::testing::WithParamInterface<PerforatedCaseInput> {};
 
 TEST_P(DegeneratePerforatedCase, DrawsEveryNumber)
 {
-    doc.PerforatedCase = GetParam();
+    doc.In<PerforatedCaseInput>() = GetParam();
     ComputeAndDraw();
     EXPECT_EQ(AnswerCount(), 14u);
 }
@@ -197,8 +197,8 @@ INSTANTIATE_TEST_SUITE_P(Inputs, DegeneratePerforatedCase,
 TEST(PerforatedCaseFields, HoldEveryNumberAndTheExampleLiesInThem)
 {
     CQORDoc doc;
-    doc.PerforatedCase = PerforatedCaseExample();
-    const std::vector<DocumentField> fields = DocumentFieldsOf(kCode);
+    doc.In<PerforatedCaseInput>() = PerforatedCaseExample();
+    const std::vector<DocumentField> fields = DocumentFieldsOf(PracticeCode{kCode});
     EXPECT_EQ(fields.size(), 12u);
     for (const DocumentField& field : fields)
         EXPECT_TRUE(InDomain(field.info.domain, field.value(doc))) << field.info.name;
@@ -207,8 +207,8 @@ TEST(PerforatedCaseFields, HoldEveryNumberAndTheExampleLiesInThem)
 TEST(PerforatedCaseFile, BlockIsTwelveDoublesInTheirOrder)
 {
     CQORDoc doc;
-    doc.PracticeType = kCode;
-    doc.PerforatedCase = PerforatedCaseExample();
+    doc.PracticeType = PracticeCode{kCode};
+    doc.In<PerforatedCaseInput>() = PerforatedCaseExample();
     const Bytes bytes = StoreCalculation(doc);
     ASSERT_EQ(bytes.size(), 5 + 4 + 12 * 8u);
     const auto at = [&](std::size_t offset) {
@@ -241,7 +241,7 @@ TEST_P(PerforatedCaseOlderFile, VersionTwoHadMetresAndSquareMetres)
     const double a = 1 / GetParam().areaScale;
     ArchiveWriter out;
     out.WriteText(GetParam().tag);
-    out.WriteInt(kCode);
+    out.WriteInt(CodeNumber(kCode));
     for (double value : {250 * s, 300 * s, 300 * s, 2.5 * s, 25000 * a, 40.0, 15000 * a, 20.0, 200 * s, 250 * s,
                          150 * s, 0.3})
         out.WriteDouble(value);
@@ -249,7 +249,7 @@ TEST_P(PerforatedCaseOlderFile, VersionTwoHadMetresAndSquareMetres)
     test::ScriptedPrompts prompts;
     ASSERT_EQ(LoadCalculation(doc, out.Data(), prompts, "old.qor"), LoadOutcome::Loaded);
     EXPECT_EQ(doc.PracticeType, kCode);
-    const PerforatedCaseInput& f = doc.PerforatedCase;
+    const PerforatedCaseInput& f = doc.In<PerforatedCaseInput>();
     const PerforatedCaseInput e = PerforatedCaseExample();
     for (const auto& [loaded, expected] : std::vector<std::pair<double, double>>{
              {f.L1, e.L1}, {f.L2, e.L2}, {f.h, e.h}, {f.delta, e.delta}, {f.FSh, e.FSh}, {f.P, e.P},

@@ -2,6 +2,7 @@
 #include "document/calculation_file.h"
 #include "document/practice_registry.h"
 #include "practices/pipe_flow/pipe_flow.h"
+#include "practices/radiation/radiation.h"
 #include "reference/property_tables.h"
 #include "report/number_format.h"
 #include "support/report_fixture.h"
@@ -20,21 +21,38 @@ class PipeFlow : public test::ReportFixture {
 protected:
     PipeFlow()
     {
-        doc.PracticeType = 3;
+        doc.PracticeType = PracticeCode{kPipeFlowCode};
         LoadPipeFlowExample(doc);
     }
     // The velocity that gives at least this Re, by the last bit, in the example's pipe with the 20 °C row of the medium.
+    // The radius each bend question opened with.
+    std::vector<double> BendAsked() const
+    {
+        std::vector<double> radii;
+        for (const Question& question : prompts.Asked(kBendQuestion))
+            radii.push_back(question.values.at(1).opening);
+        return radii;
+    }
+    std::vector<Question> Read() const
+    {
+        std::vector<Question> read;
+        for (const Question& question : prompts.asked)
+            if (question.kind == QuestionKind::Reading)
+                read.push_back(question);
+        return read;
+    }
+
     void SetReynolds(double reynolds)
     {
-        const PropertyRow& row = Row(doc.PipeFlow.Medium == kMediumWaterText ? WaterPropertyTable()
+        const PropertyRow& row = Row(doc.In<PipeFlowInput>().Medium == kMediumWaterText ? WaterPropertyTable()
                                                                               : AirPropertyTable(), 20);
-        const double d = doc.PipeFlow.d / 1000;
+        const double d = doc.In<PipeFlowInput>().d / 1000;
         double w = reynolds * row.nu / d;
         while (w * d / row.nu < reynolds) // a bound must not be missed by a rounding
             w = std::nextafter(w, INFINITY);
-        doc.PipeFlow.w_in = w;
+        doc.In<PipeFlowInput>().w_in = w;
     }
-    const PipeFlowResults& r = view.Results.PipeFlow;
+    const PipeFlowResults& r = view.Results.Of<PipeFlowResults>();
 };
 
 TEST_F(PipeFlow, WorkedExampleOfLaminarAir)
@@ -45,11 +63,11 @@ TEST_F(PipeFlow, WorkedExampleOfLaminarAir)
     EXPECT_NEAR(r.Re, 2124.83, 0.005);
     EXPECT_EQ(r.FlowRegime, kLaminar);
     EXPECT_NEAR(r.Gr, 94.48, 0.005);
-    ASSERT_EQ(prompts.bendAsked, std::vector<double>{0});
-    ASSERT_EQ(prompts.asked.size(), 1u);
-    EXPECT_EQ(prompts.asked[0].dialog, "CErrorEL_4");
-    EXPECT_EQ(prompts.asked[0].shown, std::vector<double>{100});
-    EXPECT_EQ(prompts.asked[0].proposed, 1);
+    ASSERT_EQ(BendAsked(), std::vector<double>{0});
+    ASSERT_EQ(Read().size(), 1u);
+    EXPECT_EQ(Read()[0].name, kLaminarFactorQuestion);
+    EXPECT_EQ(Read()[0].shown, std::vector<double>{100});
+    EXPECT_EQ(Read()[0].values[0].opening, 1);
     EXPECT_EQ(r.EpsL, 1);
     EXPECT_EQ(r.EpsR, 1);
     EXPECT_NEAR(r.Nu, 2.040206, 5e-7);
@@ -75,9 +93,9 @@ TEST_F(PipeFlow, WorkedExampleOfLaminarAir)
 
 TEST_F(PipeFlow, AFlowInLitresPerHourBecomesCubicMetresPerSecond)
 {
-    doc.PipeFlow.FlowMode = kFlowGiven;
-    doc.PipeFlow.G = 3600;
-    doc.PipeFlow.d = 100;
+    doc.In<PipeFlowInput>().FlowMode = kFlowGiven;
+    doc.In<PipeFlowInput>().G = 3600;
+    doc.In<PipeFlowInput>().d = 100;
     ComputeAndDraw();
     EXPECT_DOUBLE_EQ(r.G_s, 0.001);
     EXPECT_NEAR(r.w, 0.127324, 5e-7);
@@ -100,8 +118,8 @@ class PipeFlowRegime : public PipeFlow, public ::testing::WithParamInterface<Reg
 
 TEST_P(PipeFlowRegime, TakesTheFactorsAndStepsOfItsRegime)
 {
-    doc.PipeFlow.Medium = GetParam().medium;
-    doc.PipeFlow.L = 40;
+    doc.In<PipeFlowInput>().Medium = GetParam().medium;
+    doc.In<PipeFlowInput>().L = 40;
     SetReynolds(GetParam().reynolds);
     ComputeAndDraw();
     EXPECT_EQ(r.FlowRegime, GetParam().regime);
@@ -111,7 +129,7 @@ TEST_P(PipeFlowRegime, TakesTheFactorsAndStepsOfItsRegime)
     }
     for (const char* text : GetParam().drawn)
         EXPECT_TRUE(Drawn(text)) << text;
-    EXPECT_TRUE(prompts.asked.empty());
+    EXPECT_TRUE(Read().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,8 +158,8 @@ TEST(PipeFlowColumn, EachReynoldsRangeHoldsItsLowerBound)
 
 TEST_F(PipeFlow, LaminarWaterTakesPrandtlAtTheWallFromTheWallRow)
 {
-    doc.PipeFlow.Medium = kMediumWaterText;
-    doc.PipeFlow.L = 40;
+    doc.In<PipeFlowInput>().Medium = kMediumWaterText;
+    doc.In<PipeFlowInput>().L = 40;
     SetReynolds(1000);
     ComputeAndDraw();
     const PropertyRow& mean = Row(WaterPropertyTable(), 20);
@@ -160,21 +178,21 @@ TEST_F(PipeFlow, LaminarWaterTakesPrandtlAtTheWallFromTheWallRow)
 
 TEST_F(PipeFlow, TransitionalFlowTakesItsSecondRowAtTheFluidTemperature)
 {
-    doc.PipeFlow.t = 10;
-    doc.PipeFlow.t_w = 30;
+    doc.In<PipeFlowInput>().t = 10;
+    doc.In<PipeFlowInput>().t_w = 30;
     SetReynolds(4500);
     ComputeAndDraw();
     EXPECT_EQ(r.FlowRegime, kTransitional);
     EXPECT_EQ(r.SecondRow.t, 10);
     EXPECT_DOUBLE_EQ(r.M, std::pow(r.MeanRow.Pr, 0.43) * std::pow(r.MeanRow.Pr / r.SecondRow.Pr, 0.25));
     EXPECT_DOUBLE_EQ(r.Nu, 15.5 * r.M);
-    EXPECT_TRUE(prompts.bendAsked.empty()); // no bend in transitional flow
+    EXPECT_TRUE(BendAsked().empty()); // no bend in transitional flow
 }
 
 TEST_F(PipeFlow, TurbulentGasCorrectsByAbsoluteTemperatures)
 {
-    doc.PipeFlow.t = 20;
-    doc.PipeFlow.t_w = 0; // a wall at 0 °C divided by zero in °C
+    doc.In<PipeFlowInput>().t = 20;
+    doc.In<PipeFlowInput>().t_w = 0; // a wall at 0 °C divided by zero in °C
     SetReynolds(30000);
     ComputeAndDraw();
     EXPECT_DOUBLE_EQ(r.EpsT, std::pow(293.0 / 273.0, 0.55));
@@ -186,7 +204,7 @@ TEST_F(PipeFlow, TurbulentGasCorrectsByAbsoluteTemperatures)
 
 TEST_F(PipeFlow, AFluidWarmerThanTheWallHasAGrashofNumberAndANusseltNumber)
 {
-    std::swap(doc.PipeFlow.t, doc.PipeFlow.t_w);
+    std::swap(doc.In<PipeFlowInput>().t, doc.In<PipeFlowInput>().t_w);
     ComputeAndDraw();
     EXPECT_NEAR(r.Gr, 94.48, 0.005);
     EXPECT_NEAR(r.Nu, 2.040206, 5e-7);
@@ -194,7 +212,7 @@ TEST_F(PipeFlow, AFluidWarmerThanTheWallHasAGrashofNumberAndANusseltNumber)
 
 TEST_F(PipeFlow, AnyOtherMediumTextIsAir)
 {
-    doc.PipeFlow.Medium = "Масло";
+    doc.In<PipeFlowInput>().Medium = "Масло";
     ComputeAndDraw();
     EXPECT_NEAR(r.Nu, 2.040206, 5e-7);
     EXPECT_TRUE(Drawn("СРЕДА - ВОЗДУХ"));
@@ -203,63 +221,63 @@ TEST_F(PipeFlow, AnyOtherMediumTextIsAir)
 
 TEST_F(PipeFlow, ABentPipeKeepsItsAnswerAndIsNotAskedAgain)
 {
-    prompts.bendAnswers = {BendAnswer{true, 50}};
+    prompts.Script(kBendQuestion, {test::Given({1, 50})});
     ComputeAndDraw();
-    EXPECT_EQ(doc.PipeFlow.BentPipe, 1);
-    EXPECT_EQ(doc.PipeFlow.R, 50);
+    EXPECT_EQ(doc.In<PipeFlowInput>().BentPipe, 1);
+    EXPECT_EQ(doc.In<PipeFlowInput>().R, 50);
     EXPECT_DOUBLE_EQ(r.EpsR, 1 + 1.8 * 0.004 / 0.05);
     EXPECT_TRUE(Drawn("ER_TUR.bmp"));
     EXPECT_TRUE(Drawn("1.144000"));
     EXPECT_FALSE(Drawn("ER_FIX.bmp"));
     ComputeAndDraw();
-    EXPECT_EQ(prompts.bendAsked.size(), 1u);
+    EXPECT_EQ(BendAsked().size(), 1u);
 }
 
 TEST_F(PipeFlow, ABentPipeWithoutARadiusIsAskedAgain)
 {
-    prompts.bendAnswers = {BendAnswer{true, 0}, BendAnswer{true, -5}, BendAnswer{true, 40}};
+    prompts.Script(kBendQuestion, {test::Given({1, 0}), test::Given({1, -5}), test::Given({1, 40})});
     ComputeAndDraw();
-    EXPECT_EQ(prompts.bendAsked, (std::vector<double>{0, 0, 0}));
+    EXPECT_EQ(BendAsked(), (std::vector<double>{0, 0, 0}));
     ASSERT_EQ(prompts.shown.size(), 2u);
     EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
     EXPECT_EQ(prompts.shown[0].text, "Для изогнутой трубы укажите радиус закругления больше нуля.");
-    EXPECT_EQ(doc.PipeFlow.R, 40);
+    EXPECT_EQ(doc.In<PipeFlowInput>().R, 40);
     EXPECT_DOUBLE_EQ(r.EpsR, 1 + 1.8 * 0.004 / 0.04);
 }
 
 TEST_F(PipeFlow, EscapeFromTheBendQuestionLeavesAStraightPipe)
 {
-    prompts.bendAnswers = {std::nullopt};
+    prompts.Script(kBendQuestion, {Answer()});
     ComputeAndDraw();
-    EXPECT_EQ(doc.PipeFlow.BentPipe, 0);
+    EXPECT_EQ(doc.In<PipeFlowInput>().BentPipe, 0);
     EXPECT_EQ(r.EpsR, 1);
     EXPECT_TRUE(Drawn("ER_FIX.bmp"));
 }
 
 TEST_F(PipeFlow, BeyondTheTurbulentTableTheLengthFactorIsAskedFor)
 {
-    doc.PipeFlow.L = 40;
+    doc.In<PipeFlowInput>().L = 40;
     SetReynolds(2.5e6);
-    prompts.valueAnswers = {1.3, std::nullopt};
+    prompts.Script(kTurbulentFactorQuestion, {test::Given(1.3), Answer()});
     ComputeAndDraw();
-    ASSERT_EQ(prompts.asked.size(), 1u);
-    EXPECT_EQ(prompts.asked[0].dialog, "CErrorELTUR_4");
-    EXPECT_EQ(prompts.asked[0].shown, (std::vector<double>{std::trunc(r.Re), 10}));
+    ASSERT_EQ(Read().size(), 1u);
+    EXPECT_EQ(Read()[0].name, kTurbulentFactorQuestion);
+    EXPECT_EQ(Read()[0].shown, (std::vector<double>{std::trunc(r.Re), 10}));
     EXPECT_EQ(r.EpsL, 1.3);
-    doc.PipeFlow.L = 400; // l/d 100: no row
+    doc.In<PipeFlowInput>().L = 400; // l/d 100: no row
     SetReynolds(30000);
     ComputeAndDraw(); // Esc: the proposed factor, not the table's −1
-    EXPECT_EQ(prompts.asked.back().shown, (std::vector<double>{30000, 100}));
+    EXPECT_EQ(Read().back().shown, (std::vector<double>{30000, 100}));
     EXPECT_EQ(r.EpsL, 1);
 }
 
 TEST(PipeFlowDocument, ANewDocumentGivesTheFlowOfWater)
 {
     const CQORDoc doc;
-    EXPECT_EQ(doc.PipeFlow.FlowMode, kFlowGiven);
-    EXPECT_EQ(doc.PipeFlow.Medium, "Вода");
-    EXPECT_EQ(doc.PipeFlow.R, 0);
-    EXPECT_EQ(doc.PipeFlow.BentPipe, 0);
+    EXPECT_EQ(doc.In<PipeFlowInput>().FlowMode, kFlowGiven);
+    EXPECT_EQ(doc.In<PipeFlowInput>().Medium, "Вода");
+    EXPECT_EQ(doc.In<PipeFlowInput>().R, 0);
+    EXPECT_EQ(doc.In<PipeFlowInput>().BentPipe, 0);
 }
 
 PipeFlowInput Filled(int mode)
@@ -283,7 +301,7 @@ TEST_P(PipeFlowFile, BlockHoldsTheQuantityOfItsModeOnly)
     expected.WriteText("Вода");
     expected.WriteDouble(7.5);
     CQORDoc doc;
-    doc.PipeFlow = Filled(GetParam().mode);
+    doc.In<PipeFlowInput>() = Filled(GetParam().mode);
     ArchiveWriter out;
     StorePipeFlowBlock(doc, out);
     EXPECT_EQ(out.Data(), expected.Data());
@@ -293,7 +311,7 @@ TEST_P(PipeFlowFile, BlockHoldsTheQuantityOfItsModeOnly)
         ArchiveReader in(out.Data());
         LoadPipeFlowBlock(loaded, in, version);
         EXPECT_TRUE(in.AtEnd());
-        const PipeFlowInput& got = loaded.PipeFlow;
+        const PipeFlowInput& got = loaded.In<PipeFlowInput>();
         EXPECT_EQ(got.FlowMode, GetParam().mode);
         EXPECT_EQ(GetParam().mode == kFlowGiven ? got.G : got.w_in, GetParam().stored);
         EXPECT_EQ(got.L, 300.5);
@@ -310,8 +328,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, PipeFlowFile,
 TEST(PipeFlowFileDamage, AnUnknownFlowModeIsADamagedFileThatChangesNothing)
 {
     CQORDoc saved;
-    saved.PracticeType = 3;
-    saved.PipeFlow = Filled(kFlowGiven);
+    saved.PracticeType = PracticeCode{kPipeFlowCode};
+    saved.In<PipeFlowInput>() = Filled(kFlowGiven);
     Bytes bytes = StoreCalculation(saved);
     const Bytes block = [&] {
         ArchiveWriter out;
@@ -321,13 +339,13 @@ TEST(PipeFlowFileDamage, AnUnknownFlowModeIsADamagedFileThatChangesNothing)
     bytes[bytes.size() - block.size()] = 2; // the flow mode, first in the block
 
     CQORDoc doc;
-    doc.PracticeType = 1;
-    doc.PipeFlow = Filled(kVelocityGiven);
+    doc.PracticeType = PracticeCode{kRadiationCode};
+    doc.In<PipeFlowInput>() = Filled(kVelocityGiven);
     const Bytes before = StoreCalculation(doc);
     test::ScriptedPrompts prompts;
     EXPECT_EQ(LoadCalculation(doc, bytes, prompts, "pipe.qor"), LoadOutcome::Damaged);
-    EXPECT_EQ(doc.PracticeType, 1);
-    EXPECT_EQ(doc.PipeFlow.w_in, 1.5);
+    EXPECT_EQ(CodeNumber(doc.PracticeType), 1);
+    EXPECT_EQ(doc.In<PipeFlowInput>().w_in, 1.5);
     EXPECT_EQ(StoreCalculation(doc), before);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_NE(prompts.shown[0].text.find("\"pipe.qor\" поврежден"), std::string::npos);

@@ -15,19 +15,19 @@ protected:
     Radiation()
     {
         doc.WorkDir = dir.Path().string(); // no library there: the built-in list
-        doc.PracticeType = 1;
+        doc.PracticeType = PracticeCode{kRadiationCode};
         LoadRadiationExample(doc);
     }
     test::TempDir dir;
-    const RadiationResults& r = view.Results.Radiation;
+    const RadiationResults& r = view.Results.Of<RadiationResults>();
 };
 
 TEST_F(Radiation, ExampleTakesItsMaterialsFromTheEmissivityList)
 {
-    EXPECT_EQ(doc.Radiation.name1, "Дюралюминий Д16");
-    EXPECT_EQ(doc.Radiation.eps1, 0.3);
-    EXPECT_EQ(doc.Radiation.name2, "Алюминий, тщательно полированная пластина");
-    EXPECT_EQ(doc.Radiation.eps2, 0.05);
+    EXPECT_EQ(doc.In<RadiationInput>().name1, "Дюралюминий Д16");
+    EXPECT_EQ(doc.In<RadiationInput>().eps1, 0.3);
+    EXPECT_EQ(doc.In<RadiationInput>().name2, "Алюминий, тщательно полированная пластина");
+    EXPECT_EQ(doc.In<RadiationInput>().eps2, 0.05);
 }
 
 TEST_F(Radiation, WorkedExampleOfABodyRadiatingIntoTheMedium)
@@ -62,9 +62,9 @@ class RadiationCase : public Radiation, public ::testing::WithParamInterface<Cas
 
 TEST_P(RadiationCase, DrawsItsOwnSteps)
 {
-    doc.Radiation.RadiationCase = GetParam().radiationCase;
-    doc.Radiation.SizeMode = GetParam().sizeMode;
-    doc.Radiation.d2 = 100;
+    doc.In<RadiationInput>().RadiationCase = GetParam().radiationCase;
+    doc.In<RadiationInput>().SizeMode = GetParam().sizeMode;
+    doc.In<RadiationInput>().d2 = 100;
     ComputeAndDraw();
     for (const char* text : GetParam().drawn)
         EXPECT_TRUE(Drawn(text)) << text;
@@ -88,7 +88,7 @@ TEST(RadiationCompute, ReducedEmissivityOfTheCases)
     in.t2 = 20;
     in.eps1 = in.eps2 = 1;
     in.RadiationCase = kParallelPlanes;
-    EXPECT_DOUBLE_EQ(ComputeRadiationResults(in, {}, 3.1415926535).epsPr, 1);
+    EXPECT_DOUBLE_EQ(ComputeRadiationResults(in, {}).epsPr, 1);
 
     in.RadiationCase = kBodyInShell;
     in.SizeMode = kAreas;
@@ -96,7 +96,7 @@ TEST(RadiationCompute, ReducedEmissivityOfTheCases)
     in.d2 = 200000;
     in.eps1 = 0.3;
     in.eps2 = 0.5;
-    const RadiationResults r = ComputeRadiationResults(in, {}, 3.1415926535);
+    const RadiationResults r = ComputeRadiationResults(in, {});
     EXPECT_DOUBLE_EQ(r.F1, 0.05);
     EXPECT_DOUBLE_EQ(r.phi, 0.25);
     EXPECT_DOUBLE_EQ(r.epsPr, 1 / (1 / 0.3 + (1 / 0.5 - 1) * 0.25));
@@ -115,11 +115,11 @@ TEST(RadiationCompute, AnAreaInSquareMillimetresEqualsTheDiscOfTheSameArea)
         in.SizeMode = kDiameters;
         in.d1 = 50;
         in.d2 = 120;
-        const RadiationResults byDiameter = ComputeRadiationResults(in, {}, 3.1415926535);
+        const RadiationResults byDiameter = ComputeRadiationResults(in, {});
         in.SizeMode = kAreas;
         in.d1 = 1963.5; // π·50²/4 mm²
         in.d2 = 11309.7;
-        const RadiationResults byArea = ComputeRadiationResults(in, {}, 3.1415926535);
+        const RadiationResults byArea = ComputeRadiationResults(in, {});
         EXPECT_NEAR(byArea.F1, byDiameter.F1, 1e-5 * byDiameter.F1) << radiationCase;
         EXPECT_NEAR(byArea.Q, byDiameter.Q, 1e-5 * byDiameter.Q) << radiationCase;
     }
@@ -131,37 +131,37 @@ TEST(RadiationCompute, EqualTemperaturesTakeTheFunctionsLimitAndExchangeNothing)
     in.t1 = in.t2 = 27;
     in.eps1 = 0.5;
     in.d1 = 100;
-    const RadiationResults r = ComputeRadiationResults(in, {}, 3.1415926535);
+    const RadiationResults r = ComputeRadiationResults(in, {});
     EXPECT_NEAR(r.f, 4 * 5.67 * 27 / 100, 1e-12); // (300/100)³ = 27
     EXPECT_NEAR(r.alpha, 0.5 * r.f, 1e-12);
     EXPECT_EQ(r.Q, 0);
     // Close to the limit the quotient form agrees with it.
     in.t2 = 27.001;
-    EXPECT_NEAR(ComputeRadiationResults(in, {}, 3.1415926535).f, r.f, 1e-3);
+    EXPECT_NEAR(ComputeRadiationResults(in, {}).f, r.f, 1e-3);
 }
 
 TEST(RadiationFile, VersionTwoHasNoSizeModeAndReadsDiameters)
 {
     CQORDoc doc;
-    doc.Radiation.SizeMode = kAreas;
-    doc.Radiation.name1 = "Медь";
-    doc.Radiation.eps1 = 0.6;
+    doc.In<RadiationInput>().SizeMode = kAreas;
+    doc.In<RadiationInput>().name1 = "Медь";
+    doc.In<RadiationInput>().eps1 = 0.6;
     ArchiveWriter out;
     StoreRadiationBlock(doc, out);
     Bytes v2 = out.Data();
     v2.resize(v2.size() - 4);
     CQORDoc loaded;
-    loaded.Radiation.SizeMode = kAreas;
+    loaded.In<RadiationInput>().SizeMode = kAreas;
     ArchiveReader in(v2);
     LoadRadiationBlock(loaded, in, FileVersion::V2);
     EXPECT_TRUE(in.AtEnd());
-    EXPECT_EQ(loaded.Radiation.SizeMode, kDiameters);
-    EXPECT_EQ(loaded.Radiation.name1, "Медь");
+    EXPECT_EQ(loaded.In<RadiationInput>().SizeMode, kDiameters);
+    EXPECT_EQ(loaded.In<RadiationInput>().name1, "Медь");
 
     ArchiveReader whole(out.Data());
     LoadRadiationBlock(loaded, whole, FileVersion::V3);
-    EXPECT_EQ(loaded.Radiation.SizeMode, kAreas);
-    EXPECT_EQ(loaded.Radiation.eps1, 0.6);
+    EXPECT_EQ(loaded.In<RadiationInput>().SizeMode, kAreas);
+    EXPECT_EQ(loaded.In<RadiationInput>().eps1, 0.6);
 }
 
 } // namespace

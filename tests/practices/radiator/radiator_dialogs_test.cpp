@@ -73,7 +73,7 @@ private slots:
         test::Control<QSlider>(dialog, "1091")->setValue(500); // beyond the range: stops at 125
         QCOMPARE(LabelText(dialog, "1208"), QString("0.08"));
         QCOMPARE(LabelText(dialog, "1205"), QString("0.01"));
-        const Prompts::RadiatorBase base = dialog.Base();
+        const RadiatorBase base = dialog.Base();
         QCOMPARE(base.L1, 80);
         QCOMPARE(base.L2, 125);
         QCOMPARE(base.delta, 1);

@@ -3,7 +3,9 @@
 #include "document/file_io.h"
 #include "document/practice_registry.h"
 #include "practices/radiator/chart_frames.h"
+#include "materials/material_library.h"
 #include "practices/radiator/profiles.h"
+#include "practices/radiator/questions.h"
 #include "practices/radiator/radiator.h"
 #include "practices/radiator/spreading.h"
 #include "report/continue_command.h"
@@ -23,7 +25,7 @@ protected:
     Radiator()
     {
         doc.WorkDir = dir.Path().string();
-        doc.PracticeType = 10;
+        doc.PracticeType = PracticeCode{kRadiatorCode};
         LoadRadiatorExample(doc);
         pictures.Add("titc_11.bmp", 150, 40);
         pictures.Add("tstc_11.bmp", 120, 40);
@@ -32,15 +34,15 @@ protected:
     void Continue(int times = 1)
     {
         for (int i = 0; i < times; ++i)
-            ContinueCalculation(view);
+            ContinueCalculation(view, prompts);
         DrawPage();
     }
 
     // Page 1 of the example, then on to the given stage with a pin radiator of 80 × 50 mm.
     void GoTo(int stage)
     {
-        prompts.baseAnswers = {{80, 50, 2}};
-        prompts.typeAnswers = {PinRadiator, PinRadiator};
+        prompts.Script("base", {test::Given({80, 50, 2})});
+        prompts.Script("type", {test::Given(PinRadiator), test::Given(PinRadiator)});
         ComputeAndDraw();
         Continue(stage);
         ASSERT_EQ(doc.Stage, stage % 8);
@@ -50,12 +52,12 @@ protected:
     {
         std::vector<std::string> names;
         for (const auto& a : prompts.asked)
-            names.push_back(a.dialog);
+            names.push_back(a.name);
         return names;
     }
 
     test::TempDir dir;
-    const RadiatorResults& r = view.Results.Radiator;
+    const RadiatorResults& r = view.Results.Of<RadiatorResults>();
 };
 
 const char* const kAlphaMessage = "Значение (аэф) в условиях свободной конвекции\r"
@@ -87,7 +89,7 @@ TEST_F(Radiator, SlidersLeftAtTheirMinimumGiveTooHighACoefficientAndPageOne)
 {
     ComputeAndDraw();
     Continue();
-    ASSERT_EQ(Dialogs(), std::vector<std::string>{"CSelectL1L2"});
+    ASSERT_EQ(Dialogs(), std::vector<std::string>{"base"});
     EXPECT_EQ(prompts.asked[0].shown, std::vector<double>{0.000196});
     EXPECT_DOUBLE_EQ(r.A, 0.0016);
     EXPECT_DOUBLE_EQ(r.q, 7500);
@@ -114,13 +116,13 @@ TEST_F(Radiator, ExactlyOneHundredPasses)
     EXPECT_EQ(r.A, 0.004);
     EXPECT_EQ(r.alpha1, 100);
     EXPECT_TRUE(prompts.shown.empty());
-    EXPECT_EQ(Dialogs().back(), "CAfsv");
+    EXPECT_EQ(Dialogs().back(), "profile");
     EXPECT_EQ(prompts.asked.back().shown, (std::vector<double>{30, 100}));
 }
 
 TEST_F(Radiator, AnOverheatOutsideTheChartAbandonsTheCalculationAndKeepsTheInputs)
 {
-    doc.Radiator.tc = 70;
+    doc.In<RadiatorInput>().tc = 70;
     ComputeAndDraw();
     EXPECT_EQ(r.tsTc1, 5);
     EXPECT_TRUE(CanContinue(view));
@@ -132,7 +134,7 @@ TEST_F(Radiator, AnOverheatOutsideTheChartAbandonsTheCalculationAndKeepsTheInput
                                      "не может быть меньше 10 или больше 50!\r"
                                      "Необходимо ввести новые исходные значения!\r");
     EXPECT_TRUE(prompts.asked.empty());
-    EXPECT_EQ(doc.PracticeType, 10);
+    EXPECT_EQ(CodeNumber(doc.PracticeType), 10);
     EXPECT_FALSE(Drawn("(МЕТОД ПОСЛЕДОВАТЕЛЬНЫХ ПРИБЛИЖЕНИЙ)"));
     Continue(3);
     EXPECT_TRUE(prompts.asked.empty());
@@ -142,9 +144,9 @@ TEST_F(Radiator, AnOverheatOutsideTheChartAbandonsTheCalculationAndKeepsTheInput
     const Bytes saved = StoreCalculation(doc);
     CQORDoc opened;
     ASSERT_EQ(LoadCalculation(opened, saved, prompts, "r.qor"), LoadOutcome::Loaded);
-    EXPECT_EQ(opened.PracticeType, 10);
-    EXPECT_EQ(opened.Radiator.tc, 70);
-    EXPECT_EQ(opened.Radiator.Ai, 0.000196);
+    EXPECT_EQ(CodeNumber(opened.PracticeType), 10);
+    EXPECT_EQ(opened.In<RadiatorInput>().tc, 70);
+    EXPECT_EQ(opened.In<RadiatorInput>().Ai, 0.000196);
     doc.Stage = 0;
     ComputeAndDraw();
     EXPECT_FALSE(view.Results.Abandoned);
@@ -154,7 +156,7 @@ TEST_F(Radiator, AnOverheatOutsideTheChartAbandonsTheCalculationAndKeepsTheInput
 
 TEST_F(Radiator, AnUndefinedOverheatFailsItsCheck)
 {
-    doc.Radiator.Rk = std::nan("");
+    doc.In<RadiatorInput>().Rk = std::nan("");
     ComputeAndDraw();
     Continue();
     EXPECT_TRUE(view.Results.Abandoned);
@@ -165,11 +167,11 @@ class RadiatorOverheatLimit : public Radiator, public ::testing::WithParamInterf
 
 TEST_P(RadiatorOverheatLimit, PassesTheCheck)
 {
-    doc.Radiator.tc = GetParam(); // 100 − tс − 24 over 1.2
+    doc.In<RadiatorInput>().tc = GetParam(); // 100 − tс − 24 over 1.2
     ComputeAndDraw();
     Continue();
     EXPECT_TRUE(prompts.shown.empty());
-    EXPECT_EQ(Dialogs(), std::vector<std::string>{"CSelectL1L2"});
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{"base"});
 }
 
 INSTANTIATE_TEST_SUITE_P(TenAndFifty, RadiatorOverheatLimit, ::testing::Values(64.0, 16.0));
@@ -185,9 +187,9 @@ class RadiatorProfileLoop : public Radiator, public ::testing::WithParamInterfac
 
 TEST_P(RadiatorProfileLoop, AProfileOfAnotherTypeIsAskedAgain)
 {
-    prompts.baseAnswers = {{80, 50, 2}};
-    prompts.typeAnswers = {GetParam().type};
-    prompts.profileAnswers = {GetParam().refusedProfile, GetParam().fittingProfile};
+    prompts.Script("base", {test::Given({80, 50, 2})});
+    prompts.Script("type", {test::Given(GetParam().type)});
+    prompts.Script("profile", {test::Given(GetParam().refusedProfile), test::Given(GetParam().fittingProfile)});
     ComputeAndDraw();
     Continue(3);
     EXPECT_EQ(prompts.refused, std::vector<std::string>{"profile"});
@@ -212,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Radiator, ATypeNoRadioShowsCountsAsThePlate)
 {
-    prompts.baseAnswers = {{80, 50, 2}};
-    prompts.typeAnswers = {7};
+    prompts.Script("base", {test::Given({80, 50, 2})});
+    prompts.Script("type", {test::Given(7)});
     ComputeAndDraw();
     Continue(2);
     EXPECT_EQ(r.Type, PlateRadiator);
@@ -223,8 +225,8 @@ TEST_F(Radiator, ATypeNoRadioShowsCountsAsThePlate)
 TEST_F(Radiator, EightContinuesLeadBackToPageOne)
 {
     GoTo(8);
-    EXPECT_EQ(Dialogs(), (std::vector<std::string>{"CSelectL1L2", "CTypeRadiator", "CAfsv", "CMaterRad", "CGrafB",
-                                                   "CTypeRadiator", "CAfsv"}));
+    EXPECT_EQ(Dialogs(), (std::vector<std::string>{"base", "type", "profile", "material", "beta",
+                                                   "type", "profile"}));
     EXPECT_EQ(doc.Stage, 0);
     EXPECT_EQ(r.tiTc, 36);
     EXPECT_EQ(r.tsTc1, 30);
@@ -240,28 +242,28 @@ TEST_F(Radiator, SecondApproximationWithTheModelsBeta)
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(prompts.shown[0].text.ends_with(
         "KoifTep.mat\" не найдена или не открывается, используется встроенный список."));
-    ASSERT_FALSE(prompts.offeredMaterials.empty());
+    ASSERT_FALSE(RecordsOf(prompts.Asked("material").back()).empty());
     EXPECT_EQ(r.MaterialIndex, 0);
-    EXPECT_EQ(r.MaterialName, prompts.offeredMaterials[0].name);
-    EXPECT_EQ(r.lambda, prompts.offeredMaterials[0].value);
+    EXPECT_EQ(r.MaterialName, RecordsOf(prompts.Asked("material").back())[0].name);
+    EXPECT_EQ(r.lambda, RecordsOf(prompts.Asked("material").back())[0].value);
     EXPECT_DOUBLE_EQ(r.B, 100 * 0.004 / (r.lambda * 0.002));
     EXPECT_DOUBLE_EQ(r.AreaRatio, 0.000196 / 0.004);
     EXPECT_TRUE(Drawn("Выбран материал - " + r.MaterialName));
 
     Continue();
     const auto& beta = prompts.asked.back();
-    EXPECT_EQ(beta.dialog, "CGrafB");
+    EXPECT_EQ(beta.name, "beta");
     EXPECT_EQ(beta.shown, (std::vector<double>{r.B, r.AreaRatio}));
-    EXPECT_NEAR(beta.proposed, SpreadingFactor(r.B, r.AreaRatio), 0.005);
-    EXPECT_DOUBLE_EQ(beta.proposed * 100, std::round(beta.proposed * 100));
-    EXPECT_DOUBLE_EQ(r.tsTc2, 36 / beta.proposed);
+    EXPECT_NEAR(beta.values[0].opening, SpreadingFactor(r.B, r.AreaRatio), 0.005);
+    EXPECT_DOUBLE_EQ(beta.values[0].opening * 100, std::round(beta.values[0].opening * 100));
+    EXPECT_DOUBLE_EQ(r.tsTc2, 36 / beta.values[0].opening);
     Continue();
     EXPECT_DOUBLE_EQ(r.alpha2, 12 / (r.tsTc2 * 0.004));
 }
 
 TEST_F(Radiator, ABetaThatIsNotPositiveIsAskedAgain)
 {
-    prompts.betaAnswers = {0, -1, 1.5};
+    prompts.Script("beta", {test::Given(0), test::Given(-1), test::Given(1.5)});
     GoTo(5);
     EXPECT_EQ(prompts.refused, (std::vector<std::string>{"beta", "beta"}));
     EXPECT_EQ(r.beta2, 1.5);
@@ -273,7 +275,7 @@ TEST_F(Radiator, ABetaThatIsNotPositiveIsAskedAgain)
 TEST_F(Radiator, NoMaterialChosenIsAskedAgainFromTheLibraryFile)
 {
     ASSERT_TRUE(!WriteMaterialLibrary(dir.Path() / "KoifTep.mat", "caption", {{"Медь", 390}, {"Сталь", 45}}));
-    prompts.materialAnswers = {-1, 1};
+    prompts.Script("material", {test::Given(-1), test::Given(1)});
     GoTo(4);
     EXPECT_EQ(prompts.refused, std::vector<std::string>{"material"});
     ASSERT_EQ(prompts.shown.size(), 1u);
@@ -293,7 +295,7 @@ TEST_P(RadiatorDamagedLibrary, OffersTheBuiltInList)
     GoTo(4);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(prompts.shown[0].text.ends_with("KoifTep.mat\" повреждена, используется встроенный список."));
-    EXPECT_EQ(prompts.offeredMaterials, BuiltinMaterialLibrary(MaterialLibraryKind::Conductivity).records);
+    EXPECT_EQ(RecordsOf(prompts.Asked("material").back()), BuiltinMaterialLibrary(MaterialLibraryKind::Conductivity).records);
     EXPECT_GT(r.B, 0);
 }
 
@@ -312,10 +314,10 @@ TEST_F(Radiator, EveryPageWritesBetaAndDeltaAsGreekLetters)
         {"определить коэффициент β″ во втором приближении"},
         {"1) Во втором приближении значение β″ выбрано =>1.5", "3) На основании уточненной температуры (ts-tc)″"},
         {}, {"δ = 0.002 м"}};
-    prompts.baseAnswers = {{80, 50, 2}};
-    prompts.typeAnswers = {PinRadiator, PinRadiator};
-    prompts.profileAnswers = {1, 1};
-    prompts.betaAnswers = {1.5};
+    prompts.Script("base", {test::Given({80, 50, 2})});
+    prompts.Script("type", {test::Given(PinRadiator), test::Given(PinRadiator)});
+    prompts.Script("profile", {test::Given(1), test::Given(1)});
+    prompts.Script("beta", {test::Given(1.5)});
     ComputeAndDraw();
     for (std::size_t stage = 0; stage < greek.size(); ++stage) {
         for (const std::string& text : greek[stage])
@@ -337,9 +339,9 @@ class RadiatorDimensions : public Radiator, public ::testing::WithParamInterface
 
 TEST_P(RadiatorDimensions, PageFourListsTheProfile)
 {
-    prompts.typeAnswers = {GetParam().type};
-    prompts.profileAnswers = {GetParam().profile};
-    prompts.baseAnswers = {{80, 50, 2}};
+    prompts.Script("type", {test::Given(GetParam().type)});
+    prompts.Script("profile", {test::Given(GetParam().profile)});
+    prompts.Script("base", {test::Given({80, 50, 2})});
     ComputeAndDraw();
     Continue(3);
     std::vector<std::string> listed;
@@ -408,7 +410,7 @@ TEST(SpreadingFactor, EdgesOfTheModel)
 TEST(RadiatorFile, BlockIsTheSixInputsInOrder)
 {
     CQORDoc doc;
-    doc.Radiator = {12, 0.000196, 0.8, 1.2, 100, 40};
+    doc.In<RadiatorInput>() = {12, 0.000196, 0.8, 1.2, 100, 40};
     ArchiveWriter out;
     StoreRadiatorBlock(doc, out);
     Bytes expected(48);
@@ -421,23 +423,23 @@ TEST(RadiatorFile, BlockIsTheSixInputsInOrder)
     ArchiveReader in(expected);
     LoadRadiatorBlock(loaded, in, FileVersion::V4);
     EXPECT_TRUE(in.AtEnd());
-    EXPECT_EQ(loaded.Radiator.tc, 40);
-    EXPECT_EQ(loaded.Radiator.Ai, 0.000196);
+    EXPECT_EQ(loaded.In<RadiatorInput>().tc, 40);
+    EXPECT_EQ(loaded.In<RadiatorInput>().Ai, 0.000196);
 }
 
 TEST(RadiatorFile, OlderVersionsHaveNoBlockAndOpeningStartsOnPageOne)
 {
     for (FileVersion version : {FileVersion::V2, FileVersion::V3}) {
         CQORDoc doc;
-        doc.Radiator.tc = 7;
+        doc.In<RadiatorInput>().tc = 7;
         const Bytes nothing;
         ArchiveReader in(nothing);
         LoadRadiatorBlock(doc, in, version);
-        EXPECT_EQ(doc.Radiator.tc, 7);
+        EXPECT_EQ(doc.In<RadiatorInput>().tc, 7);
     }
     CQORDoc saved;
-    saved.PracticeType = 10;
-    saved.Radiator = RadiatorExample();
+    saved.PracticeType = PracticeCode{kRadiatorCode};
+    saved.In<RadiatorInput>() = RadiatorExample();
     saved.Stage = 6;
     CQORDoc opened;
     opened.Stage = 4;
@@ -445,7 +447,7 @@ TEST(RadiatorFile, OlderVersionsHaveNoBlockAndOpeningStartsOnPageOne)
     ASSERT_EQ(LoadCalculation(opened, StoreCalculation(saved), prompts, "r.qor"), LoadOutcome::Loaded);
     EXPECT_EQ(opened.Stage, 0);
     EXPECT_EQ(opened.RecomputeNeeded, 1);
-    EXPECT_EQ(opened.Radiator.Phi, 12);
+    EXPECT_EQ(opened.In<RadiatorInput>().Phi, 12);
 }
 
 // The dialogs mark their points in the plot frames that the chart sources were drawn with.

@@ -43,13 +43,13 @@ protected:
         pictures.Add("397", 127, 91);
         for (const char* name : {"D_12.bmp", "R12.bmp", "R23.bmp", "R31.bmp", "A_12.bmp", "R1.bmp", "R2.bmp", "R3.bmp"})
             pictures.Add(name, 200, 40);
-        doc.PracticeType = 11;
+        doc.PracticeType = PracticeCode{kResistanceConversionCode};
         doc.RecomputeNeeded = 1;
     }
     void Run(const ResistanceConversionInput& input)
     {
-        doc.ResistanceConversion = input;
-        RunPendingCompute(view);
+        doc.In<ResistanceConversionInput>() = input;
+        RunPendingCompute(view, prompts);
         DrawPage();
     }
 };

@@ -2,6 +2,7 @@
 #include "document/calculation_file.h"
 #include "document/practice_registry.h"
 #include "practices/sealed_case_approx/sealed_case_approx.h"
+#include "report/continue_command.h"
 #include "report/repaint.h"
 #include "support/air_row.h"
 #include "support/block_bytes.h"
@@ -13,13 +14,13 @@
 namespace qor {
 namespace {
 
-constexpr int kCode = 5;
+constexpr PracticeCode kCode = kSealedCaseApproxCode;
 
 class SealedCaseApprox : public test::ReportFixture {
 protected:
     SealedCaseApprox()
     {
-        doc.PracticeType = kCode;
+        doc.PracticeType = PracticeCode{kCode};
         LoadSealedCaseApproxExample(doc);
         for (int bitmap : {247, 267, 250, 256, 283, 189, 291, 175, 202, 298, 161, 162, 167, 166, 180, 179, 172,
                            171, 262, 290, 191, 192, 300})
@@ -27,7 +28,7 @@ protected:
     }
     void Continue()
     {
-        FindPractice(kCode)->advanceStage(view);
+        ContinueCalculation(view, prompts);
         DrawPage();
     }
     bool AnyNonFiniteText() const
@@ -36,7 +37,7 @@ protected:
             return item.text.find("nan") != std::string::npos || item.text.find("inf") != std::string::npos;
         });
     }
-    const SealedCaseApproxResults& r = view.Results.SealedCaseApprox;
+    const SealedCaseApproxResults& r = view.Results.Of<SealedCaseApproxResults>();
 };
 
 TEST_F(SealedCaseApprox, ZeroApproximationOfTheExample)
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Example, SealedCaseApproxSteps,
 
 TEST_F(SealedCaseApprox, AboveTheLawThresholdTheThirdPowerLawWithItsPictures)
 {
-    doc.SealedCaseApprox.h = 3000; // c³ = 0.021952, far below the head
+    doc.In<SealedCaseApproxInput>().h = 3000; // c³ = 0.021952, far below the head
     ComputeAndDraw();
     EXPECT_FALSE(r.Heat.QuarterLaw);
     EXPECT_NEAR(r.Heat.A3, 1.885313, 1e-6); // 0.157·(g·β·Pr)^⅓·λ/ν^⅔ of the 26 °C row
@@ -126,7 +127,7 @@ TEST_F(SealedCaseApprox, AboveTheLawThresholdTheThirdPowerLawWithItsPictures)
 
 TEST_F(SealedCaseApprox, NoPowerGivesTheMediumTemperatureAndTheLimitOfTheRadiationFunction)
 {
-    doc.SealedCaseApprox.P = 0;
+    doc.In<SealedCaseApproxInput>().P = 0;
     ComputeAndDraw();
     EXPECT_EQ(r.Heat.DeltaTk, 0);
     EXPECT_NEAR(r.Heat.F, 4 * 5.67 * std::pow(2.98, 3) / 100, 1e-12);
@@ -158,7 +159,7 @@ class SealedCaseApproxVerdict : public SealedCaseApprox, public ::testing::WithP
 // The check step holds ε′ to the upper end of the accuracy the user asked for.
 TEST_P(SealedCaseApproxVerdict, TheCheckStepComparesWithTheAccuracyEntered)
 {
-    doc.SealedCaseApprox.AccuracyHigh = GetParam().accuracyHigh;
+    doc.In<SealedCaseApproxInput>().AccuracyHigh = GetParam().accuracyHigh;
     ComputeAndDraw();
     for (int i = 1; i < GetParam().approximation; ++i)
         Continue();
@@ -181,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SealedCaseApprox, ASquareCaseTakesItsSideAsTheSmallestSize)
 {
-    doc.SealedCaseApprox.L1 = 240;
+    doc.In<SealedCaseApproxInput>().L1 = 240;
     ComputeAndDraw();
     EXPECT_NEAR(r.Heat.AlphaTop, 1.3 * 1.637842 * std::pow(r.Heat.DeltaTk / 0.24, 0.25), 1e-5);
 }
@@ -226,7 +227,7 @@ const Bytes kExampleBlock = test::DoubleBytes({120, 240, 300, 25, 38, 0.94, 1, 2
 TEST(SealedCaseApproxFile, TheBlockIsEightDoublesInItsOrder)
 {
     CQORDoc doc;
-    doc.SealedCaseApprox = SealedCaseApproxExample();
+    doc.In<SealedCaseApproxInput>() = SealedCaseApproxExample();
     ArchiveWriter out;
     StoreSealedCaseApproxBlock(doc, out);
     EXPECT_EQ(out.Data(), kExampleBlock);
@@ -246,7 +247,7 @@ TEST_P(SealedCaseApproxVersions, ALoadedCalculationStartsFromTheZeroApproximatio
     const double s = v.sizeScale;
     const Bytes block = test::DoubleBytes({120 * s, 240 * s, 300 * s, 25, 38, 0.94, 1, 2});
     const Bytes file = test::Joined({Bytes{4, 'Q', 'O', 'R', static_cast<std::uint8_t>(v.tag[3])},
-                                     test::IntBytes(kCode), block});
+                                     test::IntBytes(CodeNumber(kCode)), block});
     CQORDoc doc;
     doc.Stage = 7;
     doc.Continued = 1;
@@ -255,11 +256,11 @@ TEST_P(SealedCaseApproxVersions, ALoadedCalculationStartsFromTheZeroApproximatio
     EXPECT_EQ(doc.PracticeType, kCode);
     EXPECT_EQ(doc.Stage, 0);
     EXPECT_EQ(doc.Continued, 0);
-    EXPECT_NEAR(doc.SealedCaseApprox.L1, 120, 1e-9);
-    EXPECT_NEAR(doc.SealedCaseApprox.L2, 240, 1e-9);
-    EXPECT_NEAR(doc.SealedCaseApprox.h, 300, 1e-9);
-    EXPECT_EQ(doc.SealedCaseApprox.P, 38);
-    EXPECT_EQ(doc.SealedCaseApprox.AccuracyHigh, 2);
+    EXPECT_NEAR(doc.In<SealedCaseApproxInput>().L1, 120, 1e-9);
+    EXPECT_NEAR(doc.In<SealedCaseApproxInput>().L2, 240, 1e-9);
+    EXPECT_NEAR(doc.In<SealedCaseApproxInput>().h, 300, 1e-9);
+    EXPECT_EQ(doc.In<SealedCaseApproxInput>().P, 38);
+    EXPECT_EQ(doc.In<SealedCaseApproxInput>().AccuracyHigh, 2);
     // Saved again, it is a current file with the sizes in millimetres.
     const Bytes saved = StoreCalculation(doc);
     EXPECT_EQ(Bytes(saved.begin() + 9, saved.end()), kExampleBlock);
@@ -271,13 +272,13 @@ INSTANTIATE_TEST_SUITE_P(Versions, SealedCaseApproxVersions,
 
 TEST(SealedCaseApproxFile, AShortBlockIsDamagedAndChangesNothing)
 {
-    const Bytes file = test::Joined({Bytes{4, 'Q', 'O', 'R', '4'}, test::IntBytes(kCode),
+    const Bytes file = test::Joined({Bytes{4, 'Q', 'O', 'R', '4'}, test::IntBytes(CodeNumber(kCode)),
                                      Bytes(kExampleBlock.begin(), kExampleBlock.end() - 1)});
     CQORDoc doc;
     doc.Continued = 1;
     test::ScriptedPrompts prompts;
     EXPECT_EQ(LoadCalculation(doc, file, prompts, "case.qor"), LoadOutcome::Damaged);
-    EXPECT_EQ(doc.PracticeType, -1);
+    EXPECT_EQ(CodeNumber(doc.PracticeType), -1);
     EXPECT_EQ(doc.Continued, 1);
 }
 

@@ -15,13 +15,13 @@
 namespace qor {
 namespace {
 
-constexpr int kCode = 6;
+constexpr PracticeCode kCode = kSealedCaseCharCode;
 
 class SealedCaseChar : public test::ReportFixture {
 protected:
     SealedCaseChar()
     {
-        doc.PracticeType = kCode;
+        doc.PracticeType = PracticeCode{kCode};
         LoadSealedCaseCharExample(doc);
         for (int bitmap : {285, 247, 267, 250, 256, 174, 202, 299, 161, 162, 165, 164, 178, 177, 170, 169, 163, 176,
                            168, 260, 263, 261, 259, 238, 301})
@@ -31,7 +31,7 @@ protected:
     void Continue(int times = 1)
     {
         for (int i = 0; i < times; ++i)
-            FindPractice(kCode)->advanceStage(view);
+            ContinueCalculation(view, prompts);
     }
     void DrawHardCopy()
     {
@@ -45,8 +45,8 @@ protected:
                              [&](const DrawnItem& item) { return item.kind == kind; });
         return found;
     }
-    SealedCaseCharInput& in = doc.SealedCaseChar;
-    const SealedCaseCharResults& r = view.Results.SealedCaseChar;
+    SealedCaseCharInput& in = doc.In<SealedCaseCharInput>();
+    const SealedCaseCharResults& r = view.Results.Of<SealedCaseCharResults>();
 };
 
 struct Stage {
@@ -219,7 +219,7 @@ TEST_F(SealedCaseChar, AGivenPowerOutsideItsFieldReadsNothingBelowTheNotice)
     in.PGiven = -85;
     ComputeAndDraw();
     for (int i = 0; i < 3; ++i)
-        ContinueCalculation(view);
+        ContinueCalculation(view, prompts);
     DrawPage();
     constexpr int kNotice = 16 + 16 + 8; // the heading, one line and half a line
     EXPECT_EQ(Find("Первый расчет :").y, 600 + kNotice);
@@ -304,14 +304,14 @@ Bytes Block(double sizeScale, int stage)
 
 Bytes File(const char* tag, const Bytes& block)
 {
-    return test::Joined({Bytes{4, 'Q', 'O', 'R', static_cast<std::uint8_t>(tag[3])}, test::IntBytes(kCode), block});
+    return test::Joined({Bytes{4, 'Q', 'O', 'R', static_cast<std::uint8_t>(tag[3])}, test::IntBytes(CodeNumber(kCode)), block});
 }
 
 TEST(SealedCaseCharFile, TheBlockKeepsTheStageAndThePoints)
 {
     CQORDoc doc;
-    doc.SealedCaseChar = SealedCaseCharExample();
-    doc.SealedCaseChar.CharacteristicPoints = {{{29, 18.5}, {31, 29.5}, {33, 41.5}}};
+    doc.In<SealedCaseCharInput>() = SealedCaseCharExample();
+    doc.In<SealedCaseCharInput>().CharacteristicPoints = {{{29, 18.5}, {31, 29.5}, {33, 41.5}}};
     doc.Stage = 3;
     ArchiveWriter out;
     StoreSealedCaseCharBlock(doc, out);
@@ -334,7 +334,7 @@ TEST_P(SealedCaseCharVersions, OpenAtTheirStageWithTheStoredPoints)
     test::ScriptedPrompts prompts;
     ASSERT_EQ(LoadCalculation(doc, File(o.tag, Block(o.sizeScale, o.storedStage)), prompts, "case.qor"),
               LoadOutcome::Loaded);
-    const SealedCaseCharInput& in = doc.SealedCaseChar;
+    const SealedCaseCharInput& in = doc.In<SealedCaseCharInput>();
     EXPECT_EQ(doc.Stage, o.stage);
     EXPECT_NEAR(in.L1, 510, 1e-9);
     EXPECT_NEAR(in.h, 250, 1e-9);
@@ -357,32 +357,32 @@ TEST_F(SealedCaseCharOpened, AFileSavedOnTheChartOpensOnTheFirstPageWithItsPoint
 {
     ASSERT_EQ(LoadCalculation(doc, File("QOR4", Block(1, 3)), prompts, "case.qor"), LoadOutcome::Loaded);
     view.ViewMode = kReportMode;
-    RunPendingCompute(view);
+    RunPendingCompute(view, prompts);
     DrawPage();
     EXPECT_TRUE(Drawn("Страница: 1"));
     EXPECT_TRUE(Drawn("1) Температура корпуса"));
-    EXPECT_EQ(doc.SealedCaseChar.CharacteristicPoints[0].P, 18.5); // until stage 1 computes its own
+    EXPECT_EQ(doc.In<SealedCaseCharInput>().CharacteristicPoints[0].P, 18.5); // until stage 1 computes its own
 }
 
 TEST_F(SealedCaseCharOpened, AVersionTwoFileSavedOnTheChartShowsItAgain)
 {
     ASSERT_EQ(LoadCalculation(doc, File("QOR2", Block(0.001, 3)), prompts, "case.qor"), LoadOutcome::Loaded);
-    RunPendingCompute(view);
+    RunPendingCompute(view, prompts);
     DrawPage();
     EXPECT_TRUE(Drawn("Страница: 4"));
     EXPECT_TRUE(Drawn("Первый расчет :"));
-    EXPECT_NEAR(doc.SealedCaseChar.CharacteristicPoints[2].P, 56.301173, 1e-6); // the fourth step again
+    EXPECT_NEAR(doc.In<SealedCaseCharInput>().CharacteristicPoints[2].P, 56.301173, 1e-6); // the fourth step again
 }
 
 TEST(SealedCaseCharFile, AShortBlockIsDamagedAndChangesNothing)
 {
     const Bytes whole = File("QOR4", Block(1, 3));
     CQORDoc doc;
-    doc.SealedCaseChar.TemperatureStep = 7;
+    doc.In<SealedCaseCharInput>().TemperatureStep = 7;
     test::ScriptedPrompts prompts;
     EXPECT_EQ(LoadCalculation(doc, Bytes(whole.begin(), whole.end() - 8), prompts, "case.qor"), LoadOutcome::Damaged);
-    EXPECT_EQ(doc.SealedCaseChar.TemperatureStep, 7);
-    EXPECT_EQ(doc.PracticeType, -1);
+    EXPECT_EQ(doc.In<SealedCaseCharInput>().TemperatureStep, 7);
+    EXPECT_EQ(CodeNumber(doc.PracticeType), -1);
 }
 
 } // namespace

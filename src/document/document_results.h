@@ -1,6 +1,7 @@
 #pragma once
 // The reported numbers of every calculation reached through the document and its results, for
 // code that treats all calculations alike (studies, the command line).
+#include "document/practice_code.h"
 #include "document/result_fields.h"
 
 #include <functional>
@@ -17,6 +18,6 @@ struct DocumentResult {
 };
 
 // Empty for a code without a calculation.
-std::vector<DocumentResult> DocumentResultsOf(int code);
+std::vector<DocumentResult> DocumentResultsOf(PracticeCode code);
 
 } // namespace qor

@@ -1,0 +1,35 @@
+#pragma once
+// What one computation of a calculation works with besides its inputs: where a staged
+// calculation stands, whom it asks, the tables it reads; and what it leaves besides its
+// results: whether a check abandoned it and the ranges of validity it left.
+#include "reference/property_tables.h"
+#include "report/validity.h"
+
+#include <string>
+#include <vector>
+
+namespace qor {
+
+class Prompts;
+
+struct Computation {
+    Computation(Prompts& ask, std::string workDir) : Ask(ask), WorkDir(std::move(workDir)) {}
+
+    // The row of the water or air table (kMediumWater, kMediumAir) at a temperature, after the
+    // notice above the table where the setting shows it. An unknown temperature finds a row of
+    // unknowns and asks nothing.
+    PropertyRow RowAt(double temperature, int medium);
+
+    Prompts& Ask;
+    std::string WorkDir; // the material libraries' folder
+    TemperatureSearchSetting Search;
+
+    int Stage = 0;           // the page shown; the continue command moves it
+    bool Continued = false;  // the calculation was continued since new input
+    bool Continuing = false; // this computation is the continue command's
+
+    bool Abandoned = false; // a check stopped the calculation: no page, no continuing
+    std::vector<RangeLeft> RangesLeft;
+};
+
+} // namespace qor
