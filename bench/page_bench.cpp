@@ -6,7 +6,7 @@
 #include "document/practice_registry.h"
 #include "document/silent_prompts.h"
 #include "report/continue_command.h"
-#include "report/page_render.h"
+#include "report/qt_page_render.h"
 #include "report/qt_picture_catalogue.h"
 #include "report/repaint.h"
 #include "report/report_view.h"

@@ -1,7 +1,7 @@
 // How long a study of 1 000 points of each calculation takes, and what one point costs against
-// one bare computation of the same calculation on a view kept between computations (no copy of
-// the document, no new view). Prints both for every calculation and the worst; the aim is at
-// most 50 ms for a study.
+// one bare computation of the same calculation on a document kept between computations (no copy
+// of the document). Prints both for every calculation and the worst; the aim is at most 50 ms
+// for a study.
 #include "document/CQORDoc.h"
 #include "document/practice_registry.h"
 #include "document/silent_prompts.h"

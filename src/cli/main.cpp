@@ -12,7 +12,7 @@
 #include "materials/material_library.h"
 #include "report/continue_command.h"
 #include "report/input_notice.h"
-#include "report/page_render.h"
+#include "report/qt_page_render.h"
 #include "report/qt_picture_catalogue.h"
 #include "report/repaint.h"
 #include "report/report_view.h"

@@ -2,8 +2,8 @@
 // Computing the document's calculation without drawing it: afresh as new input does, or by the
 // continue command of a staged calculation. The outcome carries the results and the questions
 // asked; the document takes the page reached and what the calculation keeps in its input.
-#include "report/practice_results.h"
 #include "reference/property_tables.h"
+#include "report/practice_results.h"
 
 namespace qor {
 

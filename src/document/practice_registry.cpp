@@ -5,31 +5,30 @@
 
 namespace qor {
 
-// Each calculation's folder exports its record.
-PracticeEntry FlatSurfacePractice();
-PracticeEntry RadiationPractice();
-PracticeEntry BoltedJointPractice();
-PracticeEntry PipeFlowPractice();
-PracticeEntry CoolingChoicePractice();
-PracticeEntry SealedCaseApproxPractice();
-PracticeEntry SealedCaseCharPractice();
-PracticeEntry ForcedVentilationPractice();
-PracticeEntry PerforatedCasePractice();
-PracticeEntry CalorimetryPractice();
-PracticeEntry RadiatorPractice();
-PracticeEntry ResistanceConversionPractice();
-PracticeEntry CapacitorTaskPractice();
+// The calculations in the catalogue's order, one line each: the folder of <Name> exports its
+// record as <Name>Practice().
+#define QOR_CALCULATIONS(CALCULATION)                                                             \
+    CALCULATION(FlatSurface)                                                                       \
+    CALCULATION(Radiation)                                                                         \
+    CALCULATION(BoltedJoint)                                                                       \
+    CALCULATION(PipeFlow)                                                                          \
+    CALCULATION(CoolingChoice)                                                                     \
+    CALCULATION(SealedCaseApprox)                                                                  \
+    CALCULATION(SealedCaseChar)                                                                    \
+    CALCULATION(ForcedVentilation)                                                                 \
+    CALCULATION(PerforatedCase)                                                                    \
+    CALCULATION(Calorimetry)                                                                       \
+    CALCULATION(Radiator)                                                                          \
+    CALCULATION(ResistanceConversion)                                                              \
+    CALCULATION(CapacitorTask)
+
+#define QOR_DECLARE_RECORD(name) PracticeEntry name##Practice();
+QOR_CALCULATIONS(QOR_DECLARE_RECORD)
 
 std::span<const PracticeEntry> PracticeRegistry()
 {
-    // In the catalogue's order.
-    static const std::vector<PracticeEntry> registry{
-        FlatSurfacePractice(),      RadiationPractice(),        BoltedJointPractice(),
-        PipeFlowPractice(),         CoolingChoicePractice(),    SealedCaseApproxPractice(),
-        SealedCaseCharPractice(),   ForcedVentilationPractice(), PerforatedCasePractice(),
-        CalorimetryPractice(),      RadiatorPractice(),         ResistanceConversionPractice(),
-        CapacitorTaskPractice(),
-    };
+#define QOR_RECORD(name) name##Practice(),
+    static const std::vector<PracticeEntry> registry{QOR_CALCULATIONS(QOR_RECORD)};
     return registry;
 }
 

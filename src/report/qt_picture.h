@@ -1,7 +1,7 @@
 #pragma once
 // A picture with its pixels and its vector form, as the Qt drawing side keeps it.
 #include "report/picture.h"
-#include "report/vector_form.h"
+#include "report/qt_vector_form.h"
 
 #include <QImage>
 

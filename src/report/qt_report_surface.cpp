@@ -1,8 +1,8 @@
 #include "report/qt_report_surface.h"
 
-#include "report/page_fonts.h"
+#include "report/qt_page_fonts.h"
 #include "report/qt_picture.h"
-#include "report/pixel_device.h"
+#include "report/qt_pixel_device.h"
 
 #include <QFontMetrics>
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "study/qt_study_chart.h"
 
-#include "report/drawing_file.h"
 #include "report/number_format.h"
-#include "report/page_fonts.h"
+#include "report/qt_drawing_file.h"
+#include "report/qt_page_fonts.h"
 #include "study/study_table.h"
 #include "study/study_units.h"
 

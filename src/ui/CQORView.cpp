@@ -1,7 +1,7 @@
 #include "ui/CQORView.h"
 
 #include "document/CQORDoc.h"
-#include "report/page_render.h"
+#include "report/qt_page_render.h"
 #include "report/start_page.h"
 #include "report/zoom.h"
 

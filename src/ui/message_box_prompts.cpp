@@ -5,8 +5,8 @@
 #include "practices/pipe_flow/pages.h"
 #include "practices/radiator/dialogs.h"
 #include "practices/radiator/questions.h"
-#include "reference/prompt_dialogs.h"
 #include "ui/message_box.h"
+#include "ui/prompt_dialogs.h"
 
 #include <QMessageBox>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "ui/page_output.h"
 
-#include "report/page_render.h"
 #include "report/print_layout.h"
+#include "report/qt_page_render.h"
 #include "report/report_view.h"
 
 #include <QClipboard>

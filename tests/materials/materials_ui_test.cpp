@@ -1,10 +1,10 @@
 // The library editor, the library list of input pages and the reference-table dialogs on
 // the offscreen platform.
 #include "document/file_io.h"
-#include "materials/CEditLib.h"
-#include "materials/material_list.h"
-#include "reference/prompt_dialogs.h"
 #include "support/scripted_prompts.h"
+#include "ui/CEditLib.h"
+#include "ui/material_list.h"
+#include "ui/prompt_dialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // report view or the print preview draws it, has the ink of the whole text drawn at that
 // scale, no less, no more.
 #include "document/practice_registry.h"
-#include "report/page_fonts.h"
+#include "report/qt_page_fonts.h"
 #include "report/qt_picture_catalogue.h"
 #include "report/qt_report_surface.h"
 #include "support/calculation_pages.h"

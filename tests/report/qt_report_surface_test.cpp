@@ -1,5 +1,5 @@
-#include "report/page_fonts.h"
-#include "report/page_render.h"
+#include "report/qt_page_fonts.h"
+#include "report/qt_page_render.h"
 #include "report/qt_picture.h"
 #include "report/qt_report_surface.h"
 

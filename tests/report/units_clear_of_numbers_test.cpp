@@ -3,7 +3,7 @@
 // a huge value, measured with the page font and the real pictures.
 #include "document/document_fields.h"
 #include "report/number_format.h"
-#include "report/page_render.h"
+#include "report/qt_page_render.h"
 #include "report/qt_picture_catalogue.h"
 #include "report/qt_report_surface.h"
 #include "report/recording_surface.h"

@@ -11,6 +11,7 @@
 #include "practices/sealed_case_approx/sealed_case_approx.h"
 #include "practices/sealed_case_char/sealed_case_char.h"
 #include "report/continue_command.h"
+#include "support/calculation_pages.h"
 #include "support/range_pages.h"
 
 #include <functional>
@@ -98,7 +99,7 @@ TEST_P(ValidityOfExamples, OnlyThePipeAndTheCoolingChoiceLeaveARange)
     EXPECT_EQ(Drawn(std::string(test::kRangeCountPrefix) + std::to_string(expected) + " (см. отметки)."), expected > 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ValidityOfExamples, ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 100));
+INSTANTIATE_TEST_SUITE_P(Examples, ValidityOfExamples, ::testing::ValuesIn(test::CatalogueCodes()));
 
 } // namespace
 } // namespace qor

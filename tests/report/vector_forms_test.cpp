@@ -1,6 +1,6 @@
 // Every picture's vector form, drawn by Qt's SVG renderer as the program draws it on a scaled
 // page, shows what its bitmap shows: a fill Qt cannot paint, a lost arrowhead or line fails.
-#include "report/vector_form.h"
+#include "report/qt_vector_form.h"
 
 #include <QDir>
 #include <QFile>

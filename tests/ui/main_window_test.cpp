@@ -6,8 +6,9 @@
 #include "app/commands.h"
 #include "document/calculation_file.h"
 #include "practices/radiator/radiator.h"
-#include "report/repaint.h"
+#include "practices/resistance_conversion/resistance_conversion.h"
 #include "report/recording_surface.h"
+#include "report/repaint.h"
 #include "support/fake_pictures.h"
 #include "support/scripted_prompts.h"
 #include "ui/CQORView.h"
@@ -16,7 +17,6 @@
 #include "ui/input_sheet.h"
 #include "ui/new_calculation.h"
 #include "ui/recent_files.h"
-#include "practices/resistance_conversion/resistance_conversion.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "app/CQORApp.h"
 #include "app/commands.h"
 #include "practices/resistance_conversion/resistance_conversion.h"
-#include "report/page_render.h"
+#include "report/qt_page_render.h"
 #include "report/recording_surface.h"
 #include "report/repaint.h"
 #include "ui/CQORView.h"

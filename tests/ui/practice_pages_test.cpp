@@ -1,7 +1,6 @@
 #include "practice_pages_test.h"
 
 #include "materials/material_library.h"
-#include "materials/material_list.h"
 #include "practices/bolted_joint/bolted_joint.h"
 #include "practices/bolted_joint/pages.h"
 #include "practices/calorimetry/calorimetry.h"
@@ -24,6 +23,7 @@
 #include "practices/sealed_case_char/pages.h"
 #include "practices/sealed_case_char/sealed_case_char.h"
 #include "support/scripted_prompts.h"
+#include "ui/material_list.h"
 
 #include "support/find_control.h"
 

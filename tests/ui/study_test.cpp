@@ -4,6 +4,7 @@
 #include "app/CQORApp.h"
 #include "app/commands.h"
 #include "document/practice_registry.h"
+#include "practices/sealed_case_approx/sealed_case_approx.h"
 #include "report/display_options.h"
 #include "study/goal_seek.h"
 #include "study/study_table.h"
@@ -14,7 +15,6 @@
 #include "ui/study_output.h"
 #include "ui/study_points.h"
 #include "ui/study_window.h"
-#include "practices/sealed_case_approx/sealed_case_approx.h"
 
 #include <QCheckBox>
 #include <QClipboard>

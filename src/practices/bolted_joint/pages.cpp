@@ -2,9 +2,9 @@
 
 #include "document/CQORDoc.h"
 #include "materials/builtin_materials.h"
-#include "materials/material_list.h"
 #include "practices/bolted_joint/bolted_joint.h"
 #include "ui/input_flow.h"
+#include "ui/material_list.h"
 #include "ui/message_box_prompts.h"
 
 #include <QGridLayout>

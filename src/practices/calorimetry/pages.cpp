@@ -1,9 +1,9 @@
 #include "practices/calorimetry/pages.h"
 
 #include "document/CQORDoc.h"
-#include "materials/material_list.h"
 #include "practices/calorimetry/calorimetry.h"
 #include "ui/input_flow.h"
+#include "ui/material_list.h"
 #include "ui/message_box_prompts.h"
 
 #include <QGridLayout>

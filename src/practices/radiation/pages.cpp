@@ -1,10 +1,10 @@
 #include "practices/radiation/pages.h"
 
 #include "document/CQORDoc.h"
-#include "materials/material_list.h"
 #include "practices/radiation/radiation.h"
 #include "ui/field_rows.h"
 #include "ui/input_flow.h"
+#include "ui/material_list.h"
 #include "ui/message_box_prompts.h"
 
 #include <QButtonGroup>

@@ -1,11 +1,11 @@
 #include "practices/radiator/dialogs.h"
 
-#include "materials/material_list.h"
 #include "practices/radiator/profiles.h"
 #include "practices/radiator/results.h"
 #include "practices/radiator/spreading.h"
 #include "report/number_format.h"
 #include "ui/input_sheet.h"
+#include "ui/material_list.h"
 #include "ui/message_box.h"
 
 #include <QButtonGroup>

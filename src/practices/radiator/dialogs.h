@@ -1,8 +1,8 @@
 #pragma once
 // The stage dialogs of the radiator selection. Each has only OK; the chart dialogs mark where
 // the calculation stands on their chart.
-#include "practices/radiator/questions.h"
 #include "practices/radiator/chart_frames.h"
+#include "practices/radiator/questions.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "report/vector_form.h"
+#include "report/qt_vector_form.h"
 
-#include "report/pixel_device.h"
+#include "report/qt_pixel_device.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

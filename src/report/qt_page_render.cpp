@@ -1,7 +1,7 @@
-#include "report/page_render.h"
+#include "report/qt_page_render.h"
 
-#include "report/drawing_file.h"
-#include "report/page_fonts.h"
+#include "report/qt_drawing_file.h"
+#include "report/qt_page_fonts.h"
 #include "report/qt_report_surface.h"
 #include "report/recording_surface.h"
 #include "report/report_view.h"

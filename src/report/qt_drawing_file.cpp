@@ -1,4 +1,4 @@
-#include "report/drawing_file.h"
+#include "report/qt_drawing_file.h"
 
 #include "document/file_io.h"
 

@@ -1,4 +1,4 @@
-#include "materials/material_list.h"
+#include "ui/material_list.h"
 
 #include "report/number_format.h"
 

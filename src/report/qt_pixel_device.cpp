@@ -1,4 +1,4 @@
-#include "report/pixel_device.h"
+#include "report/qt_pixel_device.h"
 
 #include <QPaintDevice>
 #include <QPainter>

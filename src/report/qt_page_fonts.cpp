@@ -1,4 +1,4 @@
-#include "report/page_fonts.h"
+#include "report/qt_page_fonts.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
-#include "reference/prompt_dialogs.h"
+#include "ui/prompt_dialogs.h"
 
-#include "reference/number_field.h"
 #include "report/number_format.h"
+#include "ui/number_field.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

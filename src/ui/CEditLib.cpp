@@ -1,8 +1,8 @@
-#include "materials/CEditLib.h"
+#include "ui/CEditLib.h"
 
-#include "reference/number_field.h"
 #include "ui/message_box.h"
 #include "ui/message_box_prompts.h"
+#include "ui/number_field.h"
 #include "ui/save_question.h"
 
 #include <QFileDialog>

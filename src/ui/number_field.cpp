@@ -1,4 +1,4 @@
-#include "reference/number_field.h"
+#include "ui/number_field.h"
 
 #include <QLocale>
 #include <QMessageBox>
