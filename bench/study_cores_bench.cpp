@@ -1,10 +1,11 @@
 // A study of 100 000 points of each calculation computed one point after another and on every
-// core, with the speed-up, and a check that both give the same points bit for bit. Exits with 1
-// when a point differs.
+// core (the fastest of three runs each), with the speed-up, and a check that both give the same
+// points bit for bit. Exits with 1 when a point differs.
 #include "document/CQORDoc.h"
 #include "document/practice_registry.h"
 #include "study/study.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -20,12 +21,22 @@ constexpr int kPoints = 100000;
 // The radiator's example needs a larger base than its dialogs open with, and a plate zone.
 const std::vector<std::string> kAnswers{"L1=80", "L2=125", "profile=12"};
 
+constexpr int kRepeats = 3;
+
+// The least of a few timings of the work, in milliseconds (the machine's other work only ever
+// adds), and what the work gave; freeing it is not timed.
 template <class Work>
-double Milliseconds(Work work)
+auto Fastest(Work work, double& best)
 {
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    best = 1e300;
+    auto made = work();
+    for (int i = 0; i < kRepeats; ++i) {
+        const auto start = Clock::now();
+        auto again = work();
+        best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        made = std::move(again);
+    }
+    return made;
 }
 
 // The first input the example gives a value in its domain, from ½ to 1½ times that value.
@@ -77,13 +88,17 @@ int main()
             continue;
         const auto made = qor::MakeEvaluator(doc, *request);
         const qor::StudyEvaluator& evaluator = std::get<qor::StudyEvaluator>(made);
-        std::vector<qor::StudyPoint> serial;
-        const double serialMs = Milliseconds([&] {
-            for (const double input : qor::StudyValues(request->range))
-                serial.push_back(evaluator.At(input));
-        });
-        qor::Study study;
-        const double parallelMs = Milliseconds([&] { study = qor::RunStudy(evaluator, request->range); });
+        double serialMs = 0;
+        const std::vector<qor::StudyPoint> serial = Fastest(
+            [&] {
+                std::vector<qor::StudyPoint> points;
+                for (const double input : qor::StudyValues(request->range))
+                    points.push_back(evaluator.At(input));
+                return points;
+            },
+            serialMs);
+        double parallelMs = 0;
+        const qor::Study study = Fastest([&] { return qor::RunStudy(evaluator, request->range); }, parallelMs);
         const bool matches = SamePoints(serial, study.points);
         same = same && matches;
         serialTotal += serialMs;

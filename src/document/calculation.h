@@ -37,18 +37,12 @@ void BindCalculation(PracticeEntry& entry, const Calculation<Input, Results>& c)
         entry.answered = [answered = c.answered](const CQORDoc& doc, const PracticeResults& outcome) {
             return answered(doc.In<Input>(), outcome.Of<Results>(), doc.Stage);
         };
-    if (!entry.fields)
-        entry.fields = [fields = c.fields, taking = c.taking] { return BindFields<Input>(fields, taking); };
-    if (!entry.counts)
-        entry.counts = [] { return std::vector<DocumentCount>{}; };
-    entry.results = [results = c.results] {
-        std::vector<DocumentResult> bound;
-        for (const ResultField<Input, Results>& field : results)
-            bound.push_back({field.info, [field](const CQORDoc& doc, const PracticeResults& outcome) {
-                                 return field.Read(doc.In<Input>(), outcome.Of<Results>());
-                             }});
-        return bound;
-    };
+    if (entry.fields.empty())
+        entry.fields = BindFields<Input>(c.fields, c.taking);
+    for (const ResultField<Input, Results>& field : c.results)
+        entry.results.push_back({field.info, [field](const CQORDoc& doc, const PracticeResults& outcome) {
+                                     return field.Read(doc.In<Input>(), outcome.Of<Results>());
+                                 }});
 }
 
 } // namespace qor

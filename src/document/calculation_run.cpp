@@ -4,7 +4,6 @@
 #include "document/computation.h"
 #include "document/practice_registry.h"
 
-#include <limits>
 #include <optional>
 
 namespace qor {
@@ -34,22 +33,6 @@ private:
     std::vector<GivenAnswer>& given_;
 };
 
-// The document as the calculation takes it: each number outside its field unknown, so that
-// what depends on it comes out undefined while the document keeps the value as it is.
-std::optional<CQORDoc> WithUnknownInputs(CQORDoc& doc, const PracticeEntry& practice)
-{
-    std::optional<CQORDoc> taken;
-    for (const DocumentField& field : practice.fields()) {
-        const std::optional<FieldInfo> info = field.taken(doc);
-        if (!info || InDomain(*info, field.value(doc)))
-            continue;
-        if (!taken)
-            taken = doc;
-        field.value(*taken) = std::numeric_limits<double>::quiet_NaN();
-    }
-    return taken;
-}
-
 } // namespace
 
 void ComputeCalculation(CQORDoc& doc, PracticeResults& outcome, Prompts& prompts,
@@ -72,7 +55,9 @@ void ComputeCalculation(CQORDoc& doc, PracticeResults& outcome, Prompts& prompts
     computation.Continuing = start == ComputeStart::Continue;
     computation.Abandoned = outcome.Abandoned;
     computation.RangesLeft = outcome.RangesLeft;
-    const std::optional<CQORDoc> unknown = WithUnknownInputs(doc, *practice);
+    // Each number outside its field unknown, so that what depends on it comes out undefined
+    // while the document keeps the value as it is.
+    const std::optional<CQORDoc> unknown = WithUnknownInputs(doc);
     practice->compute(unknown ? *unknown : doc, outcome, computation);
     doc.Stage = computation.Stage;
     doc.Continued = computation.Continued ? 1 : 0;

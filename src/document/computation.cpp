@@ -11,12 +11,8 @@ PropertyRow Computation::RowAt(double temperature, int medium)
         constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
         return {unknown, unknown, unknown, unknown, unknown, unknown, unknown};
     }
-    PropertyRowList rows;
-    if (medium == kMediumWater)
-        rows.LoadWaterRows();
-    else
-        rows.LoadAirRows();
-    return rows.Row(rows.FindPropertyRow(temperature, medium, Search, Ask));
+    const std::span<const PropertyRow> rows = PropertyTable(medium);
+    return rows[static_cast<std::size_t>(FindPropertyRow(rows, temperature, medium, Search, Ask))];
 }
 
 } // namespace qor

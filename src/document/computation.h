@@ -13,7 +13,9 @@ namespace qor {
 class Prompts;
 
 struct Computation {
-    Computation(Prompts& ask, std::string workDir) : Ask(ask), WorkDir(std::move(workDir)) {}
+    // The folder is the document's: a computation lives no longer than one call.
+    Computation(Prompts& ask, const std::string& workDir) : Ask(ask), WorkDir(workDir) {}
+    Computation(Prompts& ask, std::string&& workDir) = delete;
 
     // The row of the water or air table (kMediumWater, kMediumAir) at a temperature, after the
     // notice above the table where the setting shows it. An unknown temperature finds a row of
@@ -21,7 +23,7 @@ struct Computation {
     PropertyRow RowAt(double temperature, int medium);
 
     Prompts& Ask;
-    std::string WorkDir; // the material libraries' folder
+    const std::string& WorkDir; // the material libraries' folder
     TemperatureSearchSetting Search;
 
     int Stage = 0;           // the page shown; the continue command moves it

@@ -2,13 +2,13 @@
 // The inputs of the current calculation that lie outside their fields, as a file may hold them
 // (the input pages refuse such values). The calculation takes each as unknown, so that what
 // depends on it comes out undefined, while the document keeps it as the file has it.
+#include "document/CQORDoc.h"
 #include "document/input_fields.h"
 
+#include <optional>
 #include <vector>
 
 namespace qor {
-
-class CQORDoc;
 
 struct InputOutside {
     FieldInfo field; // as the calculation takes it
@@ -17,5 +17,10 @@ struct InputOutside {
 
 // In the order of the calculation's tables: the number fields, then the counts.
 std::vector<InputOutside> InputsOutsideFields(CQORDoc& doc);
+
+// The document as the calculation takes it: a copy with each number outside its field NaN;
+// nothing when every number lies in its field. A count cannot be NaN: the calculation takes it
+// through KnownCount.
+std::optional<CQORDoc> WithUnknownInputs(CQORDoc& doc);
 
 } // namespace qor

@@ -42,19 +42,19 @@ const PracticeEntry* FindPractice(PracticeCode code)
 std::vector<DocumentField> DocumentFieldsOf(PracticeCode code)
 {
     const PracticeEntry* practice = FindPractice(code);
-    return practice ? practice->fields() : std::vector<DocumentField>{};
+    return practice ? practice->fields : std::vector<DocumentField>{};
 }
 
 std::vector<DocumentCount> DocumentCountsOf(PracticeCode code)
 {
     const PracticeEntry* practice = FindPractice(code);
-    return practice ? practice->counts() : std::vector<DocumentCount>{};
+    return practice ? practice->counts : std::vector<DocumentCount>{};
 }
 
 std::vector<DocumentResult> DocumentResultsOf(PracticeCode code)
 {
     const PracticeEntry* practice = FindPractice(code);
-    return practice ? practice->results() : std::vector<DocumentResult>{};
+    return practice ? practice->results : std::vector<DocumentResult>{};
 }
 
 } // namespace qor

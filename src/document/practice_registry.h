@@ -46,9 +46,9 @@ struct PracticeEntry {
     // Whether a staged calculation has come to its answer, so that a study knows how far to
     // continue it; empty where the first computation gives the answer.
     std::function<bool(const CQORDoc&, const PracticeResults&)> answered = {};
-    std::function<std::vector<DocumentField>()> fields = {};
-    std::function<std::vector<DocumentCount>()> counts = {};
-    std::function<std::vector<DocumentResult>()> results = {};
+    std::vector<DocumentField> fields = {};
+    std::vector<DocumentCount> counts = {};
+    std::vector<DocumentResult> results = {};
 };
 
 std::span<const PracticeEntry> PracticeRegistry();

@@ -128,35 +128,29 @@ std::span<const PropertyRow> AirPropertyTable()
     return AirRows();
 }
 
-void PropertyRowList::LoadWaterRows()
+std::span<const PropertyRow> PropertyTable(int medium)
 {
-    rows_.assign(kWaterRows.begin(), kWaterRows.end());
+    return medium == kMediumWater ? WaterPropertyTable() : AirPropertyTable();
 }
 
-void PropertyRowList::LoadAirRows()
+int FindPropertyRow(std::span<const PropertyRow> rows, double temperature, int medium,
+                    TemperatureSearchSetting& setting, Prompts& prompts)
 {
-    rows_.assign(AirRows().begin(), AirRows().end());
-}
-
-int PropertyRowList::FindPropertyRow(double temperature, int medium, TemperatureSearchSetting& setting,
-                                     Prompts& prompts) const
-{
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].t >= temperature)
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].t >= temperature)
             return static_cast<int>(i);
-    if (rows_.empty())
+    if (rows.empty())
         return -1;
-    const int last = Count() - 1;
     if (setting.HideTemperatureSearch == 0) {
         const std::optional<double> hide =
-            AskOne(prompts, SearchNotice(temperature, rows_.back().t, medium, setting.HideTemperatureSearch != 0));
+            AskOne(prompts, SearchNotice(temperature, rows.back().t, medium, setting.HideTemperatureSearch != 0));
         if (hide) {
             setting.HideTemperatureSearch = *hide != 0 ? 1 : 0;
             if (setting.SaveSettings)
                 setting.SaveSettings(setting.HideTemperatureSearch);
         }
     }
-    return last;
+    return static_cast<int>(rows.size()) - 1;
 }
 
 } // namespace qor

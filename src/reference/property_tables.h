@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <span>
-#include <vector>
 
 namespace qor {
 
@@ -41,25 +40,12 @@ struct TemperatureSearchSetting {
 std::span<const PropertyRow> WaterPropertyTable();
 std::span<const PropertyRow> AirPropertyTable(); // β already 1/(t + 273)
 
-// The one list of rows a lookup searches: all water rows or all air rows, never a mixture.
-// Rows are copied in on every load, so results copied out earlier never change.
-class PropertyRowList {
-public:
-    void LoadWaterRows();
-    void LoadAirRows();
-    void ClearRows() { rows_.clear(); }
+// The rows of the medium (kMediumWater, kMediumAir).
+std::span<const PropertyRow> PropertyTable(int medium);
 
-    int Count() const { return static_cast<int>(rows_.size()); }
-    const PropertyRow& Row(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
-
-    // The first row at or above the sought temperature; above the last row, the last row,
-    // after the notice "Поиск температуры" unless the setting hides it. The list must hold
-    // the rows of the medium.
-    int FindPropertyRow(double temperature, int medium, TemperatureSearchSetting& setting,
-                        Prompts& prompts) const;
-
-private:
-    std::vector<PropertyRow> rows_;
-};
+// The first row of the table at or above the sought temperature; above the last row, the last
+// row, after the notice "Поиск температуры" unless the setting hides it.
+int FindPropertyRow(std::span<const PropertyRow> rows, double temperature, int medium,
+                    TemperatureSearchSetting& setting, Prompts& prompts);
 
 } // namespace qor

@@ -5,6 +5,7 @@
 #include "document/silent_prompts.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -42,8 +43,10 @@ bool ComputeToAnswer(CQORDoc& doc, PracticeResults& results, Prompts& prompts)
 
 StudyEvaluator::StudyEvaluator(const CQORDoc& doc, DocumentField field, std::vector<DocumentResult> results,
                                std::vector<std::string> answers)
-    : base_(doc), field_(std::move(field)), results_(std::move(results)), answers_(std::move(answers))
+    : base_(doc), field_(std::move(field)), results_(std::move(results))
 {
+    for (const std::string& answer : answers)
+        answers_.Add(answer);
     // Every point starts the calculation afresh, as new input does.
     base_.Stage = 0;
     base_.Continued = 0;
@@ -62,9 +65,7 @@ StudyPoint StudyEvaluator::At(double input) const
         return Gap(input, results_.size());
     CQORDoc doc = base_;
     field_.value(doc) = input;
-    NamedAnswers answers;
-    for (const std::string& answer : answers_)
-        answers.Add(answer);
+    NamedAnswers answers = answers_;
     SilentPrompts prompts(answers);
     PracticeResults outcome;
     try {
@@ -119,13 +120,17 @@ Study RunStudy(const StudyEvaluator& evaluator, const StudyRange& range)
     const std::vector<double> inputs = StudyValues(range);
     study.points.resize(inputs.size());
     // Each point is computed on its own copy of the document: the cores share nothing, and each
-    // point comes out as it would one after another.
-    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, inputs.size() + 1);
+    // point comes out as it would one after another. They take runs of points in turn, so that
+    // a core never writes beside another's points and none waits while points remain.
+    constexpr std::size_t kRun = 64;
+    const std::size_t workers = std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
+    std::atomic<std::size_t> next{0};
     std::vector<std::exception_ptr> failed(workers);
     const auto work = [&](std::size_t worker) {
         try {
-            for (std::size_t i = worker; i < inputs.size(); i += workers)
-                study.points[i] = evaluator.At(inputs[i]);
+            for (std::size_t first = next.fetch_add(kRun); first < inputs.size(); first = next.fetch_add(kRun))
+                for (std::size_t i = first; i < std::min(first + kRun, inputs.size()); ++i)
+                    study.points[i] = evaluator.At(inputs[i]);
         } catch (...) {
             failed[worker] = std::current_exception();
         }

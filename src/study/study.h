@@ -6,6 +6,7 @@
 #include "document/CQORDoc.h"
 #include "document/document_fields.h"
 #include "document/document_results.h"
+#include "document/named_answers.h"
 #include "report/practice_results.h"
 #include "study/study_range.h"
 
@@ -47,7 +48,7 @@ private:
     CQORDoc base_;
     DocumentField field_;
     std::vector<DocumentResult> results_;
-    std::vector<std::string> answers_;
+    NamedAnswers answers_;
 };
 
 struct Study {

@@ -23,7 +23,8 @@ using test::Given;
 TEST(Computation, AnUnknownTemperatureFindsARowOfUnknownsWithoutTheNotice)
 {
     test::ScriptedPrompts prompts;
-    Computation c(prompts, "");
+    const std::string noFolder;
+    Computation c(prompts, noFolder);
     const PropertyRow unknown = c.RowAt(std::numeric_limits<double>::quiet_NaN(), kMediumAir);
     for (const double value : {unknown.t, unknown.rho, unknown.cp, unknown.lambda, unknown.nu, unknown.beta, unknown.Pr})
         EXPECT_TRUE(std::isnan(value));
@@ -58,7 +59,7 @@ TEST(Computation, EveryExampleComputesToItsAnswerWithoutAView)
         ASSERT_TRUE(ComputeToAnswer(doc, outcome, prompts)) << practice.code;
         EXPECT_FALSE(outcome.Abandoned);
         EXPECT_TRUE(prompts.refused.empty()) << practice.code;
-        const std::vector<DocumentResult> results = practice.results();
+        const std::vector<DocumentResult>& results = practice.results;
         ASSERT_FALSE(results.empty());
         for (const DocumentResult& result : results) {
             const bool reached = practice.code != kSealedCaseCharCode || std::string(result.info.key) != "tk";

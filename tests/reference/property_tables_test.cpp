@@ -97,21 +97,6 @@ TEST(PropertyTables, AirTemperaturesSkip12And28AndBetaFollowsT)
     }
 }
 
-TEST(PropertyRowList, LoadsFreshRowsOfOneMedium)
-{
-    PropertyRowList list;
-    EXPECT_EQ(list.Count(), 0);
-    list.LoadAirRows();
-    ASSERT_EQ(list.Count(), kAirRowCount);
-    const PropertyRow copied = list.Row(7);
-    list.LoadWaterRows();
-    ASSERT_EQ(list.Count(), kWaterRowCount);
-    EXPECT_EQ(list.Row(7).t, 70);
-    EXPECT_EQ(copied.t, 20); // results copied out before a load keep their values
-    list.ClearRows();
-    EXPECT_EQ(list.Count(), 0);
-}
-
 struct LookupCase {
     int medium;
     double sought;
@@ -124,13 +109,12 @@ class FindPropertyRowTest : public ::testing::TestWithParam<LookupCase> {};
 TEST_P(FindPropertyRowTest, TakesTheRowAtOrAboveWithoutNotice)
 {
     const LookupCase c = GetParam();
-    PropertyRowList list;
-    c.medium == kMediumWater ? list.LoadWaterRows() : list.LoadAirRows();
+    const std::span<const PropertyRow> list = PropertyTable(c.medium);
     TemperatureSearchSetting setting;
     ScriptedPrompts prompts;
-    const int row = list.FindPropertyRow(c.sought, c.medium, setting, prompts);
+    const int row = FindPropertyRow(list, c.sought, c.medium, setting, prompts);
     EXPECT_EQ(row, c.row);
-    EXPECT_EQ(list.Row(row).t, c.rowTemperature);
+    EXPECT_EQ(list[static_cast<std::size_t>(row)].t, c.rowTemperature);
     EXPECT_TRUE(prompts.Asked(kSearchNoticeQuestion).empty());
 }
 
@@ -156,11 +140,10 @@ class AboveTheTableTest : public ::testing::TestWithParam<AboveCase> {};
 TEST_P(AboveTheTableTest, TakesTheLastRowAfterOneNotice)
 {
     const AboveCase c = GetParam();
-    PropertyRowList list;
-    c.medium == kMediumWater ? list.LoadWaterRows() : list.LoadAirRows();
+    const std::span<const PropertyRow> list = PropertyTable(c.medium);
     TemperatureSearchSetting setting;
     ScriptedPrompts prompts;
-    EXPECT_EQ(list.FindPropertyRow(c.sought, c.medium, setting, prompts), c.lastRow);
+    EXPECT_EQ(FindPropertyRow(list, c.sought, c.medium, setting, prompts), c.lastRow);
     ASSERT_EQ(prompts.Asked(kSearchNoticeQuestion).size(), 1u);
     EXPECT_EQ(prompts.Asked(kSearchNoticeQuestion)[0].shown[0], c.sought);
     EXPECT_EQ(prompts.Asked(kSearchNoticeQuestion)[0].shown[1], c.lastTemperature);
@@ -175,42 +158,39 @@ INSTANTIATE_TEST_SUITE_P(Notice, AboveTheTableTest,
 
 TEST(TemperatureSearch, HiddenNoticeStaysSilent)
 {
-    PropertyRowList list;
-    list.LoadWaterRows();
+    const std::span<const PropertyRow> list = WaterPropertyTable();
     int saved = 0;
     TemperatureSearchSetting setting{1, [&](int) { ++saved; }};
     ScriptedPrompts prompts;
-    EXPECT_EQ(list.FindPropertyRow(250, kMediumWater, setting, prompts), 10);
+    EXPECT_EQ(FindPropertyRow(list, 250, kMediumWater, setting, prompts), 10);
     EXPECT_TRUE(prompts.Asked(kSearchNoticeQuestion).empty());
     EXPECT_EQ(saved, 0);
 }
 
 TEST(TemperatureSearch, TickedAndOkHidesLaterNoticesAndSavesOnce)
 {
-    PropertyRowList list;
-    list.LoadAirRows();
+    const std::span<const PropertyRow> list = AirPropertyTable();
     int saved = 0;
     TemperatureSearchSetting setting{0, [&](int) { ++saved; }};
     ScriptedPrompts prompts;
     prompts.Script(kSearchNoticeQuestion, {test::Given(1)});
-    EXPECT_EQ(list.FindPropertyRow(150, kMediumAir, setting, prompts), 66);
+    EXPECT_EQ(FindPropertyRow(list, 150, kMediumAir, setting, prompts), 66);
     EXPECT_EQ(setting.HideTemperatureSearch, 1);
     EXPECT_EQ(saved, 1);
-    EXPECT_EQ(list.FindPropertyRow(160, kMediumAir, setting, prompts), 66);
+    EXPECT_EQ(FindPropertyRow(list, 160, kMediumAir, setting, prompts), 66);
     EXPECT_EQ(prompts.Asked(kSearchNoticeQuestion).size(), 1u);
     EXPECT_EQ(saved, 1);
 }
 
 TEST(TemperatureSearch, OkWithoutTickStoresAndSavesButKeepsShowing)
 {
-    PropertyRowList list;
-    list.LoadWaterRows();
+    const std::span<const PropertyRow> list = WaterPropertyTable();
     int saved = 0;
     TemperatureSearchSetting setting{0, [&](int) { ++saved; }};
     ScriptedPrompts prompts;
     prompts.Script(kSearchNoticeQuestion, {test::Given(0), Answer()});
-    list.FindPropertyRow(101, kMediumWater, setting, prompts);
-    list.FindPropertyRow(101, kMediumWater, setting, prompts);
+    FindPropertyRow(list, 101, kMediumWater, setting, prompts);
+    FindPropertyRow(list, 101, kMediumWater, setting, prompts);
     EXPECT_EQ(prompts.Asked(kSearchNoticeQuestion).size(), 2u);
     EXPECT_EQ(setting.HideTemperatureSearch, 0);
     EXPECT_EQ(saved, 1); // only OK writes the settings

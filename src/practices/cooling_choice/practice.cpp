@@ -47,8 +47,8 @@ PracticeEntry CoolingChoicePractice()
                         "Практика 5. Ввод исходных данных.", LoadCoolingChoiceExample, ReportCoolingChoice,
                         StoreCoolingChoiceBlock, LoadCoolingChoiceBlock};
     entry.questions = kQuestions;
-    entry.fields = CoolingChoiceFields;
-    entry.counts = CoolingChoiceCounts;
+    entry.fields = CoolingChoiceFields();
+    entry.counts = CoolingChoiceCounts();
     BindCalculation(entry, Calculation<CoolingChoiceInput, CoolingChoiceResults>{
         .compute = ComputeCoolingChoice,
         .fields = kCoolingChoiceFields,

@@ -20,9 +20,7 @@ PracticeEntry ForcedVentilationPractice()
                         StoreForcedVentilationBlock, LoadForcedVentilationBlock};
     entry.staged = true;
     entry.questions = kQuestions;
-    entry.counts = [] {
-        return std::vector<DocumentCount>{BindCount(kPartCountField, &ForcedVentilationInput::m)};
-    };
+    entry.counts = {BindCount(kPartCountField, &ForcedVentilationInput::m)};
     BindCalculation(entry, Calculation<ForcedVentilationInput, ForcedVentilationResults>{
         .compute = ComputeForcedVentilation,
         .fields = kForcedVentilationFields,
