@@ -221,7 +221,7 @@ TEST(QorRender, RendersASavedCalculation)
 {
     test::TempDir dir;
     CQORDoc doc;
-    doc.PracticeType = PracticeCode{kResistanceConversionCode};
+    doc.PracticeType = kResistanceConversionCode;
     doc.In<ResistanceConversionInput>() = {175, 350, 700, 0, 0, 0, 1};
     ASSERT_FALSE(WriteFileAtomically(dir / "t.qor", StoreCalculation(doc)).has_value());
     const ToolRun run = RenderTool({"t.qor", "-o", "t.txt"}, dir.Path());

@@ -18,7 +18,7 @@ using test::ScriptedPrompts;
 CQORDoc TriangleCalculation()
 {
     CQORDoc doc;
-    doc.PracticeType = PracticeCode{kResistanceConversionCode};
+    doc.PracticeType = kResistanceConversionCode;
     doc.In<ResistanceConversionInput>() = {175, 350, 700, 100, 50, 200, 1};
     return doc;
 }
@@ -236,8 +236,8 @@ TEST(CalculationFile, AChoiceOutsideItsValuesDamagesTheFile)
                    {kResistanceConversionCode, 9 + 6 * 8, "ConversionKind"}};
     for (const auto& choice : choices) {
         CQORDoc example;
-        example.PracticeType = PracticeCode{choice.code};
-        FindPractice(PracticeCode{choice.code})->loadExample(example);
+        example.PracticeType = choice.code;
+        FindPractice(choice.code)->loadExample(example);
         for (std::uint8_t wrong : {std::uint8_t{7}, std::uint8_t{0xff}}) {
             Bytes bytes = StoreCalculation(example);
             std::fill_n(bytes.begin() + static_cast<long>(choice.offset), 4, wrong); // 7…, or -1

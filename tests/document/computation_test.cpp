@@ -51,7 +51,7 @@ TEST(Computation, EveryExampleComputesToItsAnswerWithoutAView)
     for (const PracticeEntry& practice : PracticeRegistry()) {
         CQORDoc doc;
         doc.WorkDir = dir.Path().string();
-        doc.PracticeType = PracticeCode{practice.code};
+        doc.PracticeType = practice.code;
         practice.loadExample(doc);
         test::ScriptedPrompts prompts;
         ScriptRadiator(prompts);
@@ -75,7 +75,7 @@ TEST(Computation, TheOutcomeKeepsTheChoicesGivenForAStudy)
     const test::TempDir dir;
     CQORDoc doc;
     doc.WorkDir = dir.Path().string();
-    doc.PracticeType = PracticeCode{kRadiatorCode};
+    doc.PracticeType = kRadiatorCode;
     LoadRadiatorExample(doc);
     test::ScriptedPrompts prompts;
     ScriptRadiator(prompts);
@@ -90,7 +90,7 @@ TEST(Computation, TheOutcomeKeepsTheChoicesGivenForAStudy)
 TEST(Computation, APipeKeepsItsBend)
 {
     CQORDoc doc;
-    doc.PracticeType = PracticeCode{kPipeFlowCode};
+    doc.PracticeType = kPipeFlowCode;
     LoadPipeFlowExample(doc);
     test::ScriptedPrompts prompts;
     prompts.Script("bend", {Given({1, 20})});

@@ -29,8 +29,8 @@ TEST(PracticeRegistry, CoversTheThirteenCodesInCatalogueOrder)
     for (const PracticeEntry& entry : PracticeRegistry())
         codes.push_back(CodeNumber(entry.code));
     EXPECT_EQ(codes, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 100}));
-    EXPECT_STREQ(FindPractice(PracticeCode{kResistanceConversionCode})->catalogueText, "12 - Преобразование тепловых сопротивлений.");
-    EXPECT_EQ(FindPractice(PracticeCode{kCapacitorTaskCode})->section, CatalogueSection::Schematic);
+    EXPECT_STREQ(FindPractice(kResistanceConversionCode)->catalogueText, "12 - Преобразование тепловых сопротивлений.");
+    EXPECT_EQ(FindPractice(kCapacitorTaskCode)->section, CatalogueSection::Schematic);
 }
 
 TEST(PracticeRegistry, CodesOutsideTheTableSelectNothing)
@@ -46,7 +46,7 @@ TEST(PracticeRegistry, ABuiltPracticeBindsEveryRoutine)
         const bool all = entry.loadExample && entry.compute && entry.report && entry.storeBlock && entry.loadBlock;
         EXPECT_EQ(any, all) << "code " << CodeNumber(entry.code) << " is half bound";
     }
-    EXPECT_TRUE(FindPractice(PracticeCode{kResistanceConversionCode})->compute);
+    EXPECT_TRUE(FindPractice(kResistanceConversionCode)->compute);
 }
 
 } // namespace

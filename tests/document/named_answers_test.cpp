@@ -109,7 +109,7 @@ TEST(AnsweringPrompts, FitsEachAnswerToWhatTheDialogCanHold)
 TEST(Questions, EveryNameIsShortAsciiAndUniqueWithinItsCalculation)
 {
     for (const PracticeEntry& practice : PracticeRegistry()) {
-        const std::vector<QuestionInfo> questions = QuestionsOf(PracticeCode{practice.code});
+        const std::vector<QuestionInfo> questions = QuestionsOf(practice.code);
         for (std::size_t i = 0; i < questions.size(); ++i) {
             const std::string name = questions[i].name;
             EXPECT_FALSE(NamedAnswers().Add(name + "=1").has_value()) << name;
@@ -117,8 +117,8 @@ TEST(Questions, EveryNameIsShortAsciiAndUniqueWithinItsCalculation)
                 EXPECT_NE(name, questions[j].name) << CodeNumber(practice.code);
         }
     }
-    EXPECT_FALSE(QuestionsOf(PracticeCode{kPipeFlowCode}).empty());
-    EXPECT_TRUE(QuestionsOf(PracticeCode{kResistanceConversionCode}).empty());
+    EXPECT_FALSE(QuestionsOf(kPipeFlowCode).empty());
+    EXPECT_TRUE(QuestionsOf(kResistanceConversionCode).empty());
 }
 
 } // namespace

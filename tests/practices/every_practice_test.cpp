@@ -56,7 +56,7 @@ void ExpectReadablePages(CQORDoc doc, const std::string& what, bool allDefined)
 
 class EveryPractice : public ::testing::TestWithParam<PracticeCode> {
 protected:
-    const PracticeEntry& practice = *FindPractice(PracticeCode{GetParam()});
+    const PracticeEntry& practice = *FindPractice(GetParam());
 };
 
 TEST_P(EveryPractice, BindsEveryRoutine)
@@ -69,12 +69,12 @@ TEST_P(EveryPractice, BindsEveryRoutine)
 TEST_P(EveryPractice, ItsPagesShowNumbersOrAReason)
 {
     CQORDoc example;
-    example.PracticeType = PracticeCode{practice.code};
+    example.PracticeType = practice.code;
     practice.loadExample(example);
     ExpectReadablePages(example, "example", true);
 
     CQORDoc empty;
-    empty.PracticeType = PracticeCode{practice.code};
+    empty.PracticeType = practice.code;
     ExpectReadablePages(empty, "all zero", false);
 }
 
@@ -99,12 +99,12 @@ std::vector<double> Edges(const FieldInfo& field)
 
 TEST_P(EveryPractice, EachFieldAtTheEdgesOfItsDomainGivesReadablePages)
 {
-    const std::vector<DocumentField> fields = DocumentFieldsOf(PracticeCode{practice.code});
+    const std::vector<DocumentField> fields = DocumentFieldsOf(practice.code);
     EXPECT_FALSE(fields.empty());
     for (const DocumentField& field : fields) {
         for (double edge : Edges(field.info)) {
             CQORDoc doc;
-            doc.PracticeType = PracticeCode{practice.code};
+            doc.PracticeType = practice.code;
             practice.loadExample(doc);
             field.value(doc) = edge;
             ExpectReadablePages(doc, std::string(field.info.name) + " = " + std::to_string(edge), false);

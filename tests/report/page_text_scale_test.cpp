@@ -35,8 +35,8 @@ public:
 std::vector<PlacedText> ExampleTexts(PracticeCode code)
 {
     CQORDoc doc;
-    doc.PracticeType = PracticeCode{code};
-    FindPractice(PracticeCode{code})->loadExample(doc);
+    doc.PracticeType = code;
+    FindPractice(code)->loadExample(doc);
     const QtPictureCatalogue none("/nonexistent", "/nonexistent");
     QImage scratch(1, 1, QImage::Format_RGB32);
     QPainter painter(&scratch);

@@ -26,7 +26,7 @@ class RadiatorCharts : public test::RangePages, public ::testing::WithParamInter
 TEST_P(RadiatorCharts, APointOffAChartIsMarkedUnderTheStepThatReadsIt)
 {
     const ChartReading& c = GetParam();
-    doc.PracticeType = PracticeCode{kRadiatorCode};
+    doc.PracticeType = kRadiatorCode;
     doc.WorkDir = "/nonexistent"; // the built-in conductivities
     LoadRadiatorExample(doc);
     c.change(doc.In<RadiatorInput>());

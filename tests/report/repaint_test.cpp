@@ -9,7 +9,7 @@ class Repaint : public test::ReportFixture {};
 
 TEST_F(Repaint, ARecomputeRequestRunsTheComputationOnce)
 {
-    doc.PracticeType = PracticeCode{kResistanceConversionCode};
+    doc.PracticeType = kResistanceConversionCode;
     doc.In<ResistanceConversionInput>() = {0, 0, 0, 100, 50, 200, 0};
     doc.RecomputeNeeded = 1;
     RunPendingCompute(view, prompts);

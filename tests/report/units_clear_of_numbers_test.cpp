@@ -42,7 +42,7 @@ std::vector<Filling> Fillings()
     std::vector<Filling> fillings;
     for (const PracticeCode code : test::CatalogueCodes()) {
         fillings.push_back({code, {}});
-        for (const DocumentField& field : DocumentFieldsOf(PracticeCode{code}))
+        for (const DocumentField& field : DocumentFieldsOf(code))
             for (const double value : HugeValues(field.info))
                 fillings.push_back({code, field.info.name, value});
     }
@@ -73,9 +73,9 @@ TEST_P(UnitsClearOfNumbers, NoUnitSharesItsPlaceWithANumber)
 {
     const Filling& filling = GetParam();
     CQORDoc doc;
-    doc.PracticeType = PracticeCode{filling.code};
-    FindPractice(PracticeCode{filling.code})->loadExample(doc);
-    for (const DocumentField& field : DocumentFieldsOf(PracticeCode{filling.code}))
+    doc.PracticeType = filling.code;
+    FindPractice(filling.code)->loadExample(doc);
+    for (const DocumentField& field : DocumentFieldsOf(filling.code))
         if (field.info.name == filling.field)
             field.value(doc) = filling.value;
     const QtPictureCatalogue pictures("/nonexistent", QOR_SOURCE_DIR "/resources/Graf");

@@ -91,8 +91,8 @@ class ValidityOfExamples : public test::RangePages, public ::testing::WithParamI
 TEST_P(ValidityOfExamples, OnlyThePipeAndTheCoolingChoiceLeaveARange)
 {
     const PracticeCode code = GetParam();
-    doc.PracticeType = PracticeCode{code};
-    FindPractice(PracticeCode{code})->loadExample(doc);
+    doc.PracticeType = code;
+    FindPractice(code)->loadExample(doc);
     ComputeAndDraw();
     const std::size_t expected = code == kPipeFlowCode ? 2 : code == kCoolingChoiceCode ? 1 : 0;
     EXPECT_EQ(StepsOutOfRange(view.Results.RangesLeft, doc.Stage), expected);

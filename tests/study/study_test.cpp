@@ -3,11 +3,11 @@
 #include "document/CQORDoc.h"
 #include "document/practice_registry.h"
 #include "document/silent_prompts.h"
+#include "practices/calorimetry/calorimetry.h"
 #include "practices/forced_ventilation/forced_ventilation.h"
 #include "practices/radiator/radiator.h"
 #include "practices/sealed_case_approx/sealed_case_approx.h"
 #include "practices/sealed_case_char/sealed_case_char.h"
-#include "report/report_view.h"
 #include "study/answers_given.h"
 #include "study/axis_ticks.h"
 #include "study/goal_seek.h"
@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <set>
 
 namespace qor {
@@ -26,8 +27,8 @@ namespace {
 CQORDoc ExampleDoc(PracticeCode code)
 {
     CQORDoc doc;
-    doc.PracticeType = PracticeCode{code};
-    FindPractice(PracticeCode{code})->loadExample(doc);
+    doc.PracticeType = code;
+    FindPractice(code)->loadExample(doc);
     return doc;
 }
 
@@ -52,11 +53,11 @@ TEST(StudyTables, EveryCalculationNamesItsInputsAndResultsOnceInAscii)
 {
     for (const PracticeEntry& practice : PracticeRegistry()) {
         std::set<std::string> inputs, results;
-        for (const DocumentField& field : DocumentFieldsOf(PracticeCode{practice.code})) {
+        for (const DocumentField& field : DocumentFieldsOf(practice.code)) {
             EXPECT_TRUE(Ascii(field.info.key)) << practice.code << " " << field.info.name;
             EXPECT_TRUE(inputs.insert(field.info.key).second) << practice.code << " " << field.info.key;
         }
-        for (const DocumentResult& result : DocumentResultsOf(PracticeCode{practice.code})) {
+        for (const DocumentResult& result : DocumentResultsOf(practice.code)) {
             EXPECT_TRUE(Ascii(result.info.key)) << practice.code << " " << result.info.name;
             EXPECT_TRUE(results.insert(result.info.key).second) << practice.code << " " << result.info.key;
         }
@@ -75,7 +76,7 @@ TEST(StudyTables, EveryExampleGivesEveryResultAtItsOwnInput)
     for (const PracticeEntry& practice : PracticeRegistry()) {
         CQORDoc doc = ExampleDoc(practice.code);
         // An input the example leaves unused (a flow given by velocity) is outside its domain.
-        for (const DocumentField& field : DocumentFieldsOf(PracticeCode{practice.code})) {
+        for (const DocumentField& field : DocumentFieldsOf(practice.code)) {
             if (!(InDomain(field.info, field.value(doc)) && field.taken(doc)))
                 continue;
             auto made = MakeEvaluator(doc, {field.info.key, {}, {}, kRadiatorAnswers});
@@ -92,7 +93,7 @@ TEST(StudyTables, EveryExampleGivesEveryResultAtItsOwnInput)
 
 TEST(StudyRequests, UnknownNamesAndBadRangesAreRefusedWithTheirReason)
 {
-    const CQORDoc doc = ExampleDoc(PracticeCode{5});
+    const CQORDoc doc = ExampleDoc(kSealedCaseApproxCode);
     struct Case {
         StudyRequest request;
         const char* reason;
@@ -139,7 +140,7 @@ TEST(StudyRange, EndsAreExactAndStepsEvenOrInEqualRatios)
 // Calorimetry's heat is proportional to the mass: a straight line to the last digit.
 TEST(Study, HeatAgainstMassIsAStraightLine)
 {
-    const StudyEvaluator evaluator = Evaluator(PracticeCode{9}, "m", {"Q"});
+    const StudyEvaluator evaluator = Evaluator(kCalorimetryCode, "m", {"Q"});
     const Study study = RunStudy(evaluator, {1, 1000, 1000, StudyScale::Linear});
     ASSERT_EQ(study.points.size(), 1000u);
     const double slope = study.points.back().values[0] / study.points.back().input;
@@ -150,7 +151,7 @@ TEST(Study, HeatAgainstMassIsAStraightLine)
 // More power, hotter case; below zero power the input leaves its domain and the curve its line.
 TEST(Study, SealedCaseWarmsWithPowerAndLeavesGapsOutsideTheDomain)
 {
-    const StudyEvaluator evaluator = Evaluator(PracticeCode{5}, "P", {"tk"});
+    const StudyEvaluator evaluator = Evaluator(kSealedCaseApproxCode, "P", {"tk"});
     const Study study = RunStudy(evaluator, {-20, 200, 23, StudyScale::Linear});
     double previous = -INFINITY;
     for (const StudyPoint& point : study.points) {
@@ -162,7 +163,7 @@ TEST(Study, SealedCaseWarmsWithPowerAndLeavesGapsOutsideTheDomain)
         EXPECT_GT(point.values[0], previous) << point.input;
         previous = point.values[0];
     }
-    EXPECT_GT(previous, ExampleDoc(PracticeCode{5}).In<SealedCaseApproxInput>().tc + 20);
+    EXPECT_GT(previous, ExampleDoc(kSealedCaseApproxCode).In<SealedCaseApproxInput>().tc + 20);
 }
 
 // The radiator is staged: each point walks every stage with the answers given. The stronger
@@ -170,7 +171,7 @@ TEST(Study, SealedCaseWarmsWithPowerAndLeavesGapsOutsideTheDomain)
 // the less overheat is left for the radiator's base.
 TEST(Study, RadiatorIsStudiedThroughItsStagesWithTheAnswersGiven)
 {
-    const StudyEvaluator evaluator = Evaluator(PracticeCode{10}, "Phi", {"ts_tc"}, kRadiatorAnswers);
+    const StudyEvaluator evaluator = Evaluator(kRadiatorCode, "Phi", {"ts_tc"}, kRadiatorAnswers);
     const Study study = RunStudy(evaluator, {2, 12, 6, StudyScale::Linear});
     double previous = INFINITY;
     for (const StudyPoint& point : study.points) {
@@ -180,7 +181,7 @@ TEST(Study, RadiatorIsStudiedThroughItsStagesWithTheAnswersGiven)
     }
     // A zone the plate type refuses would be answered again for ever: every point is a gap.
     const Study refused =
-        RunStudy(Evaluator(PracticeCode{10}, "Phi", {"ts_tc"}, {"L1=80", "L2=125", "profile=3"}), {2, 12, 3, StudyScale::Linear});
+        RunStudy(Evaluator(kRadiatorCode, "Phi", {"ts_tc"}, {"L1=80", "L2=125", "profile=3"}), {2, 12, 3, StudyScale::Linear});
     for (const StudyPoint& point : refused.points)
         EXPECT_TRUE(std::isnan(point.values[0])) << point.input;
 }
@@ -189,7 +190,7 @@ TEST(Study, RadiatorIsStudiedThroughItsStagesWithTheAnswersGiven)
 // that asked nothing gives no answers.
 TEST(Study, TheRadiatorShownIsStudiedWithTheChoicesMadeInItsDialogs)
 {
-    CQORDoc doc = ExampleDoc(PracticeCode{10});
+    CQORDoc doc = ExampleDoc(kRadiatorCode);
     NamedAnswers given;
     for (const char* answer : {"L1=80", "L2=125", "delta=3", "type=0", "profile=12"})
         given.Add(answer);
@@ -236,7 +237,7 @@ TEST(GoalSeek, FindsTheInputWhereTheResultReachesTheTargetAndChecksIt)
 
 TEST(GoalSeek, ATargetOutsideWhatTheRangeGivesIsNotReached)
 {
-    const StudyEvaluator evaluator = Evaluator(PracticeCode{5}, "P", {"tk"});
+    const StudyEvaluator evaluator = Evaluator(kSealedCaseApproxCode, "P", {"tk"});
     const Study study = RunStudy(evaluator, {10, 200, 20, StudyScale::Linear});
     const GoalAnswer answer = SeekGoal(evaluator, study, 0, 1000);
     EXPECT_FALSE(answer.reached);
@@ -248,7 +249,7 @@ TEST(GoalSeek, ATargetOutsideWhatTheRangeGivesIsNotReached)
 
 TEST(StudyCsv, ReadsBackEveryNumberAndEveryGapExactly)
 {
-    const StudyEvaluator evaluator = Evaluator(PracticeCode{5}, "P", {"tk", "sigma"});
+    const StudyEvaluator evaluator = Evaluator(kSealedCaseApproxCode, "P", {"tk", "sigma"});
     const Study study = RunStudy(evaluator, {-10, 200, 9, StudyScale::Linear});
     const std::optional<StudyTable> table = ReadStudyCsv(StudyCsv(study));
     ASSERT_TRUE(table);
@@ -312,13 +313,13 @@ TEST(OpeningStudy, ProposesHalfToTwiceTheValueInsideTheDomain)
 
 TEST(OpeningStudy, TheRememberedStudyWhileItsInputIsTheCalculationsElseTheFirstInput)
 {
-    const CQORDoc doc = ExampleDoc(PracticeCode{5});
+    const CQORDoc doc = ExampleDoc(kSealedCaseApproxCode);
     const RememberedStudy remembered{5, "tc", -10, 40, 6, 1, "tk", "tk", 60};
     EXPECT_EQ(OpeningStudy(doc, &remembered), remembered);
     const RememberedStudy foreign{5, "Q", 1, 2, 6, 0, "tk", "", 0};
     for (const RememberedStudy* kept : {static_cast<const RememberedStudy*>(nullptr), &foreign}) {
         const RememberedStudy opening = OpeningStudy(doc, kept);
-        const DocumentField first = DocumentFieldsOf(PracticeCode{5}).front();
+        const DocumentField first = DocumentFieldsOf(kSealedCaseApproxCode).front();
         CQORDoc copy = doc;
         const StudyRange proposed = ProposedRange(first.value(copy), first.info.domain);
         EXPECT_EQ(opening, (RememberedStudy{5, first.info.key, proposed.from, proposed.to, kProposedStudyPoints, 0,
@@ -330,6 +331,35 @@ TEST(OpeningStudy, TheRememberedStudyWhileItsInputIsTheCalculationsElseTheFirstI
     EXPECT_EQ(request.range.count, 6);
     EXPECT_EQ(RequestOf({5, "P", 1, 2, 3, 0, "tk0,sigma", "", 0}).results, (std::vector<std::string>{"tk0", "sigma"}));
     EXPECT_TRUE(request.answers.empty());
+}
+
+// The points computed on every core are those computed one after another, bit for bit.
+TEST(StudyCores, GiveThePointsOneAfterAnotherWould)
+{
+    const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (const PracticeEntry& practice : PracticeRegistry()) {
+        CQORDoc doc = ExampleDoc(practice.code);
+        for (const DocumentField& field : practice.fields) {
+            const double value = field.value(doc);
+            if (!(InDomain(field.info, value) && value > 0 && field.taken(doc)))
+                continue;
+            const auto made = MakeEvaluator(doc, {field.info.key, {}, {}, kRadiatorAnswers});
+            const StudyEvaluator& evaluator = std::get<StudyEvaluator>(made);
+            const StudyRange range{value / 4, value * 4, 300, StudyScale::Logarithmic};
+            const Study study = RunStudy(evaluator, range);
+            const std::vector<double> inputs = StudyValues(range);
+            ASSERT_EQ(study.points.size(), inputs.size()) << practice.code;
+            for (std::size_t i = 0; i < inputs.size(); ++i) {
+                const StudyPoint alone = evaluator.At(inputs[i]);
+                const StudyPoint& point = study.points[i];
+                ASSERT_TRUE(same(point.input, alone.input) && point.warned == alone.warned) << practice.code << " " << i;
+                ASSERT_EQ(point.values.size(), alone.values.size());
+                for (std::size_t j = 0; j < alone.values.size(); ++j)
+                    EXPECT_TRUE(same(point.values[j], alone.values[j])) << practice.code << " " << i << " " << j;
+            }
+            break;
+        }
+    }
 }
 
 } // namespace

@@ -218,7 +218,7 @@ void DialogTests::everyCatalogueEntryOpensPagesThatKeepTheExample()
     EnsureMaterialLibraries(CQORDoc().WorkDir, prompts); // the pages list the libraries' materials
     for (const PracticeEntry& practice : PracticeRegistry()) {
         CQORDoc doc;
-        doc.PracticeType = PracticeCode{practice.code};
+        doc.PracticeType = practice.code;
         doc.LoadExamples = 1;
         FakePictures pictures;
         // Pressed from the event loop, so that a message OK may bring is seen as unexpected.

@@ -179,7 +179,7 @@ void MainWindowTests::ExpectSaveQuestion(const QString& name, QMessageBox::Stand
 QString MainWindowTests::WriteTriangleFile(const QString& name)
 {
     CQORDoc saved;
-    saved.PracticeType = PracticeCode{kResistanceConversionCode};
+    saved.PracticeType = kResistanceConversionCode;
     saved.In<ResistanceConversionInput>() = {175, 350, 700, 0, 0, 0, 1};
     ScriptedPrompts prompts;
     const QString path = TempPath(name);
@@ -393,7 +393,7 @@ void MainWindowTests::continueIsEnabledForStagedCalculationsOnly()
         QCOMPARE(frame.Action(kStudy)->isEnabled(), code != -1);
     }
     // Disabled, its key changes nothing.
-    app_->Doc().PracticeType = PracticeCode{kResistanceConversionCode};
+    app_->Doc().PracticeType = kResistanceConversionCode;
     frame.UpdateCommands();
     QTest::keyClick(&frame, Qt::Key_N);
     QCOMPARE(app_->Doc().Stage, 0);

@@ -64,7 +64,7 @@ void OutputTests::ShowPractice12Example()
 {
     ReportView& view = app_->View();
     view.ViewMode = kReportMode;
-    view.Doc.PracticeType = PracticeCode{kResistanceConversionCode};
+    view.Doc.PracticeType = kResistanceConversionCode;
     LoadResistanceConversionExample(view.Doc);
     view.Doc.RecomputeNeeded = 1;
     app_->Frame().Activate();

@@ -5,7 +5,6 @@
 
 namespace qor {
 
-class ReportView;
 
 struct CaseSize {
     double L1 = 0; // mm

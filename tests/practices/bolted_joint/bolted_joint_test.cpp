@@ -16,7 +16,7 @@ protected:
     {
         AddPictures({{"216", 70, 41}, {"249", 83, 25}, {"160", 250, 187}, {"227", 283, 204}, {"243", 300, 105},
                      {"253", 70, 41}, {"237", 75, 19}});
-        doc.PracticeType = PracticeCode{kBoltedJointCode};
+        doc.PracticeType = kBoltedJointCode;
         LoadBoltedJointExample(doc);
     }
     const BoltedJointResults& r = view.Results.Of<BoltedJointResults>();
@@ -183,7 +183,7 @@ TEST_P(BoltedJointBadIndex, MakesTheFileDamagedAndChangesNothing)
     index.WriteInt(GetParam().index);
     std::ranges::copy(index.Data(), block.begin() + static_cast<long>(GetParam().offset));
     CQORDoc doc;
-    doc.PracticeType = PracticeCode{kBoltedJointCode};
+    doc.PracticeType = kBoltedJointCode;
     doc.In<BoltedJointInput>() = BoltedJointExample();
     const Bytes before = StoreCalculation(doc);
     test::ScriptedPrompts prompts;

@@ -14,7 +14,7 @@ protected:
     {
         pictures.Add("356", 125, 22);
         doc.WorkDir = dir.Path().string(); // no library there: the built-in list
-        doc.PracticeType = PracticeCode{kCalorimetryCode};
+        doc.PracticeType = kCalorimetryCode;
         LoadCalorimetryExample(doc);
     }
     test::TempDir dir;
@@ -71,7 +71,7 @@ TEST(CalorimetryExample, TakesTheMaterialOfTheLibraryInTheWorkingDirectory)
 CQORDoc Heated()
 {
     CQORDoc doc;
-    doc.PracticeType = PracticeCode{kCalorimetryCode};
+    doc.PracticeType = kCalorimetryCode;
     doc.In<CalorimetryInput>() = {250, 20, 80, 4, "Медь", 0.09};
     return doc;
 }

@@ -14,7 +14,7 @@ protected:
     {
         AddPictures({{"183", 117, 91}, {"184", 120, 53}, {"186", 177, 42}, {"187", 118, 38}, {"185", 107, 41},
                      {"289", 159, 45}, {"288", 180, 41}});
-        doc.PracticeType = PracticeCode{kCapacitorTaskCode};
+        doc.PracticeType = kCapacitorTaskCode;
         LoadCapacitorTaskExample(doc);
     }
     const CapacitorTaskResults& r = view.Results.Of<CapacitorTaskResults>();
@@ -143,7 +143,7 @@ TEST(CapacitorTaskCompute, NoCapacitanceGivesUndefinedNumbers)
 TEST(CapacitorTaskFile, BlockByteForByteInEveryVersion)
 {
     CQORDoc doc;
-    doc.PracticeType = PracticeCode{kCapacitorTaskCode};
+    doc.PracticeType = kCapacitorTaskCode;
     doc.In<CapacitorTaskInput>() = CapacitorTaskExample();
     const Bytes bytes = StoreCalculation(doc);
     ASSERT_EQ(bytes.size(), 5 + 4 + 4 + 4 * 8 + 2 + 2u);
@@ -167,7 +167,7 @@ TEST(CapacitorTaskFile, BlockByteForByteInEveryVersion)
 TEST(CapacitorTaskFile, AConnectionOtherThanParallelOrSeriesIsDamage)
 {
     CQORDoc doc;
-    doc.PracticeType = PracticeCode{kCapacitorTaskCode};
+    doc.PracticeType = kCapacitorTaskCode;
     doc.In<CapacitorTaskInput>() = CapacitorTaskExample();
     Bytes bytes = StoreCalculation(doc);
     bytes[9] = 2; // the connection

@@ -15,7 +15,7 @@ class CoolingChoice : public test::ReportFixture {
 protected:
     CoolingChoice()
     {
-        doc.PracticeType = PracticeCode{kCoolingChoiceCode};
+        doc.PracticeType = kCoolingChoiceCode;
         LoadCoolingChoiceExample(doc);
         pictures.Add("OBLAST_OXLAGD.bmp", 370, 228);
     }

@@ -15,7 +15,7 @@ class FlatSurface : public test::ReportFixture {
 protected:
     FlatSurface()
     {
-        doc.PracticeType = PracticeCode{kFlatSurfaceCode};
+        doc.PracticeType = kFlatSurfaceCode;
         doc.In<FlatSurfaceInput>() = FlatSurfaceExample();
     }
     const FlatSurfaceResults& r = view.Results.Of<FlatSurfaceResults>();

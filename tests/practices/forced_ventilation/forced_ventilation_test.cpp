@@ -31,7 +31,7 @@ protected:
         for (const auto& [number, size] : kBitmapSizes)
             pictures.Add(std::to_string(number), size.first, size.second);
         pictures.Add("FP_VOZDUX.bmp", 560, 60);
-        doc.PracticeType = PracticeCode{kCode};
+        doc.PracticeType = kCode;
         doc.In<ForcedVentilationInput>() = ForcedVentilationExample();
     }
 
@@ -297,7 +297,7 @@ TEST(ForcedVentilationFields, HoldEveryNumberAndTheExampleLiesInThem)
 {
     CQORDoc doc;
     doc.In<ForcedVentilationInput>() = ForcedVentilationExample();
-    const std::vector<DocumentField> fields = DocumentFieldsOf(PracticeCode{kCode});
+    const std::vector<DocumentField> fields = DocumentFieldsOf(kCode);
     EXPECT_EQ(fields.size(), 14u);
     for (const DocumentField& field : fields)
         EXPECT_TRUE(InDomain(field.info.domain, field.value(doc))) << field.info.name;
@@ -308,7 +308,7 @@ TEST(ForcedVentilationFields, HoldEveryNumberAndTheExampleLiesInThem)
 TEST(ForcedVentilationFile, BlockIsTheFieldsThenThePageThenTheAmbientTemperature)
 {
     CQORDoc doc;
-    doc.PracticeType = PracticeCode{kCode};
+    doc.PracticeType = kCode;
     doc.In<ForcedVentilationInput>() = ForcedVentilationExample();
     doc.Stage = 1;
     const Bytes bytes = StoreCalculation(doc);
@@ -329,7 +329,7 @@ TEST(ForcedVentilationFile, BlockIsTheFieldsThenThePageThenTheAmbientTemperature
 TEST(ForcedVentilationFile, OpensOnThePageItWasSavedOn)
 {
     CQORDoc saved;
-    saved.PracticeType = PracticeCode{kCode};
+    saved.PracticeType = kCode;
     saved.In<ForcedVentilationInput>() = ForcedVentilationExample();
     saved.Stage = 1;
     CQORDoc opened;

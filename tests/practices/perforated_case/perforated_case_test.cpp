@@ -25,7 +25,7 @@ protected:
     {
         for (const auto& [number, size] : kBitmapSizes)
             pictures.Add(std::to_string(number), size.first, size.second);
-        doc.PracticeType = PracticeCode{kCode};
+        doc.PracticeType = kCode;
         doc.In<PerforatedCaseInput>() = PerforatedCaseExample();
     }
 
@@ -198,7 +198,7 @@ TEST(PerforatedCaseFields, HoldEveryNumberAndTheExampleLiesInThem)
 {
     CQORDoc doc;
     doc.In<PerforatedCaseInput>() = PerforatedCaseExample();
-    const std::vector<DocumentField> fields = DocumentFieldsOf(PracticeCode{kCode});
+    const std::vector<DocumentField> fields = DocumentFieldsOf(kCode);
     EXPECT_EQ(fields.size(), 12u);
     for (const DocumentField& field : fields)
         EXPECT_TRUE(InDomain(field.info.domain, field.value(doc))) << field.info.name;
@@ -207,7 +207,7 @@ TEST(PerforatedCaseFields, HoldEveryNumberAndTheExampleLiesInThem)
 TEST(PerforatedCaseFile, BlockIsTwelveDoublesInTheirOrder)
 {
     CQORDoc doc;
-    doc.PracticeType = PracticeCode{kCode};
+    doc.PracticeType = kCode;
     doc.In<PerforatedCaseInput>() = PerforatedCaseExample();
     const Bytes bytes = StoreCalculation(doc);
     ASSERT_EQ(bytes.size(), 5 + 4 + 12 * 8u);

@@ -21,7 +21,7 @@ class PipeFlow : public test::ReportFixture {
 protected:
     PipeFlow()
     {
-        doc.PracticeType = PracticeCode{kPipeFlowCode};
+        doc.PracticeType = kPipeFlowCode;
         LoadPipeFlowExample(doc);
     }
     // The velocity that gives at least this Re, by the last bit, in the example's pipe with the 20 °C row of the medium.
@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, PipeFlowFile,
 TEST(PipeFlowFileDamage, AnUnknownFlowModeIsADamagedFileThatChangesNothing)
 {
     CQORDoc saved;
-    saved.PracticeType = PracticeCode{kPipeFlowCode};
+    saved.PracticeType = kPipeFlowCode;
     saved.In<PipeFlowInput>() = Filled(kFlowGiven);
     Bytes bytes = StoreCalculation(saved);
     const Bytes block = [&] {
@@ -339,7 +339,7 @@ TEST(PipeFlowFileDamage, AnUnknownFlowModeIsADamagedFileThatChangesNothing)
     bytes[bytes.size() - block.size()] = 2; // the flow mode, first in the block
 
     CQORDoc doc;
-    doc.PracticeType = PracticeCode{kRadiationCode};
+    doc.PracticeType = kRadiationCode;
     doc.In<PipeFlowInput>() = Filled(kVelocityGiven);
     const Bytes before = StoreCalculation(doc);
     test::ScriptedPrompts prompts;

@@ -15,7 +15,7 @@ protected:
     Radiation()
     {
         doc.WorkDir = dir.Path().string(); // no library there: the built-in list
-        doc.PracticeType = PracticeCode{kRadiationCode};
+        doc.PracticeType = kRadiationCode;
         LoadRadiationExample(doc);
     }
     test::TempDir dir;

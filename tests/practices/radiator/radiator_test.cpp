@@ -25,7 +25,7 @@ protected:
     Radiator()
     {
         doc.WorkDir = dir.Path().string();
-        doc.PracticeType = PracticeCode{kRadiatorCode};
+        doc.PracticeType = kRadiatorCode;
         LoadRadiatorExample(doc);
         pictures.Add("titc_11.bmp", 150, 40);
         pictures.Add("tstc_11.bmp", 120, 40);
@@ -438,7 +438,7 @@ TEST(RadiatorFile, OlderVersionsHaveNoBlockAndOpeningStartsOnPageOne)
         EXPECT_EQ(doc.In<RadiatorInput>().tc, 7);
     }
     CQORDoc saved;
-    saved.PracticeType = PracticeCode{kRadiatorCode};
+    saved.PracticeType = kRadiatorCode;
     saved.In<RadiatorInput>() = RadiatorExample();
     saved.Stage = 6;
     CQORDoc opened;

@@ -43,7 +43,7 @@ protected:
         pictures.Add("397", 127, 91);
         for (const char* name : {"D_12.bmp", "R12.bmp", "R23.bmp", "R31.bmp", "A_12.bmp", "R1.bmp", "R2.bmp", "R3.bmp"})
             pictures.Add(name, 200, 40);
-        doc.PracticeType = PracticeCode{kResistanceConversionCode};
+        doc.PracticeType = kResistanceConversionCode;
         doc.RecomputeNeeded = 1;
     }
     void Run(const ResistanceConversionInput& input)

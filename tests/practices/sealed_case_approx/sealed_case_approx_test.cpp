@@ -20,7 +20,7 @@ class SealedCaseApprox : public test::ReportFixture {
 protected:
     SealedCaseApprox()
     {
-        doc.PracticeType = PracticeCode{kCode};
+        doc.PracticeType = kCode;
         LoadSealedCaseApproxExample(doc);
         for (int bitmap : {247, 267, 250, 256, 283, 189, 291, 175, 202, 298, 161, 162, 167, 166, 180, 179, 172,
                            171, 262, 290, 191, 192, 300})

@@ -21,7 +21,7 @@ class SealedCaseChar : public test::ReportFixture {
 protected:
     SealedCaseChar()
     {
-        doc.PracticeType = PracticeCode{kCode};
+        doc.PracticeType = kCode;
         LoadSealedCaseCharExample(doc);
         for (int bitmap : {285, 247, 267, 250, 256, 174, 202, 299, 161, 162, 165, 164, 178, 177, 170, 169, 163, 176,
                            168, 260, 263, 261, 259, 238, 301})
