@@ -1,9 +1,14 @@
 // The library editor, the library list of input pages and the reference-table dialogs on
 // the offscreen platform.
 #include "document/file_io.h"
+#include "document/questions.h"
+#include "materials/material_library.h"
+#include "practices/pipe_flow/bend_question.h"
+#include "practices/radiator/questions.h"
 #include "support/scripted_prompts.h"
 #include "ui/CEditLib.h"
 #include "ui/material_list.h"
+#include "ui/message_box_prompts.h"
 #include "ui/prompt_dialogs.h"
 
 #include <QApplication>
@@ -347,6 +352,43 @@ private slots:
         QCOMPARE(page.List()->count(), 0);
         QVERIFY(!page.HasRecord());
         QCOMPARE(page.ValueLabel()->text(), QString());
+    }
+
+    // The program shows the dialog each question names; closed with Esc, a question of the
+    // tables gives nothing, a stage dialog of the radiator what it holds.
+    void everyQuestionOpensTheDialogOfItsName()
+    {
+        const std::vector<MaterialRecord> records{{"Алюминий", 209}, {"Медь", 390}};
+        const struct {
+            Question question;
+            QString title;
+            Answer closed;
+        } cases[] = {
+            {SearchNotice(101, 100, 1, false), "Поиск температуры - вода", std::nullopt},
+            {MissingValue(kLaminarFactorQuestion, {60}, 1.28), "Нет стандартных значений", std::nullopt},
+            {MissingValue(kTransitionalFactorQuestion, {12000}, 33.3), "Нет стандартных значений", std::nullopt},
+            {MissingValue(kTurbulentFactorQuestion, {5e4, 60}, 1), "Нет стандартных значений", std::nullopt},
+            {MissingValue(kPressureFactorQuestion, {0.64}, 1), "Нет стандартных значений", std::nullopt},
+            {BendQuestion(0), "Дополнительные данные", std::nullopt},
+            {BaseQuestion(0.000196), "Выбор размеров основания радиатора", std::vector<double>{40, 40, 1}},
+            {TypeQuestion(30, 2500), "Выбор типа радиатора", std::vector<double>{0}},
+            {ProfileQuestion(30, 60), "Определение типа оребрения радиатора по аэф в условиях свободной конвекции",
+             std::vector<double>{1}},
+            {MaterialQuestion(records), "Выбор материала для радиатора", std::vector<double>{0}},
+            // β″ is taken only with OK: closed otherwise, none, which the calculation refuses.
+            {BetaQuestion(0.5, 0.2, 1.35), "Зависимость β от чисел подобия", std::vector<double>{0}},
+        };
+        MessageBoxPrompts prompts;
+        for (const auto& c : cases) {
+            QString title;
+            OnNextModal([&title](QWidget* modal) {
+                title = modal->windowTitle();
+                QTest::keyClick(modal, Qt::Key_Escape);
+            });
+            const Answer answer = prompts.Ask(c.question);
+            QCOMPARE(title, c.title);
+            QVERIFY2(answer == c.closed, c.question.name.c_str());
+        }
     }
 
     void temperatureNoticeTakesTheCheckBoxOnlyWithOk()
