@@ -8,6 +8,7 @@ render=$(realpath "$1")
 mkdir -p "$2"
 out=$(realpath "$2")
 kept=${3:+$(realpath "$3")}
+graf=$(realpath "$(dirname "$0")/../../resources/Graf")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" # the libraries are read from the working folder: none here, the built-in lists
@@ -37,7 +38,7 @@ status=0
 for entry in "${cases[@]}"; do
   name=${entry%%|*}
   # shellcheck disable=SC2086
-  "$render" ${entry#*|} -o "$out/$name.txt" 2>"$out/$name.raw" || echo "exit $?" >>"$out/$name.raw"
+  "$render" --graf "$graf" ${entry#*|} -o "$out/$name.txt" 2>"$out/$name.raw" || echo "exit $?" >>"$out/$name.raw"
   # the working folder differs from run to run
   sed "s|$work|WORK|g" "$out/$name.raw" >"$out/$name.err"
   rm "$out/$name.raw"
