@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Writes the text listing of every page of every example, and of the staged examples walked
-# with named answers, into a folder; with a folder of kept listings, compares them byte for
+# Writes the text listing of every page of every example, of the staged examples walked with
+# named answers and of a few studies, into a folder; with a folder of kept listings, compares them byte for
 # byte instead. Pages must stay as they are when the code beneath them is reshaped.
 #   listings.sh QOR_RENDER OUT_DIR [KEPT_DIR]
 set -euo pipefail
@@ -33,6 +33,11 @@ cases+=("example-10-plate|--example 10 --stage 7 --answer L1=80 --answer L2=50 -
 cases+=("example-10-pin|--example 10 --stage 7 --answer L1=80 --answer L2=50 --answer type=2 --answer profile=1")
 cases+=("example-3-bent|--example 3 --answer bent_pipe=1 --answer bend_radius=20")
 cases+=("example-10-overheat|--example 10 --stage 2 --answer L1=40 --answer L2=40")
+# studies: the numbers a point computes without a page
+cases+=("study-3|--example 3 --study w=0.5:3:40")
+cases+=("study-5|--example 5 --study P=10:200:25")
+cases+=("study-6|--example 6 --study P=5:60:20")
+cases+=("study-10|--example 10 --study Phi=5:20:30 --answer L1=80 --answer L2=125 --answer profile=12")
 
 status=0
 for entry in "${cases[@]}"; do
