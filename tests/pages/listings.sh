@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Writes the text listing of every page of every example, of the staged examples walked with
-# named answers and of a few studies, into a folder; with a folder of kept listings, compares them byte for
-# byte instead. Pages must stay as they are when the code beneath them is reshaped.
+# named answers and of a few studies into a folder; with a folder of kept listings, compares
+# them byte for byte instead. Pages must stay as they are when the code beneath them is reshaped.
 #   listings.sh QOR_RENDER OUT_DIR [KEPT_DIR]
 set -euo pipefail
 render=$(realpath "$1")
