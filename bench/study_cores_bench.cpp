@@ -3,6 +3,7 @@
 // points bit for bit. Exits with 1 when a point differs.
 #include "document/CQORDoc.h"
 #include "document/practice_registry.h"
+#include "practices/radiator/radiator.h"
 #include "study/study.h"
 
 #include <algorithm>
@@ -18,8 +19,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kPoints = 100000;
-// The radiator's example needs a larger base than its dialogs open with, and a plate zone.
-const std::vector<std::string> kAnswers{"L1=80", "L2=125", "profile=12"};
+// The radiator's example needs a larger base than its dialogs open with, and a plate zone; a
+// study passes the answers given in its own calculation only.
+std::vector<std::string> AnswersOf(qor::PracticeCode code)
+{
+    if (code == qor::kRadiatorCode)
+        return {"L1=80", "L2=125", "profile=12"};
+    return {};
+}
 
 constexpr int kRepeats = 3;
 
@@ -45,7 +52,8 @@ std::optional<qor::StudyRequest> RequestFor(qor::CQORDoc& doc)
     for (const qor::DocumentField& field : qor::DocumentFieldsOf(doc.PracticeType)) {
         const double value = field.value(doc);
         if (qor::InDomain(field.info, value) && value > 0 && field.taken(doc))
-            return qor::StudyRequest{field.info.key, {value / 2, value * 1.5, kPoints, qor::StudyScale::Linear}, {}, kAnswers};
+            return qor::StudyRequest{field.info.key, {value / 2, value * 1.5, kPoints, qor::StudyScale::Linear}, {},
+                                     AnswersOf(doc.PracticeType)};
     }
     return std::nullopt;
 }
