@@ -41,10 +41,13 @@ void ComputeCalculation(CQORDoc& doc, PracticeResults& outcome, Prompts& prompts
     const PracticeEntry* practice = FindPractice(doc.PracticeType);
     if (!practice)
         return;
+    // Each number outside its field is unknown to the calculation, so that what depends on it
+    // comes out undefined while the document keeps the value as it is.
+    TakenInputs taken = TakeInputs(doc, *practice);
     if (start == ComputeStart::Afresh) {
         outcome.Abandoned = false;
         outcome.RangesLeft.clear();
-        outcome.InputsOutside = InputsOutsideFields(doc);
+        outcome.InputsOutside = std::move(taken.outside);
         outcome.Answers.clear();
     }
     RecordingPrompts asked(prompts, outcome.Answers);
@@ -55,10 +58,7 @@ void ComputeCalculation(CQORDoc& doc, PracticeResults& outcome, Prompts& prompts
     computation.Continuing = start == ComputeStart::Continue;
     computation.Abandoned = outcome.Abandoned;
     computation.RangesLeft = outcome.RangesLeft;
-    // Each number outside its field unknown, so that what depends on it comes out undefined
-    // while the document keeps the value as it is.
-    const std::optional<CQORDoc> unknown = WithUnknownInputs(doc);
-    practice->compute(unknown ? *unknown : doc, outcome, computation);
+    practice->compute(taken.unknown ? *taken.unknown : doc, outcome, computation);
     doc.Stage = computation.Stage;
     doc.Continued = computation.Continued ? 1 : 0;
     outcome.Abandoned = computation.Abandoned;

@@ -21,33 +21,19 @@ std::optional<FieldInfo> Outside(const BoundField<Value>& bound, CQORDoc& doc)
 
 } // namespace
 
-std::vector<InputOutside> InputsOutsideFields(CQORDoc& doc)
+TakenInputs TakeInputs(CQORDoc& doc, const PracticeEntry& practice)
 {
-    std::vector<InputOutside> outside;
-    const PracticeEntry* practice = FindPractice(doc.PracticeType);
-    if (!practice)
-        return outside;
-    for (const DocumentField& field : practice->fields)
-        if (const std::optional<FieldInfo> taken = Outside(field, doc))
-            outside.push_back({*taken, field.value(doc)});
-    for (const DocumentCount& count : practice->counts)
-        if (const std::optional<FieldInfo> taken = Outside(count, doc))
-            outside.push_back({*taken, static_cast<double>(count.value(doc))});
-    return outside;
-}
-
-std::optional<CQORDoc> WithUnknownInputs(CQORDoc& doc)
-{
-    std::optional<CQORDoc> taken;
-    const PracticeEntry* practice = FindPractice(doc.PracticeType);
-    if (!practice)
-        return taken;
-    for (const DocumentField& field : practice->fields)
-        if (Outside(field, doc)) {
-            if (!taken)
-                taken = doc;
-            field.value(*taken) = std::numeric_limits<double>::quiet_NaN();
+    TakenInputs taken;
+    for (const DocumentField& field : practice.fields)
+        if (const std::optional<FieldInfo> info = Outside(field, doc)) {
+            taken.outside.push_back({*info, field.value(doc)});
+            if (!taken.unknown)
+                taken.unknown = doc;
+            field.value(*taken.unknown) = std::numeric_limits<double>::quiet_NaN();
         }
+    for (const DocumentCount& count : practice.counts)
+        if (const std::optional<FieldInfo> info = Outside(count, doc))
+            taken.outside.push_back({*info, static_cast<double>(count.value(doc))});
     return taken;
 }
 

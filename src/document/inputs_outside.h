@@ -15,12 +15,18 @@ struct InputOutside {
     double value;
 };
 
-// In the order of the calculation's tables: the number fields, then the counts.
-std::vector<InputOutside> InputsOutsideFields(CQORDoc& doc);
+struct PracticeEntry;
 
-// The document as the calculation takes it: a copy with each number outside its field NaN;
-// nothing when every number lies in its field. A count cannot be NaN: the calculation takes it
-// through KnownCount.
-std::optional<CQORDoc> WithUnknownInputs(CQORDoc& doc);
+struct TakenInputs {
+    // In the order of the calculation's tables: the number fields, then the counts.
+    std::vector<InputOutside> outside;
+    // The document as the calculation takes it: a copy with each number outside its field NaN;
+    // nothing when every number lies in its field. A count cannot be NaN: the calculation takes
+    // it through KnownCount.
+    std::optional<CQORDoc> unknown;
+};
+
+// One look at the fields of the document's calculation.
+TakenInputs TakeInputs(CQORDoc& doc, const PracticeEntry& practice);
 
 } // namespace qor
