@@ -264,7 +264,7 @@ void CMainFrame::ShowRangesLeft()
     if (!ranges_)
         return;
     const std::size_t steps =
-        report_.ViewMode == kReportMode ? StepsOutOfRange(report_.Results.RangesLeft, doc_.Stage) : 0;
+        report_.ViewMode == kReportMode ? StepsMarked(report_.Results.RangesLeft, report_.Results.Checks, doc_.Stage) : 0;
     ranges_->setText(steps == 0 ? QString() : QString("Шагов вне области применимости формул: %1").arg(steps));
 }
 

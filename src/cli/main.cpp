@@ -160,5 +160,8 @@ int main(int argc, char* argv[])
         std::cerr << "warning: " << qor::ConsoleWarning(range) << '\n';
     for (const qor::InputOutside& input : view.Results.InputsOutside)
         std::cerr << "warning: input outside its field, taken as unknown: " << qor::InputOutsideLine(input) << '\n';
-    return options.strict && !left.empty() ? qor::kRangeLeftExit : 0;
+    const std::vector<qor::MethodCheck> disagreeing = qor::DisagreeingOnPage(view.Results.Checks, doc.Stage);
+    for (const qor::MethodCheck& check : disagreeing)
+        std::cerr << "warning: " << qor::ConsoleCheck(check) << '\n';
+    return options.strict && !(left.empty() && disagreeing.empty()) ? qor::kRangeLeftExit : 0;
 }

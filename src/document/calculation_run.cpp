@@ -47,6 +47,7 @@ void ComputeCalculation(CQORDoc& doc, PracticeResults& outcome, Prompts& prompts
     if (start == ComputeStart::Afresh) {
         outcome.Abandoned = false;
         outcome.RangesLeft.clear();
+        outcome.Checks.clear();
         outcome.InputsOutside = std::move(taken.outside);
         outcome.Answers.clear();
     }
@@ -58,11 +59,13 @@ void ComputeCalculation(CQORDoc& doc, PracticeResults& outcome, Prompts& prompts
     computation.Continuing = start == ComputeStart::Continue;
     computation.Abandoned = outcome.Abandoned;
     computation.RangesLeft = outcome.RangesLeft;
+    computation.Checks = outcome.Checks;
     practice->compute(taken.unknown ? *taken.unknown : doc, outcome, computation);
     doc.Stage = computation.Stage;
     doc.Continued = computation.Continued ? 1 : 0;
     outcome.Abandoned = computation.Abandoned;
     outcome.RangesLeft = std::move(computation.RangesLeft);
+    outcome.Checks = std::move(computation.Checks);
     if (practice->keep)
         practice->keep(doc, outcome);
 }

@@ -3,7 +3,7 @@
 // calculation stands, whom it asks, the tables it reads; and what it leaves besides its
 // results: whether a check abandoned it and the ranges of validity it left.
 #include "reference/property_tables.h"
-#include "report/validity.h"
+#include "report/method_check.h"
 
 #include <string>
 #include <vector>
@@ -32,6 +32,7 @@ struct Computation {
 
     bool Abandoned = false; // a check stopped the calculation: no page, no continuing
     std::vector<RangeLeft> RangesLeft;
+    std::vector<MethodCheck> Checks; // the key results against their second methods
 };
 
 } // namespace qor

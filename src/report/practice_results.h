@@ -3,7 +3,7 @@
 // calculation leaves alike. The view draws it and keeps it between repaints; studies read it.
 #include "document/inputs_outside.h"
 #include "document/question.h"
-#include "report/validity.h"
+#include "report/method_check.h"
 
 #include <any>
 #include <vector>
@@ -33,6 +33,8 @@ struct PracticeResults {
     bool Abandoned = false;
     // The declared ranges of validity that the last computation left, with their values.
     std::vector<RangeLeft> RangesLeft;
+    // The key results of the last computation against their second methods.
+    std::vector<MethodCheck> Checks;
     // The inputs the last computation took as unknown, with the values the document holds.
     std::vector<InputOutside> InputsOutside;
     // The questions asked since the calculation was computed afresh, with the answers given.

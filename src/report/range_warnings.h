@@ -1,5 +1,6 @@
 #pragma once
-// The marks of the steps whose formulas were used outside their range, in the warning colour.
+// The marks of the steps whose formulas were used outside their range, in the warning colour, and
+// the second methods beside the key results.
 #include "report/report_surface.h"
 
 namespace qor {
@@ -9,7 +10,8 @@ class ReportView;
 // Under the title: how many steps of the page left their range, when any did.
 void DrawRangeCount(ReportView& view, ReportCursor& cursor);
 
-// Under a step: one line for each range it left; the cursor moves below them.
+// Under a step: one line for each range it left and for its second method; the cursor moves below
+// them.
 void DrawRangeWarnings(ReportView& view, ReportCursor& cursor, int step);
 
 } // namespace qor

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 namespace qor {
 
@@ -80,14 +79,6 @@ std::vector<RangeLeft> RangesOnPage(const std::vector<RangeLeft>& left, int stag
     std::vector<RangeLeft> shown;
     std::ranges::copy_if(left, std::back_inserter(shown), [stage](const RangeLeft& l) { return OnPage(l, stage); });
     return shown;
-}
-
-std::size_t StepsOutOfRange(const std::vector<RangeLeft>& left, int stage)
-{
-    std::set<int> steps;
-    for (const RangeLeft& l : RangesOnPage(left, stage))
-        steps.insert(l.range.step);
-    return steps.size();
 }
 
 std::string WarningLine(const RangeLeft& left)

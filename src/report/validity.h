@@ -60,9 +60,8 @@ std::vector<RangeLeft> RangesLeftOf(std::span<const DeclaredRange<Input, Results
     return left;
 }
 
-// The ranges left that a page of the given stage shows, and how many of its steps left one.
+// The ranges left that a page of the given stage shows.
 std::vector<RangeLeft> RangesOnPage(const std::vector<RangeLeft>& left, int stage);
-std::size_t StepsOutOfRange(const std::vector<RangeLeft>& left, int stage);
 
 // "Вне области применимости: Gr·Pr = 66 (формула ... для Gr·Pr ≥ 8·10⁵)"
 std::string WarningLine(const RangeLeft& left);

@@ -74,7 +74,7 @@ StudyPoint StudyEvaluator::At(double input) const
     } catch (const UnsettledQuestion&) {
         return Gap(input, results_.size());
     }
-    StudyPoint point{input, {}, !outcome.RangesLeft.empty()};
+    StudyPoint point{input, {}, !outcome.RangesLeft.empty() || std::ranges::any_of(outcome.Checks, Disagrees)};
     for (const DocumentResult& result : results_) {
         const double value = result.value(doc, outcome);
         point.values.push_back(std::isfinite(value) ? value : kGap);

@@ -41,7 +41,7 @@ TEST_P(RadiatorCharts, APointOffAChartIsMarkedUnderTheStepThatReadsIt)
         ExpectMarkedUnder(c.step, c.line);
         return;
     }
-    EXPECT_EQ(StepsOutOfRange(view.Results.RangesLeft, c.stage), 0u);
+    EXPECT_EQ(StepsMarked(view.Results.RangesLeft, view.Results.Checks, c.stage), 0u);
     for (const DrawnItem& item : Warnings())
         ADD_FAILURE() << "marked: " << item.text;
 }

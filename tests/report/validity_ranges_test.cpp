@@ -95,7 +95,7 @@ TEST_P(ValidityOfExamples, OnlyThePipeAndTheCoolingChoiceLeaveARange)
     FindPractice(code)->loadExample(doc);
     ComputeAndDraw();
     const std::size_t expected = code == kPipeFlowCode ? 2 : code == kCoolingChoiceCode ? 1 : 0;
-    EXPECT_EQ(StepsOutOfRange(view.Results.RangesLeft, doc.Stage), expected);
+    EXPECT_EQ(StepsMarked(view.Results.RangesLeft, view.Results.Checks, doc.Stage), expected);
     EXPECT_EQ(Drawn(std::string(test::kRangeCountPrefix) + std::to_string(expected) + " (см. отметки)."), expected > 0);
 }
 

@@ -1,4 +1,4 @@
-#include "report/validity.h"
+#include "report/method_check.h"
 
 #include <cmath>
 
@@ -49,10 +49,54 @@ TEST(Validity, ThePageCountsItsStepsOnce)
     const ValidityRange sameStep{6, "Nu", 3.66, kOpenBound, "формула"};
     const ValidityRange secondPage{4, "t_В", -50, 140, "таблица", 2};
     const std::vector<RangeLeft> left{{everyPage, 1}, {sameStep, 2}, {secondPage, 200}};
-    EXPECT_EQ(StepsOutOfRange(left, 0), 1u);
-    EXPECT_EQ(StepsOutOfRange(left, 2), 2u);
+    EXPECT_EQ(StepsMarked(left, {}, 0), 1u);
+    EXPECT_EQ(StepsMarked(left, {}, 2), 2u);
     EXPECT_EQ(RangesOnPage(left, 1).size(), 2u);
     EXPECT_EQ(WarningCountLine(2), "Внимание: шагов вне области применимости формул — 2 (см. отметки).");
+}
+
+} // namespace
+} // namespace qor
+
+namespace qor {
+namespace {
+
+TEST(MethodCheck, TheLineNamesTheMethodAndTheDifferenceOfThePageFromIt)
+{
+    const struct {
+        double result, check;
+        const char* line;
+        bool agree;
+    } cases[] = {
+        {5.6, 5.0, "Проверка другим методом (Черчилля–Чу): α = 5 Вт/(м²·К), отличие +12 %", true},
+        {3.5, 5.0, "Проверка другим методом (Черчилля–Чу): α = 5 Вт/(м²·К), отличие -30 %", true},
+        {4.81, 2.73, "Проверка другим методом (Черчилля–Чу): α = 2.73 Вт/(м²·К), отличие +76 %", false},
+        {1.0, 1.5, "Проверка другим методом (Черчилля–Чу): α = 1.5 Вт/(м²·К), отличие -33 %", false},
+    };
+    for (const auto& c : cases) {
+        const MethodCheck check{5, "Черчилля–Чу", "α", "Вт/(м²·К)", c.result, c.check};
+        EXPECT_EQ(CheckLine(check), c.line);
+        EXPECT_EQ(ChecksAgree(check), c.agree) << c.line;
+    }
+}
+
+// A disagreeing check marks its step once, with a range left there or not; an undefined one
+// shows nothing.
+TEST(MethodCheck, DisagreeingChecksAreCountedWithTheRangesLeft)
+{
+    const std::vector<RangeLeft> left = {{{4, "Re", 0, 10, "формула"}, 20}};
+    const double nan = std::nan("");
+    const std::vector<MethodCheck> checks = {
+        {4, "м", "α", "Вт", 2, 1},   // beyond, on the step already marked
+        {6, "м", "α", "Вт", 1.1, 1}, // within
+        {7, "м", "α", "Вт", nan, 1}, // undefined
+        {8, "м", "α", "Вт", 3, 1, 2}, // beyond, on page 2 only
+    };
+    EXPECT_EQ(StepsMarked(left, checks, 0), 1u);
+    EXPECT_EQ(StepsMarked(left, checks, 2), 2u);
+    EXPECT_EQ(StepsMarked({}, checks, 0), 1u);
+    EXPECT_EQ(ChecksOnPage(checks, 0).size(), 2u);
+    EXPECT_EQ(DisagreeingOnPage(checks, 2).size(), 2u);
 }
 
 } // namespace
