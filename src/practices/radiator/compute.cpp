@@ -34,8 +34,11 @@ RadiatorResults ComputeRadiator(const RadiatorInput& in, const RadiatorResults& 
             c.Stage = 0; // page 1 again, with the results it had
             return r;
         }
-        if (!AskForRadiatorStage(in, r, c))
+        if (!AskForRadiatorStage(in, r, c)) {
+            if (c.Abandoned) // the page's steps were never computed: none of them marks anything
+                c.RangesLeft.clear();
             return r;
+        }
     }
     ComputeRadiatorStage(in, c.Stage, r);
     c.RangesLeft = RangesLeftOf(RadiatorRanges(), in, r);
