@@ -6,6 +6,7 @@
 #include "report/continue_command.h"
 #include "support/range_pages.h"
 
+#include <cmath>
 #include <functional>
 
 namespace qor {
@@ -107,6 +108,35 @@ INSTANTIATE_TEST_SUITE_P(
         ChartReading{"SecondAlphaAboveTheFinChart", Unchanged, Pin80x50With("beta=1.5"), 6, 3,
                    "Вне области применимости: αэф = 125 (поле графика типа оребрения для 0 ≤ αэф ≤ 100)"}),
     [](const ::testing::TestParamInfo<ChartReading>& info) { return std::string(info.param.name); });
+
+// A check that abandons the calculation leaves the page's steps uncomputed: q, say, is still
+// the 0 it started with, and marks nothing (no count on the status bar, no console warning).
+struct Abandoning {
+    const char* name;
+    std::function<void(RadiatorInput&)> change; // from the example
+};
+
+class RadiatorAbandoned : public test::RangePages, public ::testing::WithParamInterface<Abandoning> {};
+
+TEST_P(RadiatorAbandoned, AStepNeverComputedMarksNothing)
+{
+    doc.PracticeType = kRadiatorCode;
+    LoadRadiatorExample(doc);
+    GetParam().change(doc.In<RadiatorInput>());
+    ComputeAndDraw();
+    ContinueCalculation(view, prompts);
+    ASSERT_TRUE(view.Results.Abandoned);
+    EXPECT_EQ(StepsOutOfRange(view.Results.RangesLeft, doc.Stage), 0u);
+    for (const RangeLeft& left : RangesOnPage(view.Results.RangesLeft, doc.Stage))
+        ADD_FAILURE() << ConsoleWarning(left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, RadiatorAbandoned,
+    ::testing::Values(Abandoning{"OverheatBelowTen", [](RadiatorInput& in) { in.tc = 70; }},
+                      Abandoning{"OverheatAboveFifty", [](RadiatorInput& in) { in.tc = 0; }},
+                      Abandoning{"OverheatUndefined", [](RadiatorInput& in) { in.Rk = std::nan(""); }}),
+    [](const ::testing::TestParamInfo<Abandoning>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qor

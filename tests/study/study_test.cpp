@@ -208,6 +208,19 @@ TEST(Study, TheRadiatorShownIsStudiedWithTheChoicesMadeInItsDialogs)
     EXPECT_TRUE(AnswersGiven(PracticeResults{}).empty());
 }
 
+// A study takes the pass whose β″ agrees with its own overheat, each β″ dialog answered as it
+// opens: the stainless base settles at β″ 9.43, not at the 2.6 its first reading gives.
+TEST(Study, TheRadiatorsAnswerIsItsConsistentPass)
+{
+    CQORDoc doc = ExampleDoc(kRadiatorCode);
+    doc.In<RadiatorInput>() = {11.7, 0.000146, 0, 0, 100, 40};
+    auto made = MakeEvaluator(doc, {"Phi", {}, {"beta2", "ts_tc"},
+                                    {"L1=60", "L2=125", "delta=2", "type=1", "profile=9", "material=10"}});
+    const StudyPoint point = std::get<StudyEvaluator>(made).At(11.7);
+    EXPECT_EQ(point.values[0], 9.43);
+    EXPECT_NEAR(point.values[1], 60 / 9.43, 1e-9);
+}
+
 struct GoalCase {
     PracticeCode code;
     const char* field;

@@ -1,4 +1,5 @@
 #include "document/computation.h"
+#include "practices/radiator/beta_agreement.h"
 #include "practices/radiator/radiator.h"
 
 namespace qor {
@@ -19,9 +20,13 @@ void ComputeRadiatorStage(const RadiatorInput& in, int stage, RadiatorResults& r
     case 4:
         r.B = r.alpha1 * r.A / (r.lambda * r.delta);
         r.AreaRatio = in.Ai / r.A;
+        r.betaPasses = 0;
         break;
     case 5: r.tsTc2 = r.tiTc / r.beta2; break;
-    case 6: r.alpha2 = in.Phi / (r.tsTc2 * r.A); break;
+    case 6:
+        r.alpha2 = in.Phi / (r.tsTc2 * r.A);
+        r.betaConsistent = ConsistentBeta(in, r);
+        break;
     default: break; // stages 3 and 7 only choose a profile
     }
 }
@@ -30,12 +35,17 @@ RadiatorResults ComputeRadiator(const RadiatorInput& in, const RadiatorResults& 
 {
     RadiatorResults r = previous;
     if (c.Continuing) {
-        if (++c.Stage > kRadiatorLastStage) {
+        // A β″ its pass does not give back is asked again; else page after page.
+        c.Stage = c.Stage == kRadiatorLastStage && AnotherBetaPass(r) ? kRadiatorBetaStage : c.Stage + 1;
+        if (c.Stage > kRadiatorLastStage) {
             c.Stage = 0; // page 1 again, with the results it had
             return r;
         }
-        if (!AskForRadiatorStage(in, r, c))
+        if (!AskForRadiatorStage(in, r, c)) {
+            if (c.Abandoned) // the page's steps were never computed: none of them marks anything
+                c.RangesLeft.clear();
             return r;
+        }
     }
     ComputeRadiatorStage(in, c.Stage, r);
     c.RangesLeft = RangesLeftOf(RadiatorRanges(), in, r);

@@ -16,7 +16,8 @@ constexpr QuestionInfo kQuestions[] = {
     {kRadiatorMaterialQuestion,
      "record index in the conductivity library KoifTep.mat (-1 none); unanswered 0"},
     {kRadiatorBetaQuestion,
-     "beta'' read off the chart, above 0; unanswered the spreading model's value for B and Ai/A"},
+     "beta'' read off the chart, above 0; unanswered the spreading model's value for B and Ai/A, "
+     "on a further pass the beta'' that the pass before gives back"},
 };
 
 } // namespace

@@ -30,7 +30,8 @@ RadiatorResults ComputeRadiator(const RadiatorInput& in, const RadiatorResults& 
 bool AskForRadiatorStage(const RadiatorInput& in, RadiatorResults& r, Computation& c);
 // Where the points that the stage dialogs mark lie on their charts.
 std::span<const DeclaredRange<RadiatorInput, RadiatorResults>> RadiatorRanges();
-// The last stage is reached: the radiator is chosen and checked.
+// The last stage is reached with a β″ that its pass gives back (or ten passes did not settle):
+// the radiator is chosen and checked.
 bool RadiatorSelected(const RadiatorInput& in, const RadiatorResults& r, int stage);
 
 void ReportRadiator(ReportView& view, ReportCursor cursor);

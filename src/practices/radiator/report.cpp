@@ -1,4 +1,5 @@
 #include "document/CQORDoc.h"
+#include "practices/radiator/beta_agreement.h"
 #include "practices/radiator/profiles.h"
 #include "practices/radiator/radiator.h"
 #include "report/input_notice.h"
@@ -128,10 +129,21 @@ const char* RadiatorPictureFile(int type)
     return type == RibbedRadiator ? "RAD_REB.bmp" : type == PinRadiator ? "RAD_IS.bmp" : "RAD_PLAST.bmp";
 }
 
-// The type's caption, then the radiator picture read afresh for that type.
-void DrawChosenRadiator(ReportView& view, ReportCursor& c, int type, const char* const (&captions)[3])
+const char* RadiatorTypeName(int type)
 {
-    Comment(view, c, 0, c.y, captions[type == RibbedRadiator ? 1 : type == PinRadiator ? 2 : 0]);
+    return type == RibbedRadiator ? "ребристый" : type == PinRadiator ? "игольчато-штыревой" : "пластинчатый";
+}
+
+// "Во втором приближении", or the approximation's number after a further pass of β″.
+std::string SecondApproximation(const RadiatorResults& r)
+{
+    return r.betaPasses > 1 ? "В приближении " + std::to_string(r.betaPasses + 1) : "Во втором приближении";
+}
+
+// The caption, the type's name after it, then the radiator picture read afresh for that type.
+void DrawChosenRadiator(ReportView& view, ReportCursor& c, int type, const std::string& caption)
+{
+    Comment(view, c, 0, c.y, caption + RadiatorTypeName(type));
     const Picture& picture = view.Pictures.ReloadFormulaImage(RadiatorPictureFile(type));
     c.y += c.lineStep;
     const PictureSize size = view.DrawFormulaImage(picture, c.surface, view.FormulaX, c.y);
@@ -142,9 +154,7 @@ void DrawChosenRadiator(ReportView& view, ReportCursor& c, int type, const char*
 
 void DrawEffectiveAlpha(ReportView& view, ReportCursor& c, const RadiatorResults& r, double alpha)
 {
-    static const char* const kCaptions[3] = {"1) Выбран радиатор пластинчатый", "1) Выбран радиатор ребристый",
-                                             "1) Выбран радиатор игольчато-штыревой"};
-    DrawChosenRadiator(view, c, r.Type, kCaptions);
+    DrawChosenRadiator(view, c, r.Type, "1) Выбран радиатор ");
     Comment(view, c, 0, c.y, "2) Коэффициент эффективной теплоотдачи");
     c.y += c.lineStep;
     Formula(view, c, "F_11.bmp");
@@ -188,15 +198,34 @@ void DrawDimensions(ReportView& view, ReportCursor& c, const RadiatorResults& r)
     Dimension(view, c, "d = ", p.d);
 }
 
+void Warning(ReportView& view, ReportCursor& c, const std::string& text)
+{
+    DrawTextAt(c, view.Colours.WarningColour, view.StepX, c.y, text);
+    c.y += c.lineStep;
+}
+
+// A β″ that its pass does not give back, with the β that it would, and what the continue
+// command does about it.
+void DrawBetaDisagreement(ReportView& view, ReportCursor& c, const RadiatorResults& r)
+{
+    if (BetaAgrees(r))
+        return;
+    const std::string consistent = FormatNumber("%G", ReadBeta(r.betaConsistent));
+    Warning(view, c,
+            "Значение β″ = " + FormatNumber("%G", r.beta2) + " расходится с согласованным β″ = " + consistent +
+                " более чем на 5 %");
+    Warning(view, c,
+            AnotherBetaPass(r) ? "Нажмите 'Продолжить расчет' для следующего приближения с β″ = " + consistent
+                               : "β″ не устанавливается: " + std::to_string(kRadiatorBetaPasses) +
+                                     " приближений не дали согласованного значения");
+    c.y += c.lineStep;
+}
+
 void DrawChosenProfile(ReportView& view, ReportCursor& c, const RadiatorResults& r, bool second)
 {
-    static const char* const kFirst[3] = {"1) В первом приближении выбран радиатор пластинчатый",
-                                          "1) В первом приближении выбран радиатор ребристый",
-                                          "1) В первом приближении выбран радиатор игольчато-штыревой"};
-    static const char* const kSecond[3] = {"1) Во втором приближении выбран радиатор пластинчатый",
-                                           "1) Во втором приближении выбран радиатор ребристый",
-                                           "1) Во втором приближении выбран радиатор игольчато-штыревой"};
-    DrawChosenRadiator(view, c, r.Type, second ? kSecond : kFirst);
+    DrawChosenRadiator(view, c, r.Type,
+                       "1) " + (second ? SecondApproximation(r) : std::string("В первом приближении")) +
+                           " выбран радиатор ");
     c.y += c.lineStep;
     Comment(view, c, 10, c.y, "Данный радиатор представляется следующими характеристиками");
     c.y += c.lineStep;
@@ -204,6 +233,7 @@ void DrawChosenProfile(ReportView& view, ReportCursor& c, const RadiatorResults&
         DrawDimensions(view, c, r);
     c.y += c.lineStep;
     if (second) {
+        DrawBetaDisagreement(view, c, r);
         Comment(view, c, 0, c.y, "2) Если неообходимо провести корректировку данных");
         c.y += c.lineStep;
         Comment(view, c, 10, c.y, "нажмите кнопку 'Продолжить расчет'");
@@ -235,7 +265,7 @@ void DrawSimilarity(ReportView& view, ReportCursor& c, const RadiatorResults& r)
 
 void DrawSecondOverheat(ReportView& view, ReportCursor& c, const RadiatorResults& r)
 {
-    Comment(view, c, 0, c.y, "1) Во втором приближении значение β″ выбрано =>" + FormatNumber("%G", r.beta2));
+    Comment(view, c, 0, c.y, "1) " + SecondApproximation(r) + " значение β″ выбрано =>" + FormatNumber("%G", r.beta2));
     c.y += c.lineStep;
     DrawRangeWarnings(view, c, 1);
     Comment(view, c, 0, c.y + c.lineStep, "2) Уточняем перегрев");

@@ -29,6 +29,8 @@ struct RadiatorResults {
     double beta2 = 0;      // β″
     double tsTc2 = 0;      // °C, (ts − tс)″
     double alpha2 = 0;     // W/(m²·K), αэф″
+    double betaConsistent = 0; // β″ whose pass gives it back
+    int betaPasses = 0;        // passes of the second approximation made for B′
 };
 
 inline constexpr ResultField<RadiatorInput, RadiatorResults> kRadiatorResults[] = {

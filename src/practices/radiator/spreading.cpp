@@ -19,4 +19,19 @@ double SpreadingFactor(double B, double areaRatio)
     return (1 - 2 * std::cyl_bessel_i(1.0, a) * D) / areaRatio;
 }
 
+double ConsistentSpreadingFactor(double bPerBeta, double areaRatio)
+{
+    if (!(areaRatio > 0 && areaRatio < 1 && bPerBeta > 0))
+        return SpreadingFactor(bPerBeta, areaRatio); // 1 whatever B, or no finite β
+    // The model's β lies between 1 and 1/areaRatio: above the root it gives back less than it
+    // was found from, below more.
+    double low = 1;
+    double high = 1 / areaRatio;
+    for (int i = 0; i < 200 && high - low > 1e-12 * high; ++i) {
+        const double mid = (low + high) / 2;
+        (SpreadingFactor(bPerBeta * mid, areaRatio) > mid ? low : high) = mid;
+    }
+    return (low + high) / 2;
+}
+
 } // namespace qor

@@ -11,4 +11,9 @@ namespace qor {
 // finite β (infinity).
 double SpreadingFactor(double B, double areaRatio);
 
+// The β that gives back the B it is found for, where B grows in proportion to β (B = bPerBeta·β,
+// as the overheat (tи − tс)/β of a fixed power sets αэф): the root of
+// β = SpreadingFactor(bPerBeta·β, areaRatio), which lies between 1 and 1/areaRatio.
+double ConsistentSpreadingFactor(double bPerBeta, double areaRatio);
+
 } // namespace qor

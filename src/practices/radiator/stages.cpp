@@ -1,6 +1,7 @@
 #include "document/computation.h"
 #include "document/questions.h"
 #include "materials/material_library.h"
+#include "practices/radiator/beta_agreement.h"
 #include "practices/radiator/profiles.h"
 #include "practices/radiator/questions.h"
 #include "practices/radiator/radiator.h"
@@ -96,14 +97,18 @@ void SelectMaterial(Computation& c, RadiatorResults& r)
 }
 
 // The dialog opens with the β of the spreading model to two decimals, as one reads it off the
-// chart, so that closing it gives a sound value; a β″ that is not positive would make the
-// overheat infinite or negative.
-void AskBeta(Computation& c, RadiatorResults& r)
+// chart, so that closing it gives a sound value: on the first pass for B′, on each further one
+// the β its pass before would have agreed with, on the curve of that β's B″. A β″ that is not
+// positive would make the overheat infinite or negative.
+void AskBeta(Computation& c, const RadiatorInput& in, RadiatorResults& r)
 {
-    const double model = SpreadingFactor(r.B, r.AreaRatio);
-    const double proposed = std::isfinite(model) ? std::round(model * 100) / 100 : r.beta1;
+    const bool further = r.betaPasses > 0;
+    const double B = further ? SecondB(in, r, r.betaConsistent) : r.B;
+    const double model = further ? r.betaConsistent : SpreadingFactor(r.B, r.AreaRatio);
+    const double proposed = std::isfinite(model) ? ReadBeta(model) : r.beta1;
+    ++r.betaPasses;
     for (;;) {
-        r.beta2 = AskOne(c.Ask, BetaQuestion(r.B, r.AreaRatio, proposed)).value_or(proposed);
+        r.beta2 = AskOne(c.Ask, BetaQuestion(B, r.AreaRatio, proposed)).value_or(proposed);
         if (r.beta2 > 0 && std::isfinite(r.beta2))
             return;
         c.Ask.RefuseAnswer(kRadiatorBetaQuestion, MessageIcon::PlainError, kBetaNotPositive);
@@ -133,16 +138,16 @@ bool AskForRadiatorStage(const RadiatorInput& in, RadiatorResults& r, Computatio
         SelectProfile(c, r, r.tsTc1, r.alpha1);
         return true;
     case 4: SelectMaterial(c, r); return true;
-    case 5: AskBeta(c, r); return true;
+    case 5: AskBeta(c, in, r); return true;
     case 6: r.Type = SelectType(c, r.tsTc2, r.q); return true;
     case 7: SelectProfile(c, r, r.tsTc2, r.alpha2); return true;
     default: return false;
     }
 }
 
-bool RadiatorSelected(const RadiatorInput&, const RadiatorResults&, int stage)
+bool RadiatorSelected(const RadiatorInput&, const RadiatorResults& r, int stage)
 {
-    return stage == kRadiatorLastStage;
+    return stage == kRadiatorLastStage && !AnotherBetaPass(r);
 }
 
 } // namespace qor

@@ -387,6 +387,108 @@ TEST_F(Radiator, PagesThreeAndFourShowTheChosenTypesPicture)
     EXPECT_TRUE(Drawn("2) Если неообходимо провести корректировку данных"));
 }
 
+// A ribbed radiator of 60 × 125 × 2 mm, profile 9, of the given built-in conductivity, each of
+// its dialogs answered so however often it is asked.
+void ScriptRibbed60x125(test::ScriptedPrompts& prompts, int material)
+{
+    prompts.Script("base", {test::Given({60, 125, 2})});
+    prompts.Script("material", {test::Given(material)});
+    for (int pass = 0; pass < 12; ++pass) {
+        prompts.Script("type", {test::Given(RibbedRadiator), test::Given(RibbedRadiator)});
+        prompts.Script("profile", {test::Given(9), test::Given(9)});
+    }
+}
+
+// 11.7 W with no resistances of its own: (tи − tс) = 60 °C is left for the base.
+constexpr RadiatorInput kStainlessElement{11.7, 0.000146, 0, 0, 100, 40};
+constexpr int kAluminium = 0;
+constexpr int kStainless = 10; // Сталь 1Х18Н9Т, λ 15.7
+const char* const kBetaOff = "Значение β″ = 2.6 расходится с согласованным β″ = 9.43 более чем на 5 %";
+
+struct ConsistencyCase {
+    const char* name;
+    RadiatorInput input;
+    int material;
+    std::vector<double> openings; // where the β″ dialog opens at each pass
+    double overheat;              // (ts − tс)″ of the pass taken as the answer
+};
+
+class RadiatorConsistency : public Radiator, public ::testing::WithParamInterface<ConsistencyCase> {
+protected:
+    bool Answered() const { return FindPractice(kRadiatorCode)->answered(doc, view.Results); }
+};
+
+// The second approximation is passed again until β″ agrees with the overheat it gives: β of the
+// spreading model for the B″ of that overheat within 5 % of β″ itself.
+TEST_P(RadiatorConsistency, TheAnswerIsThePassWhoseBetaAgreesWithItsOverheat)
+{
+    const ConsistencyCase& c = GetParam();
+    doc.In<RadiatorInput>() = c.input;
+    ScriptRibbed60x125(prompts, c.material);
+    ComputeAndDraw();
+    Continue(kRadiatorLastStage);
+    for (int i = 0; i < 40 && !Answered(); ++i)
+        Continue();
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(doc.Stage, kRadiatorLastStage);
+    std::vector<double> openings;
+    for (const Question& beta : prompts.Asked("beta"))
+        openings.push_back(beta.values[0].opening);
+    EXPECT_EQ(openings, c.openings);
+    EXPECT_NEAR(r.tsTc2, c.overheat, 0.005);
+    for (const DrawnItem& item : surface.Items())
+        EXPECT_FALSE(item.text.starts_with("Значение β″")) << item.text;
+    Continue();
+    EXPECT_EQ(doc.Stage, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bases, RadiatorConsistency,
+    ::testing::Values(ConsistencyCase{"AluminiumExample", RadiatorExample(), kAluminium, {1.18}, 36 / 1.18},
+                      ConsistencyCase{"Aluminium", kStainlessElement, kAluminium, {1.12}, 60 / 1.12},
+                      ConsistencyCase{"Stainless", kStainlessElement, kStainless, {2.6, 9.43}, 60 / 9.43}),
+    [](const ::testing::TestParamInfo<ConsistencyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Radiator, ABetaOffItsOwnOverheatIsSaidAndProposedAgain)
+{
+    doc.In<RadiatorInput>() = kStainlessElement;
+    ScriptRibbed60x125(prompts, kStainless);
+    ComputeAndDraw();
+    Continue(kRadiatorLastStage);
+    EXPECT_NEAR(r.tsTc2, 60 / 2.6, 1e-9);
+    EXPECT_EQ(Find(kBetaOff).colour, view.Colours.WarningColour);
+    EXPECT_EQ(Find("Нажмите 'Продолжить расчет' для следующего приближения с β″ = 9.43").colour,
+              view.Colours.WarningColour);
+    Continue();
+    EXPECT_EQ(doc.Stage, 5);
+    const Question& beta = prompts.asked.back();
+    EXPECT_EQ(beta.name, "beta");
+    EXPECT_EQ(beta.values[0].opening, 9.43);
+    // B″ of the consistent β, whose curve on the chart passes through the point marked.
+    EXPECT_NEAR(SpreadingFactor(beta.shown[0], beta.shown[1]), 9.43, 0.005);
+    EXPECT_DOUBLE_EQ(beta.shown[1], 0.000146 / 0.0075);
+    EXPECT_TRUE(Drawn("1) В приближении 3 значение β″ выбрано =>9.43"));
+}
+
+TEST_F(Radiator, ABetaThatNeverAgreesGivesUpAfterTenPasses)
+{
+    doc.In<RadiatorInput>() = kStainlessElement;
+    ScriptRibbed60x125(prompts, kStainless);
+    for (int pass = 0; pass < 10; ++pass)
+        prompts.Script("beta", {test::Given(2.6)});
+    ComputeAndDraw();
+    Continue(kRadiatorLastStage + 9 * 3);
+    EXPECT_EQ(doc.Stage, kRadiatorLastStage);
+    EXPECT_EQ(prompts.Asked("beta").size(), 10u);
+    EXPECT_TRUE(FindPractice(kRadiatorCode)->answered(doc, view.Results));
+    EXPECT_EQ(Find(kBetaOff).colour, view.Colours.WarningColour);
+    EXPECT_EQ(Find("β″ не устанавливается: 10 приближений не дали согласованного значения").colour,
+              view.Colours.WarningColour);
+    Continue();
+    EXPECT_EQ(doc.Stage, 0);
+    EXPECT_EQ(prompts.Asked("beta").size(), 10u);
+}
+
 // β of the equivalent-disc model against the published table of the chart.
 TEST(SpreadingFactor, AgreesWithTheChartsTable)
 {
@@ -405,6 +507,20 @@ TEST(SpreadingFactor, EdgesOfTheModel)
     EXPECT_EQ(SpreadingFactor(5, 1), 1);
     EXPECT_EQ(SpreadingFactor(0, 0.2), 1);
     EXPECT_TRUE(std::isinf(SpreadingFactor(5, 0)));
+}
+
+// The β that gives back the B it was found for: for a thin stainless base far above the chart's
+// top, for an aluminium one near its bottom; 1 where the model gives 1 whatever B.
+TEST(SpreadingFactor, ConsistentBetaGivesBackItsOwnB)
+{
+    const double cases[][2] = {{11.7 / (60 * 15.7 * 0.002), 0.000146 / 0.0075}, {12 / (36 * 230 * 0.002), 0.0261}};
+    for (const auto& [bPerBeta, areaRatio] : cases) {
+        const double beta = ConsistentSpreadingFactor(bPerBeta, areaRatio);
+        EXPECT_NEAR(SpreadingFactor(bPerBeta * beta, areaRatio), beta, 1e-9) << bPerBeta;
+    }
+    EXPECT_NEAR(ConsistentSpreadingFactor(11.7 / (60 * 15.7 * 0.002), 0.000146 / 0.0075), 9.434, 0.001);
+    EXPECT_EQ(ConsistentSpreadingFactor(5, 1), 1);
+    EXPECT_EQ(ConsistentSpreadingFactor(0, 0.2), 1);
 }
 
 TEST(RadiatorFile, BlockIsTheSixInputsInOrder)
