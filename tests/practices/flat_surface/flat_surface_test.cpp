@@ -208,6 +208,40 @@ TEST_F(FlatSurface, AHotPlateFacingDownIsNearTheLawsOfAPlateHeatedFromBelow)
     EXPECT_NEAR(r.AlphaA / (0.52 * std::pow(ra, 0.2) * r.AirRow.lambda / l), 1, 0.4);
 }
 
+struct LawRange {
+    FlatSurfaceInput in;
+    const char* warning; // nullptr: every range holds
+};
+
+constexpr const char* kTurbulentWater =
+    "Вне области применимости: Gr·Pr = 5.99893E+09 (закон 1/4 степени ламинарного слоя для 1000 ≤ Gr·Pr ≤ 10⁹)";
+
+class FlatSurfaceLawRange : public FlatSurface, public ::testing::WithParamInterface<LawRange> {};
+
+// The criterion (0.84/l)³ was set for air: in water it keeps the 1/4-power law of a laminar
+// layer up to Gr·Pr of 10¹⁰ and more, where the layer is turbulent. A plate heated from below
+// stays laminar.
+TEST_P(FlatSurfaceLawRange, TheQuarterPowerLawIsMarkedWhereTheLayerIsTurbulent)
+{
+    doc.In<FlatSurfaceInput>() = GetParam().in;
+    ComputeAndDraw();
+    std::vector<std::string> warnings;
+    for (const RangeLeft& left : view.Results.RangesLeft)
+        warnings.push_back(WarningLine(left));
+    EXPECT_EQ(warnings, GetParam().warning ? std::vector<std::string>{GetParam().warning} : std::vector<std::string>{})
+        << "Gr·Pr " << r.GrPr;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plates, FlatSurfaceLawRange,
+    ::testing::Values(
+        LawRange{{200, 700, 50, 30, kVertical, "Вода"}, kTurbulentWater},
+        LawRange{{700, 200, 50, 30, kHorizontalFacingUp, "Вода"}, kTurbulentWater},
+        LawRange{{50, 70, 50, 20, kVertical, "Вода"}, nullptr},
+        LawRange{{500, 700, 50, 20, kHorizontalFacingDown, "Вода"}, nullptr},
+        LawRange{{500, 700, 50, 20, kVertical, "Воздух"}, nullptr},
+        LawRange{{614, 493, 104, 38, kHorizontalFacingDown, "Воздух"}, nullptr}));
+
 // Churchill and Chu's correlation for a vertical plate, all Rayleigh numbers.
 double ChurchillChu(const PropertyRow& air, double head, double height)
 {
