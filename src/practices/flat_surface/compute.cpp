@@ -63,7 +63,8 @@ FlatSurfaceResults ComputeFlatSurface(const FlatSurfaceInput& in, const FlatSurf
     r.Size = DeterminingSize(in);
     r.C = LawCriterion(r.Size);
     r.LawThreshold = LawThreshold(r.Size);
-    r.QuarterLaw = r.LawThreshold >= std::fabs(r.DeltaT);
+    // A plate heated from below keeps a laminar layer: the criterion's 1/3 law does not apply.
+    r.QuarterLaw = r.LawThreshold >= std::fabs(r.DeltaT) || in.Orientation == kHorizontalFacingDown;
     r.DeterminingTemperature = (in.t + in.tc) * 0.5;
     if (in.Medium == kMediumWaterText) {
         r.WaterRow = c.RowAt(r.DeterminingTemperature, kMediumWater);

@@ -33,7 +33,16 @@ std::string Numbered(int step, const char* text)
     return std::to_string(step) + ") " + text;
 }
 
-void DrawLawChoice(ReportView& view, ReportCursor& c, const FlatSurfaceResults& r)
+// The law the page goes on with, and why.
+const char* LawTaken(int orientation, bool quarterLaw)
+{
+    if (orientation == kHorizontalFacingDown)
+        return "Нагретой стороной вниз слой остается ламинарным: теплообмен подчиняется закону - 1/4.";
+    return quarterLaw ? "По полученным результатам - теплообмен подчиняется закону - 1/4."
+                      : "По полученным результатам - теплообмен подчиняется закону - 1/3.";
+}
+
+void DrawLawChoice(ReportView& view, ReportCursor& c, const FlatSurfaceInput& in, const FlatSurfaceResults& r)
 {
     DrawStepCaption(view, c, "1) Условие выбора закона теплообмена");
     c.y += 2 * c.lineStep;
@@ -48,9 +57,7 @@ void DrawLawChoice(ReportView& view, ReportCursor& c, const FlatSurfaceResults& 
     c.y += c.lineStep;
     DrawTextAt(c, comment, 10, c.y, "В противном случае имеет место теплообмен по закону 1/3 степени.");
     c.y += c.lineStep + 5;
-    DrawTextAt(c, comment, 10, c.y,
-         r.QuarterLaw ? "По полученным результатам - теплообмен подчиняется закону - 1/4."
-                                    : "По полученным результатам - теплообмен подчиняется закону - 1/3.");
+    DrawTextAt(c, comment, 10, c.y, LawTaken(in.Orientation, r.QuarterLaw));
     c.y += 2 * c.lineStep;
 }
 
@@ -160,7 +167,7 @@ void ReportFlatSurface(ReportView& view, ReportCursor c)
     c.y += 2 * c.lineStep;
     DrawInputsOutside(view, c);
     DrawRangeCount(view, c);
-    DrawLawChoice(view, c, r);
+    DrawLawChoice(view, c, in, r);
     if (in.Medium == kMediumWaterText)
         DrawBranch(view, c, in, r,
                    {"СРЕДА - ВОДА", "Физические параметры воды", "FP_VODA.bmp", true, 3, 90, r.WaterRow,

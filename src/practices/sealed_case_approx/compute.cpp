@@ -2,8 +2,33 @@
 #include "practices/sealed_case_approx/sealed_case_approx.h"
 
 #include <cmath>
+#include <limits>
 
 namespace qor {
+
+namespace {
+
+bool BalanceAbove(const SealedCaseApproxResults& r)
+{
+    return r.tBalance > r.tk;
+}
+
+// Where the law changes between approximations or radiation dominates, t_c + P/σ overshoots the
+// balance by as much as it missed it, or more, and the approximations alternate. The balance lies
+// between an approximation and the last one whose balance lay on the other side; once plain
+// approximations close in slower than halving that gap would, the next is the mean of the two.
+void ChooseNext(bool continued, const SealedCaseApproxResults& previous, SealedCaseApproxResults& r)
+{
+    const double change = std::abs(r.tBalance - r.tk);
+    r.OtherSide = !continued                                 ? std::numeric_limits<double>::quiet_NaN()
+                  : BalanceAbove(r) != BalanceAbove(previous) ? previous.tk
+                                                              : previous.OtherSide;
+    r.Averaged = continued && !std::isnan(r.OtherSide) && change > previous.Epsilon / 2;
+    r.tNext = r.Averaged ? (r.tk + r.OtherSide) / 2 : r.tBalance;
+    r.Epsilon = std::abs(r.tNext - r.tk);
+}
+
+} // namespace
 
 SealedCaseApproxResults ApproximateSealedCase(const SealedCaseApproxInput& in, bool continued,
                                               const SealedCaseApproxResults& previous, const PropertyRow& air)
@@ -20,8 +45,8 @@ SealedCaseApproxResults ApproximateSealedCase(const SealedCaseApproxInput& in, b
     r.Heat = HeatTransferOf(size, r.tk, in.tc, in.eps, air);
     r.Sigma = ConductanceOf(r.Surfaces, r.Heat).total;
     // The case settles where the power it gives off at its temperature equals P.
-    r.tNext = in.tc + in.P / r.Sigma;
-    r.Epsilon = std::abs(r.tNext - r.tk);
+    r.tBalance = in.tc + in.P / r.Sigma;
+    ChooseNext(continued, previous, r);
     r.Tolerance = in.AccuracyHigh;
     return r;
 }

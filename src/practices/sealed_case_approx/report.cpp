@@ -72,12 +72,27 @@ std::string ConvergenceVerdict(const SealedCaseApproxInput& in, const SealedCase
     return r.Epsilon > r.Tolerance ? epsilon + " > [ε′]: продолжите расчет." : epsilon + ": сходимость не определена.";
 }
 
+// Where the approximations stopped closing in, the next one is the mean of the last two on
+// either side of the balance.
+void DrawAveraging(ReportCursor& c, ColorRef colour, int x, const SealedCaseApproxResults& r)
+{
+    if (!r.Averaged)
+        return;
+    DrawTextAt(c, colour, x, c.y, "приближение усреднено:");
+    c.y += c.lineStep;
+    DrawTextAt(c, colour, x + 10, c.y,
+               "t_к = (" + FormatNumber("%G", r.tk) + " + " + FormatNumber("%G", r.OtherSide) +
+                   ")/2 = " + FormatNumber("%G", r.tNext) + " °C");
+    c.y += c.lineStep;
+}
+
 // The right column: the next temperature, the convergence and how to go on.
 void DrawConvergence(ReportView& view, ReportCursor& c, const SealedCaseApproxResults& r)
 {
     const StepColumn right{400, 410};
-    DrawValueStep(view, c, right, "14) Температура корпуса", 290, r.tNext);
+    DrawValueStep(view, c, right, "14) Температура корпуса", 290, r.tBalance);
     DrawUnit(view, c, kCelsiusUnit, view.LastImageWidth + 500, c.y - 20);
+    DrawAveraging(c, view.Colours.AnswerColour, right.captionX, r);
     DrawValueStep(view, c, right, "15) Параметр сходимости", 191, r.Epsilon);
     DrawTextAt(c, view.Colours.CommentColour, right.captionX, c.y, "16) Проверка сходимости");
     c.y += c.lineStep;

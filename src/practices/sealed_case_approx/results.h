@@ -3,6 +3,8 @@
 #include "practices/sealed_case/sealed_case.h"
 #include "practices/sealed_case_approx/input.h"
 
+#include <limits>
+
 namespace qor {
 
 // One approximation. The surfaces and the zero approximation stay from the first one.
@@ -12,7 +14,11 @@ struct SealedCaseApproxResults {
     double tk = 0;          // °C, this approximation
     CaseHeatTransfer Heat;  // at tk, air row at tc
     double Sigma = 0;       // W/K
-    double tNext = 0;       // °C, next approximation
+    double tBalance = 0;    // °C, t_c + P/σ: where the case would give off P at this σ
+    double tNext = 0;       // °C, next approximation: tBalance, or the mean of the last two
+    bool Averaged = false;  // tNext is the mean of tk and OtherSide
+    // °C, the last approximation whose balance lay on the other side of it than tk's; none yet
+    double OtherSide = std::numeric_limits<double>::quiet_NaN();
     double Epsilon = 0;     // °C, |tNext − tk|
     double Tolerance = 0;   // °C, the upper end of the accuracy asked for
 };

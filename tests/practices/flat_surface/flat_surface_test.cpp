@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{2, 50, 80, 0.05, "AK_14_GORIZ_N.bmp", "L- наименьшая сторона поверхности = 0.05 м"},
                       Case{0, 500, 700, 0.5, "AK_13_VERT.bmp", nullptr},
                       Case{1, 500, 300, 0.3, "AK_13_GORIZ_V.bmp", nullptr},
-                      Case{2, 300, 500, 0.3, "AK_13_GORIZ_N.bmp", nullptr}));
+                      Case{2, 300, 500, 0.3, "AK_14_GORIZ_N.bmp", "L- наименьшая сторона поверхности = 0.3 м"}));
 
 TEST_F(FlatSurface, TheQuarterLawHoldsUpToTheThresholdItself)
 {
@@ -154,7 +154,7 @@ TEST_F(FlatSurface, TheQuarterLawHoldsUpToTheThresholdItself)
     EXPECT_FALSE(r.QuarterLaw);
 }
 
-TEST_F(FlatSurface, HorizontalSurfacesTakeTheirFactorsOfTheSameLaw)
+TEST_F(FlatSurface, HeatedSideUpTakesItsFactorOfTheSameLaw)
 {
     ComputeAndDraw();
     const double vertical = r.AlphaA;
@@ -162,10 +162,85 @@ TEST_F(FlatSurface, HorizontalSurfacesTakeTheirFactorsOfTheSameLaw)
     ComputeAndDraw();
     EXPECT_NEAR(r.AlphaA, 7.470199, 1e-6);
     EXPECT_NEAR(r.AlphaA, 1.3 * vertical, 1e-12);
-    doc.In<FlatSurfaceInput>().Orientation = kHorizontalFacingDown;
-    ComputeAndDraw();
-    EXPECT_NEAR(r.AlphaA, 0.7 * vertical, 1e-12);
 }
+
+struct FacingDown {
+    double H, L, t, tc; // mm, °C
+    const char* medium;
+};
+
+class FlatSurfaceFacingDown : public FlatSurface, public ::testing::WithParamInterface<FacingDown> {};
+
+// A plate heated from below keeps a laminar layer whatever the criterion says: the 1/4-power law
+// times 0.7, and the page names it.
+TEST_P(FlatSurfaceFacingDown, TakesTheQuarterPowerLawTimesSevenTenths)
+{
+    const FacingDown& p = GetParam();
+    doc.In<FlatSurfaceInput>() = {p.H, p.L, p.t, p.tc, kHorizontalFacingDown, p.medium};
+    ComputeAndDraw();
+    const bool water = doc.In<FlatSurfaceInput>().Medium == kMediumWaterText;
+    const PropertyRow& row = water ? r.WaterRow : r.AirRow;
+    const double head = std::abs(p.t - p.tc);
+    EXPECT_TRUE(r.QuarterLaw);
+    EXPECT_NEAR(water ? r.AlphaW : r.AlphaA,
+                0.7 * QuarterLawAlpha(QuarterLawFactor(row), head, std::min(p.H, p.L) / 1000), 1e-9);
+    EXPECT_TRUE(Drawn("AK_14_GORIZ_N.bmp"));
+    EXPECT_TRUE(Drawn("KOIF_A2.bmp"));
+    EXPECT_TRUE(Drawn("Нагретой стороной вниз слой остается ламинарным: теплообмен подчиняется закону - 1/4."));
+    EXPECT_FALSE(Drawn("По полученным результатам - теплообмен подчиняется закону - 1/3."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Plates, FlatSurfaceFacingDown,
+                         ::testing::Values(FacingDown{614, 493, 104, 38, "Воздух"}, FacingDown{500, 700, 50, 20, "Воздух"},
+                                           FacingDown{500, 700, 20, 50, "Воздух"}, FacingDown{500, 700, 50, 20, "Вода"},
+                                           FacingDown{50, 80, 50, 20, "Воздух"}));
+
+// The case that took the 1/3 law, α 4.81. The laws of a plate heated from below, with Ra at the
+// size area/perimeter, give 3.14 (0.27·Ra^¼) and 2.73 (0.52·Ra^⅕).
+TEST_F(FlatSurface, AHotPlateFacingDownIsNearTheLawsOfAPlateHeatedFromBelow)
+{
+    doc.In<FlatSurfaceInput>() = {614, 493, 104, 38, kHorizontalFacingDown, "Воздух"};
+    ComputeAndDraw();
+    EXPECT_NEAR(r.AlphaA, 3.721658, 1e-6);
+    const double l = 0.614 * 0.493 / (2 * (0.614 + 0.493));
+    const double ra = GrashofPrandtl(r.AirRow, 66, l);
+    EXPECT_NEAR(r.AlphaA / (0.27 * std::pow(ra, 0.25) * r.AirRow.lambda / l), 1, 0.2);
+    EXPECT_NEAR(r.AlphaA / (0.52 * std::pow(ra, 0.2) * r.AirRow.lambda / l), 1, 0.4);
+}
+
+struct LawRange {
+    FlatSurfaceInput in;
+    const char* warning; // nullptr: every range holds
+};
+
+constexpr const char* kTurbulentWater =
+    "Вне области применимости: Gr·Pr = 5.99893E+09 (закон 1/4 степени ламинарного слоя для 1000 ≤ Gr·Pr ≤ 10⁹)";
+
+class FlatSurfaceLawRange : public FlatSurface, public ::testing::WithParamInterface<LawRange> {};
+
+// The criterion (0.84/l)³ was set for air: in water it keeps the 1/4-power law of a laminar
+// layer up to Gr·Pr of 10¹⁰ and more, where the layer is turbulent. A plate heated from below
+// stays laminar.
+TEST_P(FlatSurfaceLawRange, TheQuarterPowerLawIsMarkedWhereTheLayerIsTurbulent)
+{
+    doc.In<FlatSurfaceInput>() = GetParam().in;
+    ComputeAndDraw();
+    std::vector<std::string> warnings;
+    for (const RangeLeft& left : view.Results.RangesLeft)
+        warnings.push_back(WarningLine(left));
+    EXPECT_EQ(warnings, GetParam().warning ? std::vector<std::string>{GetParam().warning} : std::vector<std::string>{})
+        << "Gr·Pr " << r.GrPr;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plates, FlatSurfaceLawRange,
+    ::testing::Values(
+        LawRange{{200, 700, 50, 30, kVertical, "Вода"}, kTurbulentWater},
+        LawRange{{700, 200, 50, 30, kHorizontalFacingUp, "Вода"}, kTurbulentWater},
+        LawRange{{50, 70, 50, 20, kVertical, "Вода"}, nullptr},
+        LawRange{{500, 700, 50, 20, kHorizontalFacingDown, "Вода"}, nullptr},
+        LawRange{{500, 700, 50, 20, kVertical, "Воздух"}, nullptr},
+        LawRange{{614, 493, 104, 38, kHorizontalFacingDown, "Воздух"}, nullptr}));
 
 // Churchill and Chu's correlation for a vertical plate, all Rayleigh numbers.
 double ChurchillChu(const PropertyRow& air, double head, double height)

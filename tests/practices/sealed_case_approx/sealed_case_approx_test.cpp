@@ -189,20 +189,14 @@ TEST_F(SealedCaseApprox, ASquareCaseTakesItsSideAsTheSmallestSize)
 
 // The temperature the approximations settle on. Just above the threshold of the 1/4-power law
 // the 1/3 law's α is a few per cent higher, so in a band of about 2 W neither law has a fixed
-// point: the approximations then alternate across the threshold, about 0.5 K apart (well
-// inside the accuracy of 1 °C the method asks for), and the case sits at the threshold.
+// point: there the approximations, averaged, close in on the threshold.
 double SettledTemperature(const SealedCaseApproxInput& in, const PropertyRow& air)
 {
     SealedCaseApproxResults r = ApproximateSealedCase(in, false, {}, air);
-    for (int i = 0; i < 500; ++i)
+    for (int i = 0; i < 100 && r.Epsilon > 1e-9; ++i)
         r = ApproximateSealedCase(in, true, r, air);
-    if (r.Epsilon < 1e-9)
-        return r.tNext;
-    const double threshold = in.tc + r.Heat.LawThreshold;
-    EXPECT_LT(r.Epsilon, 0.6) << "P = " << in.P;
-    EXPECT_LE(std::min(r.tk, r.tNext), threshold) << "P = " << in.P;
-    EXPECT_GE(std::max(r.tk, r.tNext), threshold) << "P = " << in.P;
-    return threshold;
+    EXPECT_LE(r.Epsilon, 1e-9) << "P = " << in.P;
+    return r.tNext;
 }
 
 // More power, a hotter case, and no step where the 1/4-power law gives way to the 1/3 law
@@ -215,12 +209,99 @@ TEST(SealedCaseApproxPhysics, TheCaseWarmsSteadilyWithThePower)
     double previous = in.tc;
     for (in.P = 0.5; in.P <= 150; in.P += 0.5) {
         const double t = SettledTemperature(in, air);
-        EXPECT_GE(t, previous) << "P = " << in.P;
+        EXPECT_GE(t, previous - 1e-8) << "P = " << in.P; // at the threshold, within what it settled to
         EXPECT_LT(t - previous, 0.5) << "P = " << in.P;
         previous = t;
     }
     EXPECT_GT(previous - in.tc, 21.952); // the sweep crossed the threshold (0.84/h)³
 }
+
+// t_c + P/σ with σ at the case temperature t.
+double BalanceTemperature(const SealedCaseApproxInput& in, double t, const PropertyRow& air)
+{
+    const CaseSize size{in.L1, in.L2, in.h};
+    return in.tc + in.P / ConductanceOf(SurfacesOf(size), HeatTransferOf(size, t, in.tc, in.eps, air)).total;
+}
+
+struct Case {
+    double L1, L2, h; // mm
+    double eps;
+};
+
+class SealedCaseApproxConvergence : public ::testing::TestWithParam<Case> {};
+
+// Where the law changes between approximations or radiation dominates, plain approximations
+// alternate for ever; averaged where ε′ stops shrinking, they come within 0.1 °C.
+TEST_P(SealedCaseApproxConvergence, EveryPowerSettlesWithinFortyApproximations)
+{
+    const Case& c = GetParam();
+    SealedCaseApproxInput in{c.L1, c.L2, c.h, 25, 0, c.eps, 0.1, 0.1};
+    const PropertyRow air = test::AirRowAtOrAbove(in.tc);
+    for (const double P : {0.1, 0.3, 1.0, 3.0, 10.0, 30.0, 100.0, 131.0, 300.0, 1000.0, 3000.0, 5600.0, 10000.0}) {
+        in.P = P;
+        SealedCaseApproxResults r = ApproximateSealedCase(in, false, {}, air);
+        int approximations = 1;
+        for (; approximations < 40 && r.Epsilon > in.AccuracyHigh; ++approximations)
+            r = ApproximateSealedCase(in, true, r, air);
+        EXPECT_LE(r.Epsilon, in.AccuracyHigh) << "P = " << P << " W: t_к " << r.tk << " → " << r.tNext;
+        // The balance lies within the accuracy of the answer.
+        const auto balanceAbove = [&](double t) { return BalanceTemperature(in, t, air) > t; };
+        EXPECT_TRUE(balanceAbove(r.tNext - in.AccuracyHigh)) << "P = " << P;
+        EXPECT_FALSE(balanceAbove(r.tNext + in.AccuracyHigh)) << "P = " << P;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndEmissivities, SealedCaseApproxConvergence, ::testing::ValuesIn([] {
+                             std::vector<Case> cases;
+                             for (const Case size : {Case{50, 50, 20, 0}, Case{120, 240, 300, 0},
+                                                     Case{300, 300, 300, 0}, Case{600, 400, 200, 0},
+                                                     Case{1000, 1000, 1000, 0}})
+                                 for (const double eps : {0.1, 0.9})
+                                     cases.push_back({size.L1, size.L2, size.h, eps});
+                             return cases;
+                         }()));
+
+struct Averaging {
+    double P;          // W, into the 300 mm cube at 25 °C with ε 0.9
+    int approximation;
+    const char* line;  // nullptr: the approximation is not averaged
+};
+
+class SealedCaseApproxAveraging : public SealedCaseApprox, public ::testing::WithParamInterface<Averaging> {};
+
+// The page says where the next approximation is the mean of the last two, and its check step
+// takes the change to that mean.
+TEST_P(SealedCaseApproxAveraging, ThePageSaysWhereTheNextApproximationIsTheMean)
+{
+    const Averaging& a = GetParam();
+    doc.In<SealedCaseApproxInput>() = {300, 300, 300, 25, a.P, 0.9, 0.1, 0.1};
+    ComputeAndDraw();
+    for (int i = 1; i < a.approximation; ++i)
+        Continue();
+    EXPECT_EQ(Drawn("приближение усреднено:"), a.line != nullptr);
+    if (a.line) {
+        const DrawnItem said = Find("приближение усреднено:");
+        const DrawnItem line = Find(a.line);
+        EXPECT_EQ(said.colour, view.Colours.AnswerColour);
+        EXPECT_EQ(line.colour, view.Colours.AnswerColour);
+        EXPECT_EQ(said.x, 400);
+        EXPECT_EQ(line.x, 410);
+        EXPECT_GT(said.y, Find("290").y); // under the balance temperature
+        EXPECT_GT(line.y, said.y);
+        EXPECT_LT(line.y, Find("15) Параметр сходимости").y);
+        EXPECT_NEAR(r.Epsilon, std::abs(r.tNext - r.tk), 1e-12);
+    }
+}
+
+// At 131 W the case sits at the threshold of the 1/4-power law (46.95 °C), where plain
+// approximations alternated between 46.33 and 47.53 °C.
+INSTANTIATE_TEST_SUITE_P(
+    Cube, SealedCaseApproxAveraging,
+    ::testing::Values(Averaging{131, 2, nullptr},
+                      Averaging{131, 3, "t_к = (47.6842 + 45.502)/2 = 46.5931 °C"},
+                      Averaging{131, 7, "t_к = (47.0023 + 46.8659)/2 = 46.9341 °C"},
+                      Averaging{5600, 2, "t_к = (73.1608 + 1177.26)/2 = 625.212 °C"},
+                      Averaging{5600, 4, nullptr}, Averaging{38, 3, nullptr}));
 
 const Bytes kExampleBlock = test::DoubleBytes({120, 240, 300, 25, 38, 0.94, 1, 2});
 
