@@ -126,7 +126,7 @@ TEST_P(RadiatorAbandoned, AStepNeverComputedMarksNothing)
     ComputeAndDraw();
     ContinueCalculation(view, prompts);
     ASSERT_TRUE(view.Results.Abandoned);
-    EXPECT_EQ(StepsOutOfRange(view.Results.RangesLeft, doc.Stage), 0u);
+    EXPECT_EQ(StepsMarked(view.Results.RangesLeft, view.Results.Checks, doc.Stage), 0u);
     for (const RangeLeft& left : RangesOnPage(view.Results.RangesLeft, doc.Stage))
         ADD_FAILURE() << ConsoleWarning(left);
 }
