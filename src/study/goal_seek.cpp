@@ -11,63 +11,69 @@ namespace qor {
 
 namespace {
 
+// A result that still differs across the closed bracket by more than this share of what it
+// spans on the study's points leaps there: no input gives the target.
+constexpr double kLeapShare = 1e-3;
+
 struct Bracket {
-    double a, fa; // fa = result − target at a
-    double b, fb;
+    double a, va; // va: the result at a
+    double b, vb;
 };
 
 // The first pair of neighbouring points between which the result crosses the target.
 std::optional<Bracket> FindBracket(const Study& study, std::size_t result, double target)
 {
     for (std::size_t i = 0; i + 1 < study.points.size(); ++i) {
-        const double fa = study.points[i].values[result] - target;
-        const double fb = study.points[i + 1].values[result] - target;
+        const double va = study.points[i].values[result];
+        const double vb = study.points[i + 1].values[result];
+        const double fa = va - target;
+        const double fb = vb - target;
         if (std::isfinite(fa) && std::isfinite(fb) && (fa == 0 || fa * fb < 0))
-            return Bracket{study.points[i].input, fa, study.points[i + 1].input, fb};
+            return Bracket{study.points[i].input, va, study.points[i + 1].input, vb};
     }
     if (!study.points.empty()) {
         const StudyPoint& last = study.points.back();
         if (last.values[result] == target)
-            return Bracket{last.input, 0, last.input, 0};
+            return Bracket{last.input, target, last.input, target};
     }
     return std::nullopt;
 }
 
-// Halves the bracket until it is narrower than the tolerance; a gap inside it ends the
-// halving at the side known.
-double Bisect(const StudyEvaluator& evaluator, std::size_t result, double target, Bracket bracket)
+// Narrower than the tolerance, or as narrow as the numbers go.
+bool Closed(const Bracket& bracket)
 {
-    if (bracket.fa == 0)
-        return bracket.a;
-    while (std::abs(bracket.b - bracket.a) > kGoalTolerance * std::max(std::abs(bracket.a), std::abs(bracket.b))) {
-        const double middle = (bracket.a + bracket.b) / 2;
-        if (middle == bracket.a || middle == bracket.b)
-            break;
-        const double fm = evaluator.At(middle).values[result] - target;
-        if (!std::isfinite(fm))
-            break;
-        if (fm == 0)
-            return middle;
-        if (fm * bracket.fa < 0)
-            bracket.b = middle, bracket.fb = fm;
-        else
-            bracket.a = middle, bracket.fa = fm;
-    }
-    return std::abs(bracket.fa) <= std::abs(bracket.fb) ? bracket.a : bracket.b;
+    const double middle = (bracket.a + bracket.b) / 2;
+    return middle == bracket.a || middle == bracket.b ||
+           std::abs(bracket.b - bracket.a) <= kGoalTolerance * std::max(std::abs(bracket.a), std::abs(bracket.b));
 }
 
-} // namespace
-
-GoalAnswer SeekGoal(const StudyEvaluator& evaluator, const Study& study, std::size_t result, double target)
+// Halves the bracket until it is closed; a gap inside it ends the halving.
+Bracket Bisect(const StudyEvaluator& evaluator, std::size_t result, double target, Bracket bracket)
 {
-    GoalAnswer answer;
-    if (const std::optional<Bracket> bracket = FindBracket(study, result, target)) {
-        answer.input = Bisect(evaluator, result, target, *bracket);
-        answer.value = evaluator.At(answer.input).values[result];
-        answer.reached = std::isfinite(answer.value);
-        if (answer.reached)
-            return answer;
+    while (bracket.va != target && !Closed(bracket)) {
+        const double middle = (bracket.a + bracket.b) / 2;
+        const double vm = evaluator.At(middle).values[result];
+        if (!std::isfinite(vm))
+            break;
+        if (vm == target)
+            return Bracket{middle, vm, middle, vm};
+        if ((vm - target) * (bracket.va - target) < 0)
+            bracket.b = middle, bracket.vb = vm;
+        else
+            bracket.a = middle, bracket.va = vm;
     }
+    return bracket;
+}
+
+// The result stays apart on the two sides of a bracket shrunk to nothing.
+bool Leaps(const Bracket& bracket, double span)
+{
+    return Closed(bracket) && std::abs(bracket.vb - bracket.va) > kLeapShare * span;
+}
+
+// The least and the greatest value of the result on the study's points.
+void FindSpan(const Study& study, std::size_t result, GoalAnswer& answer)
+{
     answer.least = answer.greatest = std::numeric_limits<double>::quiet_NaN();
     for (const StudyPoint& point : study.points) {
         const double v = point.values[result];
@@ -76,6 +82,36 @@ GoalAnswer SeekGoal(const StudyEvaluator& evaluator, const Study& study, std::si
         answer.least = std::isfinite(answer.least) ? std::min(answer.least, v) : v;
         answer.greatest = std::isfinite(answer.greatest) ? std::max(answer.greatest, v) : v;
     }
+}
+
+// The leap, as the input grows.
+void TakeLeap(Bracket bracket, GoalAnswer& answer)
+{
+    if (bracket.a > bracket.b)
+        bracket = Bracket{bracket.b, bracket.vb, bracket.a, bracket.va};
+    answer.jumps = true;
+    answer.input = (bracket.a + bracket.b) / 2;
+    answer.before = bracket.va;
+    answer.after = bracket.vb;
+}
+
+} // namespace
+
+GoalAnswer SeekGoal(const StudyEvaluator& evaluator, const Study& study, std::size_t result, double target)
+{
+    GoalAnswer answer;
+    FindSpan(study, result, answer);
+    const std::optional<Bracket> bracket = FindBracket(study, result, target);
+    if (!bracket)
+        return answer;
+    const Bracket closed = Bisect(evaluator, result, target, *bracket);
+    if (Leaps(closed, answer.greatest - answer.least)) {
+        TakeLeap(closed, answer);
+        return answer;
+    }
+    answer.input = std::abs(closed.va - target) <= std::abs(closed.vb - target) ? closed.a : closed.b;
+    answer.value = evaluator.At(answer.input).values[result];
+    answer.reached = std::isfinite(answer.value);
     return answer;
 }
 
@@ -86,6 +122,10 @@ std::string GoalAnswerText(const Study& study, std::size_t result, double target
     if (answer.reached)
         return goal + " при " + study.field.key + " = " + FormatNumber("%.7G", answer.input) +
                UnitSuffix(DisplayUnit(study.field.unit));
+    if (answer.jumps)
+        return goal + ": результат перескакивает через цель при " + study.field.key + " ≈ " +
+               FormatNumber("%.7G", answer.input) + ": от " + FormatNumber("%G", answer.before) + " до " +
+               FormatNumber("%G", answer.after) + UnitSuffix(r.unit);
     if (!std::isfinite(answer.least))
         return goal + ": в диапазоне не достигается (нет ни одного значения)";
     return goal + ": в диапазоне не достигается (от " + FormatNumber("%G", answer.least) + " до " +

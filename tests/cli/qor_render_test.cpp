@@ -350,6 +350,11 @@ TEST(QorRender, StudiesAnInputIntoATableOrCurvesAndSeeksTheGoal)
     ASSERT_EQ(rows.size(), 51);
     EXPECT_EQ(rows[0], "\"P, Вт\",\"t_к, °C\",\"вне области применимости\"");
     EXPECT_TRUE(rows[1].startsWith("10,"));
+    // α of the pipe leaps from one step of the transitional K to the next: no input gives 45.
+    const ToolRun leap = RenderTool(
+        {"--example", "3", "--study", "w=9:30:40", "--result", "alpha", "--goal", "alpha=45", "-o", "leap.csv"}, dir.Path());
+    EXPECT_TRUE(leap.stdoutText.startsWith("α = 45 Вт/(м²·К): результат перескакивает через цель при w ≈ 11.29"))
+        << leap.stdoutText.toStdString();
 
     EXPECT_EQ(RenderTool({"--example", "5", "--study", "P=10:200:50", "-o", "study.png"}, dir.Path()).exitCode, 0);
     const QImage chart(QString::fromStdString((dir / "study.png").string()));

@@ -68,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         OutOfRange{"TurbulentBeyondAMillion", 3,
                    [](CQORDoc& d) { d.In<PipeFlowInput>().FlowMode = kVelocityGiven, d.In<PipeFlowInput>().w_in = 100, d.In<PipeFlowInput>().d = 200; },
                    0, 6, "Вне области применимости: Re = 1.32802E+06 (формула турбулентного режима для Re ≤ 10⁶)"},
+        OutOfRange{"CompressibleAir", 3,
+                   [](CQORDoc& d) { d.In<PipeFlowInput>().FlowMode = kFlowGiven, d.In<PipeFlowInput>().G = 5000; }, 0, 2,
+                   "Вне области применимости: Ma = 0.32482 (формулы несжимаемого течения для Ma ≤ 0.3)"},
         OutOfRange{"PressureBeyondTheKpTable", 4, [](CQORDoc& d) { d.In<CoolingChoiceInput>().H = 0.9; }, 0, 7,
                    "Вне области применимости: H = 0.9 (таблица коэффициента Kp для H ≤ 0.63)"},
         OutOfRange{"ElementsColderThanTheMedium", 4, [](CQORDoc& d) { d.In<CoolingChoiceInput>().t_el = d.In<CoolingChoiceInput>().t_amb - 10; },
@@ -94,7 +97,7 @@ TEST_P(ValidityOfExamples, OnlyThePipeAndTheCoolingChoiceLeaveARange)
     doc.PracticeType = code;
     FindPractice(code)->loadExample(doc);
     ComputeAndDraw();
-    const std::size_t expected = code == kPipeFlowCode ? 2 : code == kCoolingChoiceCode ? 1 : 0;
+    const std::size_t expected = code == kPipeFlowCode ? 1 : code == kCoolingChoiceCode ? 1 : 0;
     EXPECT_EQ(StepsMarked(view.Results.RangesLeft, view.Results.Checks, doc.Stage), expected);
     EXPECT_EQ(Drawn(std::string(test::kRangeCountPrefix) + std::to_string(expected) + " (см. отметки)."), expected > 0);
 }

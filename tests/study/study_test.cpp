@@ -5,9 +5,11 @@
 #include "document/silent_prompts.h"
 #include "practices/calorimetry/calorimetry.h"
 #include "practices/forced_ventilation/forced_ventilation.h"
+#include "practices/pipe_flow/pipe_flow.h"
 #include "practices/radiator/radiator.h"
 #include "practices/sealed_case_approx/sealed_case_approx.h"
 #include "practices/sealed_case_char/sealed_case_char.h"
+#include "report/number_format.h"
 #include "study/answers_given.h"
 #include "study/axis_ticks.h"
 #include "study/goal_seek.h"
@@ -258,6 +260,53 @@ TEST(GoalSeek, ATargetOutsideWhatTheRangeGivesIsNotReached)
     EXPECT_EQ(answer.greatest, study.points.back().values[0]);
     const std::string text = GoalAnswerText(study, 0, 1000, answer);
     EXPECT_NE(text.find("t_к = 1000 °C: в диапазоне не достигается (от "), std::string::npos) << text;
+}
+
+// The number written in the text after the mark.
+double NumberAfter(const std::string& text, const std::string& mark)
+{
+    const std::size_t at = text.find(mark);
+    return at == std::string::npos ? std::nan("") : std::stod(text.substr(at + mark.size()));
+}
+
+struct JumpCase {
+    StudyRange range;
+    double target;
+    double jumpReynolds; // where α of the pipe leaps over the target; 0 where it reaches it
+};
+
+// α of the example's pipe by the velocity: the laminar law gives way to the transitional one at
+// Re 2200, and the transitional factor K steps from one Reynolds interval to the next.
+TEST(GoalSeek, ATargetTheResultJumpsOverIsSaidSoWithTheResultOnBothSides)
+{
+    const JumpCase cases[] = {
+        {{9, 30, 40, StudyScale::Linear}, 45, 3000},   // K 6 → 10.3
+        {{5, 12, 30, StudyScale::Linear}, 15, 2200},   // laminar → transitional
+        {{30, 9, 40, StudyScale::Linear}, 45, 3000},   // the same leap, the range walked down
+        {{0.5, 3, 40, StudyScale::Linear}, 8, 0},      // laminar, continuous: reached
+    };
+    const double metresPerReynolds = 15.06e-6 / 0.004; // ν of 20 °C air over the pipe's diameter
+    const std::string jumps = ": результат перескакивает через цель при w ≈ ";
+    for (const JumpCase& c : cases) {
+        const StudyEvaluator evaluator = Evaluator(kPipeFlowCode, "w", {"alpha"});
+        const Study study = RunStudy(evaluator, c.range);
+        const StudyGoal goal = SeekStudyGoal(evaluator, study, 0, c.target);
+        if (c.jumpReynolds == 0) {
+            ASSERT_TRUE(goal.input) << goal.text;
+            EXPECT_NEAR(evaluator.At(*goal.input).values[0], c.target, 1e-4 * c.target) << goal.text;
+            continue;
+        }
+        EXPECT_FALSE(goal.input) << goal.text;
+        const double w = c.jumpReynolds * metresPerReynolds;
+        EXPECT_EQ(goal.text.find("α = " + FormatNumber("%G", c.target) + " Вт/(м²·К)" + jumps), 0u) << goal.text;
+        EXPECT_NEAR(NumberAfter(goal.text, jumps), w, 1e-5 * w) << goal.text;
+        const double below = evaluator.At(w * (1 - 1e-5)).values[0];
+        const double above = evaluator.At(w * (1 + 1e-5)).values[0];
+        EXPECT_LT(below, c.target);
+        EXPECT_GT(above, c.target);
+        EXPECT_NEAR(NumberAfter(goal.text, ": от "), below, 1e-4 * below) << goal.text;
+        EXPECT_NEAR(NumberAfter(goal.text, " до "), above, 1e-4 * above) << goal.text;
+    }
 }
 
 TEST(StudyCsv, ReadsBackEveryNumberAndEveryGapExactly)

@@ -72,10 +72,11 @@ void Laminar(Computation& c, const PipeFlowInput& in, PipeFlowResults& r, double
     r.Alpha = mean.lambda / d * r.Nu;
 }
 
+// Pr_с is the wall's, as in the laminar water formula: a liquid heated transfers more.
 void Transitional(Computation& c, const PipeFlowInput& in, PipeFlowResults& r, double d)
 {
     const PropertyRow& mean = r.MeanRow;
-    r.SecondRow = RowAt(c, in, in.t);
+    r.SecondRow = RowAt(c, in, in.t_w);
     r.M = std::pow(mean.Pr, 0.43) * std::pow(mean.Pr / r.SecondRow.Pr, 0.25);
     r.Nu = TransitionalFactorK(r.Re, c.Ask) * r.M;
     r.Alpha = mean.lambda / d * r.Nu;

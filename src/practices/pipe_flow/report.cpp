@@ -26,12 +26,15 @@ void DrawVelocity(ReportView& view, ReportCursor& c, const PipeFlowInput& in, co
 {
     if (in.FlowMode != kFlowGiven) {
         DrawTextAt(c, view.Colours.CommentColour, view.StepX, c.y, "1,2) Если известна скорость, то 1 и 2 формулы пропускаются");
-        c.y += 2 * c.lineStep;
+        c.y += c.lineStep;
+        DrawRangeWarnings(view, c, 2);
+        c.y += c.lineStep;
         return;
     }
     DrawCaptionAndValue(view, c, "1) Перевести расход жидкости из л/ч в м3/сек", "RASX_GID.bmp", r.G_s);
     DrawCaptionAndValue(view, c, "2) Среднерасходная скорость", "SKOR.bmp", r.w);
     DrawUnitText(view, c, view.FormulaX + view.LastImageWidth + 90, c.y - 25, "м/сек");
+    DrawRangeWarnings(view, c, 2);
 }
 
 // The mean row under the table heading whose columns stand above its values; x of each column.
@@ -70,14 +73,20 @@ void DrawMedium(ReportView& view, ReportCursor& c, const PipeFlowInput& in, cons
     c.y += view.LastImageHeight;
 }
 
-void DrawLengthRatio(ReportView& view, ReportCursor& c, double ratio, double factor, int step)
+void DrawLengthRatio(ReportView& view, ReportCursor& c, double ratio, double factor)
 {
     const ColorRef comment = view.Colours.CommentColour;
     DrawTextAt(c, comment, view.StepX, c.y, "Отношение l/d=>" + FormatNumber("%G", ratio));
     c.y += c.lineStep;
     DrawTextAt(c, comment, view.StepX, c.y, "Выбранное значение El=>" + FormatNumber("%G", factor));
-    c.y += c.lineStep;
-    DrawRangeWarnings(view, c, step);
+    c.y += 2 * c.lineStep;
+}
+
+// The row Pr_с is read from, named by its temperature.
+void DrawWallPrandtl(ReportView& view, ReportCursor& c, const PropertyRow& wall)
+{
+    DrawTextAt(c, view.Colours.CommentColour, view.StepX, c.y,
+               "Pr_с при t_w (строка " + FormatWhole(wall.t) + " °C) = " + FormatNumber("%f", wall.Pr));
     c.y += c.lineStep;
 }
 
@@ -90,10 +99,12 @@ void DrawRegime(ReportView& view, ReportCursor& c, const char* text)
 void DrawLaminar(ReportView& view, ReportCursor& c, const PipeFlowInput& in, const PipeFlowResults& r)
 {
     DrawRegime(view, c, "Выбран ламинарный режим");
-    if (in.Medium == kMediumWaterText)
+    if (in.Medium == kMediumWaterText) {
         DrawCaptionAndValue(view, c, "6) Критерий Нуссельта (вода)", "NUF_VODA.bmp", r.Nu);
-    else
+        DrawWallPrandtl(view, c, r.SecondRow);
+    } else {
         DrawCaptionAndValue(view, c, "6) Критерий Нуссельта (воздух)", "NUF_VOZDUX.bmp", r.Nu);
+    }
     DrawRangeWarnings(view, c, 6);
     c.y += c.lineStep;
     DrawCaptionAndValue(view, c, "7) Критерий Грасгофа", "GR.bmp", r.Gr);
@@ -101,7 +112,7 @@ void DrawLaminar(ReportView& view, ReportCursor& c, const PipeFlowInput& in, con
     DrawStepCaption(view, c, "8) Поправочный коэффициент на ограниченность трубы");
     c.y += c.lineStep;
     c.y += view.DrawSchemeBitmap(view.Pictures.ResourceBitmap(kLaminarLengthTable), c.surface, view.FormulaX, c.y).height;
-    DrawLengthRatio(view, c, r.LengthRatio, r.EpsL, 8);
+    DrawLengthRatio(view, c, r.LengthRatio, r.EpsL);
     DrawStepCaption(view, c, "9) Коэффициент учитывающий поправку теплоотдачи в изогнутых трубах");
     if (in.BentPipe) {
         DrawPictureWithValue(view, c, "ER_TUR.bmp", r.EpsR);
@@ -119,6 +130,7 @@ void DrawTransitional(ReportView& view, ReportCursor& c, const PipeFlowResults& 
     DrawRegime(view, c, "Выбран переходной режим");
     DrawCaptionAndValue(view, c, "6) Критерий Нуссельта", "NUF_PER.bmp", r.Nu);
     DrawCaptionAndValue(view, c, "7) Безразмерный параметр М", "M_PER.bmp", r.M);
+    DrawWallPrandtl(view, c, r.SecondRow);
     DrawStepCaption(view, c, "8) Безразмерный коэффициент K");
     c.y += c.lineStep;
     c.surface.SetTextColour(kBlack);
@@ -137,7 +149,7 @@ void DrawTurbulent(ReportView& view, ReportCursor& c, const PipeFlowInput& in, c
     DrawCaptionAndValue(view, c, "7) Значение коэффициента Z", "Z_TUR.bmp", r.Z);
     c.surface.SetTextColour(view.Colours.FormulaColour);
     c.y += c.lineStep + c.surface.DrawMonochromeBitmap(view.Pictures.ResourceBitmap(kTurbulentLengthTable), 0, c.y).height;
-    DrawLengthRatio(view, c, r.LengthRatio, r.EpsL, 7);
+    DrawLengthRatio(view, c, r.LengthRatio, r.EpsL);
     DrawTextAt(c, view.Colours.CommentColour, view.StepX, c.y,
                std::string("8) Поправка на неизотермичность потока ") + (water ? "(для воды)" : "(для газа)"));
     c.y += c.lineStep;

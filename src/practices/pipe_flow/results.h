@@ -16,7 +16,7 @@ struct PipeFlowResults {
     double w = 0;                      // m/s
     double DeterminingTemperature = 0; // (t + t_w) / 2
     PropertyRow MeanRow{};             // at the determining temperature
-    PropertyRow SecondRow{};           // at the wall (laminar water) or the fluid (transitional)
+    PropertyRow SecondRow{};           // at the wall, for Pr_с (laminar water, transitional)
     double Re = 0;
     double LengthRatio = 0; // l/d
     int FlowRegime = kLaminar;

@@ -176,18 +176,46 @@ TEST_F(PipeFlow, LaminarWaterTakesPrandtlAtTheWallFromTheWallRow)
         EXPECT_TRUE(Drawn(value)) << value;
 }
 
-TEST_F(PipeFlow, TransitionalFlowTakesItsSecondRowAtTheFluidTemperature)
+struct WallPrandtlCase {
+    const char* name;
+    const char* medium;
+    double reynolds;
+    double t, t_w;
+    double wallRow;   // the first row at or above t_w
+    double direction; // the sign of ln(Pr/Pr_с): a liquid heated transfers more, cooled less
+    const char* line; // the page names the row Pr_с comes from
+};
+
+class PipeFlowWallPrandtl : public PipeFlow, public ::testing::WithParamInterface<WallPrandtlCase> {};
+
+// Pr_с is the wall's in both formulas that hold it, so that heating and cooling keep their sides.
+TEST_P(PipeFlowWallPrandtl, PrandtlAtTheWallComesFromTheRowOfTheWallTemperature)
 {
-    doc.In<PipeFlowInput>().t = 10;
-    doc.In<PipeFlowInput>().t_w = 30;
-    SetReynolds(4500);
+    const WallPrandtlCase& c = GetParam();
+    doc.In<PipeFlowInput>().Medium = c.medium;
+    doc.In<PipeFlowInput>().L = 40;
+    doc.In<PipeFlowInput>().t = c.t;
+    doc.In<PipeFlowInput>().t_w = c.t_w;
+    SetReynolds(c.reynolds);
     ComputeAndDraw();
-    EXPECT_EQ(r.FlowRegime, kTransitional);
-    EXPECT_EQ(r.SecondRow.t, 10);
-    EXPECT_DOUBLE_EQ(r.M, std::pow(r.MeanRow.Pr, 0.43) * std::pow(r.MeanRow.Pr / r.SecondRow.Pr, 0.25));
-    EXPECT_DOUBLE_EQ(r.Nu, 15.5 * r.M);
-    EXPECT_TRUE(BendAsked().empty()); // no bend in transitional flow
+    EXPECT_EQ(r.SecondRow.t, c.wallRow);
+    const double correction = std::pow(r.MeanRow.Pr / r.SecondRow.Pr, 0.25);
+    EXPECT_EQ(correction > 1 ? 1 : correction < 1 ? -1 : 0, c.direction);
+    if (r.FlowRegime == kTransitional) {
+        EXPECT_DOUBLE_EQ(r.M, std::pow(r.MeanRow.Pr, 0.43) * correction);
+        EXPECT_TRUE(BendAsked().empty()); // no bend in transitional flow
+    }
+    EXPECT_EQ(Find(c.line).colour, view.Colours.CommentColour) << c.line;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    HeatingAndCooling, PipeFlowWallPrandtl,
+    ::testing::Values(
+        WallPrandtlCase{"TransitionalWaterHeated", "Вода", 4500, 20, 60, 60, 1, "Pr_с при t_w (строка 60 °C) = 3.000000"},
+        WallPrandtlCase{"TransitionalWaterCooled", "Вода", 4500, 60, 20, 20, -1, "Pr_с при t_w (строка 20 °C) = 7.060000"},
+        WallPrandtlCase{"LaminarWaterCooled", "Вода", 1000, 60, 20, 20, -1, "Pr_с при t_w (строка 20 °C) = 7.060000"},
+        WallPrandtlCase{"TransitionalAirHeated", "Воздух", 4500, 10, 30, 30, 1, "Pr_с при t_w (строка 30 °C) = 0.701000"}),
+    [](const ::testing::TestParamInfo<WallPrandtlCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PipeFlow, TurbulentGasCorrectsByAbsoluteTemperatures)
 {
@@ -270,6 +298,37 @@ TEST_F(PipeFlow, BeyondTheTurbulentTableTheLengthFactorIsAskedFor)
     EXPECT_EQ(Read().back().shown, (std::vector<double>{30000, 100}));
     EXPECT_EQ(r.EpsL, 1);
 }
+
+struct MarkCase {
+    const char* name;
+    const char* medium;
+    double w;                        // m/s, in the example's 4 mm pipe, 400 mm long (l/d 100)
+    std::vector<std::string> marked; // "step quantity" of every range left
+};
+
+class PipeFlowMarks : public PipeFlow, public ::testing::WithParamInterface<MarkCase> {};
+
+// Beyond l/d 50 the flow is developed and its length factor 1: no table is left. Air faster
+// than Mach 0.3 (at the fluid's 15 °C, a = 340 m/s) is compressible.
+TEST_P(PipeFlowMarks, MarksTheStepsWhoseLawsTheFlowLeaves)
+{
+    doc.In<PipeFlowInput>().Medium = GetParam().medium;
+    doc.In<PipeFlowInput>().w_in = GetParam().w;
+    ComputeAndDraw();
+    std::vector<std::string> marked;
+    for (const RangeLeft& left : view.Results.RangesLeft)
+        marked.push_back(std::to_string(left.range.step) + " " + left.range.quantity);
+    EXPECT_EQ(marked, GetParam().marked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flows, PipeFlowMarks,
+    ::testing::Values(MarkCase{"LaminarAirOfTheExample", "Воздух", 8, {"6 Gr·Pr", "6 Nu"}},
+                      MarkCase{"TurbulentAir", "Воздух", 60, {}},
+                      MarkCase{"AirJustBelowMachPointThree", "Воздух", 100, {}},
+                      MarkCase{"AirAboveMachPointThree", "Воздух", 110, {"2 Ma"}},
+                      MarkCase{"WaterAsFast", "Вода", 110, {}}),
+    [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
 TEST(PipeFlowDocument, ANewDocumentGivesTheFlowOfWater)
 {
