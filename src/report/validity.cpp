@@ -92,6 +92,8 @@ std::size_t StepsOutOfRange(const std::vector<RangeLeft>& left, int stage)
 
 std::string WarningLine(const RangeLeft& left)
 {
+    if (left.range.statement)
+        return left.range.statement;
     return "Вне области применимости: " + std::string(left.range.quantity) + " = " + FormatNumber("%G", left.value) +
            " (" + left.range.reason + " для " + Bounds(left.range) + ")";
 }
