@@ -18,6 +18,8 @@ struct Calculation {
     FieldTaking<Input> taking = nullptr;
     // What the calculation writes back into the document's input.
     void (*keep)(Input&, const Results&) = nullptr;
+    // What the input pages set besides the fields they show, from those fields.
+    void (*enter)(Input&) = nullptr;
     // A staged calculation has come to its answer on this page.
     bool (*answered)(const Input&, const Results&, int stage) = nullptr;
 };
@@ -33,6 +35,8 @@ void BindCalculation(PracticeEntry& entry, const Calculation<Input, Results>& c)
         entry.keep = [keep = c.keep](CQORDoc& doc, const PracticeResults& outcome) {
             keep(doc.In<Input>(), outcome.Of<Results>());
         };
+    if (c.enter)
+        entry.enter = [enter = c.enter](CQORDoc& doc) { enter(doc.In<Input>()); };
     if (c.answered)
         entry.answered = [answered = c.answered](const CQORDoc& doc, const PracticeResults& outcome) {
             return answered(doc.In<Input>(), outcome.Of<Results>(), doc.Stage);

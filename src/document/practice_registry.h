@@ -43,6 +43,10 @@ struct PracticeEntry {
     // Writes back into the document's input what the calculation keeps there (an answer, a
     // point of a characteristic); empty where it keeps nothing.
     std::function<void(CQORDoc&, const PracticeResults&)> keep = {};
+    // Sets in the document's input what the input pages derive from the fields they show (the
+    // overheat a staged calculation starts from), so that a study point starts as new input
+    // does; empty where the pages set the fields only.
+    std::function<void(CQORDoc&)> enter = {};
     // Whether a staged calculation has come to its answer, so that a study knows how far to
     // continue it; empty where the first computation gives the answer.
     std::function<bool(const CQORDoc&, const PracticeResults&)> answered = {};

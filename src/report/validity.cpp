@@ -83,6 +83,8 @@ std::vector<RangeLeft> RangesOnPage(const std::vector<RangeLeft>& left, int stag
 
 std::string WarningLine(const RangeLeft& left)
 {
+    if (left.range.statement)
+        return left.range.statement;
     return "Вне области применимости: " + std::string(left.range.quantity) + " = " + FormatNumber("%G", left.value) +
            " (" + left.range.reason + " для " + Bounds(left.range) + ")";
 }

@@ -22,6 +22,9 @@ struct ValidityRange {
     double high;          // kOpenBound: open above
     const char* reason;   // a few words: "формула вязкостно-гравитационного режима"
     int page = kEveryPage; // the stage whose page shows the step, where pages number their own steps
+    // What the page says instead of the bounds, where leaving them is a plain fact of the model
+    // ("нагрев воздуха отрицателен: …") rather than a formula stretched.
+    const char* statement = nullptr;
 };
 
 struct RangeLeft {
@@ -63,7 +66,7 @@ std::vector<RangeLeft> RangesLeftOf(std::span<const DeclaredRange<Input, Results
 // The ranges left that a page of the given stage shows.
 std::vector<RangeLeft> RangesOnPage(const std::vector<RangeLeft>& left, int stage);
 
-// "Вне области применимости: Gr·Pr = 66 (формула ... для Gr·Pr ≥ 8·10⁵)"
+// "Вне области применимости: Gr·Pr = 66 (формула ... для Gr·Pr ≥ 8·10⁵)", or the range's statement
 std::string WarningLine(const RangeLeft& left);
 // "Внимание: шагов вне области применимости формул — 2 (см. отметки)."
 std::string WarningCountLine(std::size_t steps);

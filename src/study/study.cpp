@@ -65,6 +65,9 @@ StudyPoint StudyEvaluator::At(double input) const
         return Gap(input, results_.size());
     CQORDoc doc = base_;
     field_.value(doc) = input;
+    // What the input pages would derive from the value, say the overheat a stage starts from.
+    if (const PracticeEntry* practice = FindPractice(doc.PracticeType); practice->enter)
+        practice->enter(doc);
     NamedAnswers answers = answers_;
     SilentPrompts prompts(answers);
     PracticeResults outcome;

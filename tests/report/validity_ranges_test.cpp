@@ -43,7 +43,7 @@ TEST_P(ValidityRanges, AStepOutsideItsRangeIsMarkedUnderItAndCounted)
     ExpectMarkedUnder(c.step, c.line);
 }
 
-// Each case leaves one range; the others hold.
+// Each case leaves the range of its line; the others hold but for the slowest flow, which leaves two.
 INSTANTIATE_TEST_SUITE_P(
     Practices, ValidityRanges,
     ::testing::Values(
@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         OutOfRange{"CompressibleAir", 3,
                    [](CQORDoc& d) { d.In<PipeFlowInput>().FlowMode = kFlowGiven, d.In<PipeFlowInput>().G = 5000; }, 0, 2,
                    "Вне области применимости: Ma = 0.32482 (формулы несжимаемого течения для Ma ≤ 0.3)"},
-        OutOfRange{"PressureBeyondTheKpTable", 4, [](CQORDoc& d) { d.In<CoolingChoiceInput>().H = 0.9; }, 0, 7,
-                   "Вне области применимости: H = 0.9 (таблица коэффициента Kp для H ≤ 0.63)"},
+        OutOfRange{"FluxBelowTheChartAboveFreeAirsLimit", 4, [](CQORDoc& d) { d.In<CoolingChoiceInput>().t_el = 26; }, 0, 10,
+                   "Вне области применимости: lg q = 0.936502 (поле графика областей охлаждения для 1 ≤ lg q ≤ 5)"},
         OutOfRange{"ElementsColderThanTheMedium", 4, [](CQORDoc& d) { d.In<CoolingChoiceInput>().t_el = d.In<CoolingChoiceInput>().t_amb - 10; },
                    0, 10, "Вне области применимости: Δt_c = -10 (поле графика областей охлаждения для 0 ≤ Δt_c ≤ 100)"},
         OutOfRange{"SealedCaseInArcticAir", 5, [](CQORDoc& d) { d.In<SealedCaseApproxInput>().tc = -60; }, 0, 10,
@@ -83,21 +83,66 @@ INSTANTIATE_TEST_SUITE_P(
                    "Вне области применимости: t_вх = -60 (таблица свойств воздуха для -50 ≤ t_вх ≤ 140)"},
         OutOfRange{"OutletAirHotterThanTheZone", 7, [](CQORDoc& d) { d.In<ForcedVentilationInput>().tIn = 120; }, 1, 5,
                    "Вне области применимости: t_ВЫХ − t_З = 60.8519 (теплообмен зоны с воздухом для t_ВЫХ − t_З ≤ 0)"},
+        OutOfRange{"ZoneFlowPastItsLaw", 7, [](CQORDoc& d) { d.In<ForcedVentilationInput>().G = 0.1; }, 1, 1,
+                   "Вне области применимости: Re = 4824.85 (формула теплообмена нагретой зоны для 10 ≤ Re ≤ 2000)"},
+        OutOfRange{"ZoneFlowShortOfItsLaw", 7, [](CQORDoc& d) { d.In<ForcedVentilationInput>().G = 0.0002; }, 1, 1,
+                   "Вне области применимости: Re = 9.6497 (формула теплообмена нагретой зоны для 10 ≤ Re ≤ 2000)"},
+        OutOfRange{"AirLeavingColderThanItCame", 7, [](CQORDoc& d) { d.In<ForcedVentilationInput>().G = 0.0002; }, 1, 5,
+                   "нагрев воздуха отрицателен: расход слишком мал для этой модели"},
+        OutOfRange{"AirLeavingColderThanItCameRoughly", 7, [](CQORDoc& d) { d.In<ForcedVentilationInput>().G = 0.001; }, 2, 4,
+                   "нагрев воздуха отрицателен: расход слишком мал для этой модели"},
+        OutOfRange{"ZoneHotterThanItsCoefficients", 8, [](CQORDoc& d) { d.In<PerforatedCaseInput>().P = 200; }, 0, 10,
+                   "Вне области применимости: ϑ_З = 103.963 (постоянные коэффициенты 6 и 9 Вт/(м²·К) для ϑ_З ≤ 100)"},
         OutOfRange{"PerforatedCaseInArcticAir", 8, [](CQORDoc& d) { d.In<PerforatedCaseInput>().tc = -60; }, 0, 7,
                    "Вне области применимости: t_c = -60 (таблица свойств воздуха для -50 ≤ t_c ≤ 140)"}),
     [](const ::testing::TestParamInfo<OutOfRange>& info) { return std::string(info.param.name); });
 
+struct WithinRange {
+    const char* name;
+    int code;
+    std::function<void(CQORDoc&)> change; // from the example
+    int continues;
+};
+
+class WithinRanges : public test::RangePages, public ::testing::WithParamInterface<WithinRange> {};
+
+TEST_P(WithinRanges, NothingIsMarked)
+{
+    const WithinRange& c = GetParam();
+    doc.PracticeType = PracticeCode{c.code};
+    FindPractice(PracticeCode{c.code})->loadExample(doc);
+    c.change(doc);
+    ComputeAndDraw();
+    for (int i = 0; i < c.continues; ++i)
+        ContinueCalculation(view, prompts);
+    DrawPage();
+    EXPECT_TRUE(view.Results.RangesLeft.empty()) << ConsoleWarning(view.Results.RangesLeft.front());
+    EXPECT_TRUE(Warnings().empty());
+}
+
+// Beside the edges of the ranges above, and where a factor holds by definition.
+INSTANTIATE_TEST_SUITE_P(
+    Practices, WithinRanges,
+    ::testing::Values(
+        WithinRange{"TheVentilatedExample", 7, [](CQORDoc&) {}, 1},
+        WithinRange{"PressureAboveTheKpTableIsNormal", 4, [](CQORDoc& d) { d.In<CoolingChoiceInput>().H = 0.9; }, 0},
+        WithinRange{"ZoneFlowSlowButLaminar", 7, [](CQORDoc& d) { d.In<ForcedVentilationInput>().G = 0.0015; }, 1},
+        WithinRange{"ZoneFlowSlowButLaminarRoughly", 7, [](CQORDoc& d) { d.In<ForcedVentilationInput>().G = 0.0015; }, 2},
+        WithinRange{"ZoneFlowFastButLaminar", 7, [](CQORDoc& d) { d.In<ForcedVentilationInput>().G = 0.04; }, 1},
+        WithinRange{"ZoneWarmWithinItsCoefficients", 8, [](CQORDoc& d) { d.In<PerforatedCaseInput>().P = 190; }, 0}),
+    [](const ::testing::TestParamInfo<WithinRange>& info) { return std::string(info.param.name); });
+
 class ValidityOfExamples : public test::RangePages, public ::testing::WithParamInterface<PracticeCode> {};
 
-// Practice 4 applies its laminar formula far below its regime, and practice 5's point lies
-// below the chart of cooling methods; every other example stays where its formulas hold.
-TEST_P(ValidityOfExamples, OnlyThePipeAndTheCoolingChoiceLeaveARange)
+// Practice 4 applies its laminar formula far below its regime; every other example stays where
+// its formulas hold (practice 5's point lies below the chart, where free air is enough).
+TEST_P(ValidityOfExamples, OnlyThePipeLeavesARange)
 {
     const PracticeCode code = GetParam();
     doc.PracticeType = code;
     FindPractice(code)->loadExample(doc);
     ComputeAndDraw();
-    const std::size_t expected = code == kPipeFlowCode ? 1 : code == kCoolingChoiceCode ? 1 : 0;
+    const std::size_t expected = code == kPipeFlowCode ? 1 : 0;
     EXPECT_EQ(StepsMarked(view.Results.RangesLeft, view.Results.Checks, doc.Stage), expected);
     EXPECT_EQ(Drawn(std::string(test::kRangeCountPrefix) + std::to_string(expected) + " (см. отметки)."), expected > 0);
 }

@@ -26,6 +26,8 @@ TEST(Validity, TheLinesWriteTheValueAsThePageAndTheBoundsInItsExponentStyle)
          "step 2: t_m = -60 outside [-50, 140]"},
         {{9, "x", 2.5e-5, kOpenBound, "проба"}, 0,
          "Вне области применимости: x = 0 (проба для x ≥ 2.5·10⁻⁵)", "step 9: x = 0 outside [2.5e-5, inf)"},
+        {{5, "t_ВЫХ − t_вх", 0, kOpenBound, "баланс", 1, "нагрев отрицателен"}, -34, "нагрев отрицателен",
+         "step 5: t_ВЫХ − t_вх = -34 outside [0, inf)"},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(Holds(c.range, c.value)) << c.line;

@@ -224,6 +224,31 @@ TEST(Study, TheRadiatorsAnswerIsItsConsistentPass)
     EXPECT_NEAR(point.values[1], 60 / 9.43, 1e-9);
 }
 
+// A study of the overheat's step starts each point one step above the medium, as the input page
+// does, whatever overheat the document had reached: the points lie two, three and four steps up.
+TEST(Study, EachPointOfTheCharacteristicsStepStartsFromThatStep)
+{
+    CQORDoc reached = ExampleDoc(kSealedCaseCharCode);
+    reached.In<SealedCaseCharInput>().TemperatureOffset = 6; // two pages on
+    auto made = MakeEvaluator(reached, {"dt_k", {}, {"P1", "P2", "P3"}, {}});
+    const StudyEvaluator& evaluator = std::get<StudyEvaluator>(made);
+    for (const double step : {1.0, 2.0, 5.0, 10.0}) {
+        CQORDoc entered = ExampleDoc(kSealedCaseCharCode);
+        SealedCaseCharInput& in = entered.In<SealedCaseCharInput>();
+        in.TemperatureStep = step;
+        in.TemperatureOffset = step;
+        NamedAnswers none;
+        SilentPrompts prompts(none);
+        PracticeResults outcome;
+        ASSERT_TRUE(ComputeToAnswer(entered, outcome, prompts));
+        const StudyPoint point = evaluator.At(step);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_DOUBLE_EQ(in.CharacteristicPoints[i].t, in.tc + static_cast<double>(i + 2) * step) << step;
+            EXPECT_EQ(point.values[i], in.CharacteristicPoints[i].P) << step << " P" << i + 1;
+        }
+    }
+}
+
 struct GoalCase {
     PracticeCode code;
     const char* field;

@@ -14,16 +14,20 @@ void TakeBuiltin(MaterialLibraryKind kind, int index, std::string& name, double&
 }
 
 struct Part {
+    bool held;
     double S;
     double R;
 };
 
-// A cylinder of diameter d and length delta, both in millimetres.
+// A cylinder of diameter d and length delta, both in millimetres. One of no size at all is
+// absent: no layer of it lies in either branch, so it adds no resistance.
 Part Cylinder(double d, double delta, double lambda)
 {
+    if (d == 0 && delta == 0)
+        return {false, 0, 0};
     const double dm = d / 1000;
     const double S = kPagePi * dm * dm / 4;
-    return {S, delta / 1000 / (lambda * S)};
+    return {true, S, delta / 1000 / (lambda * S)};
 }
 
 } // namespace
@@ -53,6 +57,7 @@ BoltedJointResults ComputeBoltedJointResults(const BoltedJointInput& in)
     r.R_w = washer.R;
     r.S_i = insulator.S;
     r.R_i = insulator.R;
+    r.held = {bolt.held, nut.held, washer.held, insulator.held};
     r.R1 = r.R_w + r.R_i;
     r.R2 = r.R_b + r.R_n + r.R_w + r.R_i;
     // By conductances, so that a branch of infinite resistance (a zero diameter) leaves the other.

@@ -29,7 +29,8 @@ struct BoltedJointInput {
     double lambda_b = 0, lambda_n = 0, lambda_w = 0, lambda_i = 0; // W/(m·K)
 };
 
-// A size of zero leaves its part out of the joint: its branch conducts nothing.
+// A diameter of zero across a length leaves a gap: its branch conducts nothing. A part of no
+// diameter and no length is absent, and the joint is computed without it.
 inline constexpr InputField<BoltedJointInput> kBoltedJointFields[] = {
     {{"Диаметр болта", "мм", Domain::NonNegative, "d_b"}, &BoltedJointInput::d_b},
     {{"Расстояние от основания болта до гайки", "мм", Domain::NonNegative, "l_b"}, &BoltedJointInput::l_b},

@@ -6,6 +6,10 @@
 #include "report/report_steps.h"
 #include "report/report_view.h"
 
+#include <algorithm>
+#include <array>
+#include <functional>
+
 namespace qor {
 
 namespace {
@@ -20,21 +24,42 @@ constexpr int kHeatFlow = 237;
 
 struct PartLines {
     const char* caption;
+    bool held;
     double R;
     double S;
     const std::string& name;
     double lambda;
 };
 
+constexpr std::array<const char*, kJointParts> kPartNames{"болт", "гайка", "шайба", "изоляционная шайба"};
+
 void DrawPart(ReportView& view, ReportCursor& c, const PartLines& part)
 {
     DrawStepCaption(view, c, part.caption);
     c.y += c.lineStep;
+    if (!part.held) {
+        DrawTextAt(c, view.Colours.CommentColour, 10, c.y, "Нет в соединении: размеры равны нулю.");
+        c.y += 2 * c.lineStep;
+        return;
+    }
     DrawBitmapWithValue(view, c, kPartResistance, part.R);
     DrawBitmapWithValue(view, c, kPartSection, part.S);
     DrawTextAt(c, view.Colours.CommentColour, 10, c.y,
                "Материал - " + part.name + ". Коэффициент теплопроводности - " + FormatNumber("%G", part.lambda));
     c.y += 2 * c.lineStep;
+}
+
+// Where a part is left out, the parts the scheme holds: the picture shows all four.
+void DrawPartsHeld(ReportView& view, ReportCursor& c, const std::array<bool, kJointParts>& held)
+{
+    if (std::ranges::all_of(held, std::identity{}))
+        return;
+    std::string parts;
+    for (std::size_t i = 0; i < kJointParts; ++i)
+        if (held[i])
+            parts += (parts.empty() ? "" : ", ") + std::string(kPartNames[i]);
+    DrawTextAt(c, view.Colours.CommentColour, 10, c.y, "В соединении: " + (parts.empty() ? "нет деталей" : parts) + ".");
+    c.y += c.lineStep;
 }
 
 // The scheme and the drawing of the joint side by side, then the branches with their values,
@@ -43,6 +68,7 @@ void DrawScheme(ReportView& view, ReportCursor& c, const BoltedJointResults& r)
 {
     DrawStepCaption(view, c, "5) Тепловая схема");
     c.y += c.lineStep;
+    DrawPartsHeld(view, c, r.held);
     const Picture& scheme = view.Pictures.ResourceBitmap(kThermalScheme);
     const int w = scheme.Width();
     c.surface.SetTextColour(kBlack);
@@ -69,10 +95,11 @@ void ReportBoltedJoint(ReportView& view, ReportCursor c)
     DrawTextAt(c, view.Colours.HeadingColour, 100, c.y, "ПРОХОЖДЕНИЕ ТЕПЛА ЧЕРЕЗ ТВЕРДЫЕ ТЕЛА");
     c.y += 2 * c.lineStep;
     DrawInputsOutside(view, c);
-    for (const PartLines& part : {PartLines{"1) Для болта", r.R_b, r.S_b, in.name_b, in.lambda_b},
-                                  PartLines{"2) Для гайки", r.R_n, r.S_n, in.name_n, in.lambda_n},
-                                  PartLines{"3) Для шайбы", r.R_w, r.S_w, in.name_w, in.lambda_w},
-                                  PartLines{"4) Для изоляционной шайбы", r.R_i, r.S_i, in.name_i, in.lambda_i}})
+    for (const PartLines& part :
+         {PartLines{"1) Для болта", r.held[0], r.R_b, r.S_b, in.name_b, in.lambda_b},
+          PartLines{"2) Для гайки", r.held[1], r.R_n, r.S_n, in.name_n, in.lambda_n},
+          PartLines{"3) Для шайбы", r.held[2], r.R_w, r.S_w, in.name_w, in.lambda_w},
+          PartLines{"4) Для изоляционной шайбы", r.held[3], r.R_i, r.S_i, in.name_i, in.lambda_i}})
         DrawPart(view, c, part);
 
     DrawScheme(view, c, r);

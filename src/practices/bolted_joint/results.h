@@ -2,9 +2,15 @@
 #include "document/result_fields.h"
 #include "practices/bolted_joint/input.h"
 
+#include <array>
+
 namespace qor {
 
+inline constexpr std::size_t kJointParts = 4; // the bolt, the nut, the washer, the insulating washer
+
 struct BoltedJointResults {
+    // In that order; a part of no diameter and no length is not in the joint.
+    std::array<bool, kJointParts> held{true, true, true, true};
     double S_b = 0, S_n = 0, S_w = 0, S_i = 0; // cross-sections, m²
     double R_b = 0, R_n = 0, R_w = 0, R_i = 0; // K/W
     double R1 = 0; // branch of the two washers

@@ -74,4 +74,9 @@ int CoolingRegion(double deltaT, double lgQ)
     return kRegionsUpward[static_cast<std::size_t>(below)];
 }
 
+bool FreeAirBelowChart(double deltaT, double lgQ)
+{
+    return lgQ < kCoolingChartAxes.yFrom && CoolingRegion(deltaT, lgQ) == kRegionsUpward.front();
+}
+
 } // namespace qor

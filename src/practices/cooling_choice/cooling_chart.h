@@ -43,4 +43,8 @@ std::span<const int> CoolingRegionsUpward();
 // value that is not finite).
 int CoolingRegion(double deltaT, double lgQ);
 
+// The point lies below the chart's floor, under the limit of free air: no other method is
+// wanted, and nothing need be read off the chart.
+bool FreeAirBelowChart(double deltaT, double lgQ);
+
 } // namespace qor

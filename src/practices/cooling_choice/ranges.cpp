@@ -8,15 +8,14 @@ namespace {
 using Input = CoolingChoiceInput;
 using Results = CoolingChoiceResults;
 constexpr ChartAxes kChart = kCoolingChartAxes;
-constexpr double kHighestTabulatedPressure = 0.63; // 10⁵ Pa, the last column of the Kp table
 
+// Above the Kp table the prompt proposes 1, the factor of normal pressure: nothing is stretched.
 constexpr DeclaredRange<Input, Results> kRanges[] = {
-    {{7, "H", -kOpenBound, kHighestTabulatedPressure, "таблица коэффициента Kp"},
-     [](const Input& in, const Results&) { return std::optional(in.H); }},
     {{10, "Δt_c", kChart.xFrom, kChart.xTo, "поле графика областей охлаждения"},
      [](const Input&, const Results& r) { return std::optional(r.DeltaT_c); }},
+    // A flux below the floor under free air's limit is read without the chart (the page says so).
     {{10, "lg q", kChart.yFrom, kChart.yTo, "поле графика областей охлаждения"},
-     [](const Input&, const Results& r) { return std::optional(r.LgQ); }},
+     [](const Input&, const Results& r) { return When(!FreeAirBelowChart(r.DeltaT_c, r.LgQ), r.LgQ); }},
 };
 
 } // namespace

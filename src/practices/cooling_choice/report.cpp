@@ -36,6 +36,9 @@ constexpr std::array kLegend{
     "9 - Свободное и принудительное испарительное",
 };
 
+constexpr const char* kFreeAirSuffices =
+    "Тепловой поток мал (lg q ниже поля графика): достаточно свободного воздушного охлаждения.";
+
 constexpr std::array kFamilyNotes{
     "Верхние кривые применяют для выбора охлаждения больших элементов - ",
     "крупногабаритных ламп, магнитов, дросселей и т.п.",
@@ -159,6 +162,10 @@ void DrawChart(ReportView& view, ReportCursor& c, const CoolingChoiceResults& r)
     c.y = top + view.LastImageHeight;
     for (const char* line : kFamilyNotes) {
         DrawTextAt(c, view.Colours.CommentColour, view.StepX, c.y, line);
+        c.y += c.lineStep;
+    }
+    if (FreeAirBelowChart(r.DeltaT_c, r.LgQ)) {
+        DrawTextAt(c, view.Colours.CommentColour, view.StepX, c.y, kFreeAirSuffices);
         c.y += c.lineStep;
     }
     DrawRangeWarnings(view, c, 10);

@@ -42,8 +42,9 @@ double AirHeating(const ForcedVentilationInput& in, const ForcedVentilationResul
 void ComputeDetailedRegime(const ForcedVentilationInput& in, ForcedVentilationResults& r)
 {
     const PropertyRow& air = r.AirRow;
-    // Forced convection in the zone: the Reynolds number under the root takes ν of the row.
-    r.alphaZV = (0.8 * air.lambda / r.l) * std::sqrt(in.G * r.l / (kAirDensity * r.F * air.nu));
+    // Forced convection in the zone, Nu = 0.8·Re^0.5: the Reynolds number takes ν of the row.
+    r.Re = in.G * r.l / (kAirDensity * r.F * air.nu);
+    r.alphaZV = (0.8 * air.lambda / r.l) * std::sqrt(r.Re);
     r.sigmaZV = r.alphaZV * r.SZV;
     r.B = 1 + 9 * r.SK * r.SK / ((9 * r.SK + in.G * r.SIZL) * r.SZV + r.sigmaZV * r.SK);
     r.FZS = 0.0005 / in.G * r.B + 1 / (r.alphaZV * r.SZV);

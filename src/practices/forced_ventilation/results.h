@@ -21,6 +21,7 @@ struct ForcedVentilationResults {
     double SK = 0;    // S_К, case surface
     PropertyRow AirRow{};
     // Detailed thermal regime
+    double Re = 0;      // of the air between the parts, on l'
     double alphaZV = 0; // α_ЗВ, W/(m²·K)
     double sigmaZV = 0; // σ_ЗВ, W/K
     double FZS = 0;     // F_ЗС, zone to medium, K/W

@@ -49,12 +49,21 @@ void ReportPerforatedCase(ReportView& view, ReportCursor c)
         {"Средне поверхностная температура :", "12) нагретой зоны", 297, r.tZ, 3, kCelsius, 4, 20},
         {nullptr, "13) корпуса", 287, r.tK, 3, kCelsius, 4, 10},
     };
-    constexpr std::size_t kThroughStep7 = 8; // the flow's conductance, with c_p of the air table
-    for (const BitmapStep& step : std::span(steps).first(kThroughStep7))
-        DrawBitmapStep(view, c, step);
-    DrawRangeWarnings(view, c, 7);
-    for (const BitmapStep& step : std::span(steps).subspan(kThroughStep7))
-        DrawBitmapStep(view, c, step);
+    // The steps that may be marked: the flow's conductance, with c_p of the air table, and the
+    // zone's overheat, with the fixed coefficients; each with the lines of the steps before it.
+    const struct {
+        std::size_t lines;
+        int step;
+    } marked[] = {{8, 7}, {3, 10}};
+    std::span<const BitmapStep> rest = steps;
+    for (const auto& [lines, step] : marked) {
+        for (const BitmapStep& line : rest.first(lines))
+            DrawBitmapStep(view, c, line);
+        DrawRangeWarnings(view, c, step);
+        rest = rest.subspan(lines);
+    }
+    for (const BitmapStep& line : rest)
+        DrawBitmapStep(view, c, line);
 }
 
 } // namespace qor

@@ -82,6 +82,11 @@ SealedCaseCharResults ComputeSealedCaseChar(const SealedCaseCharInput& in, const
     return r;
 }
 
+void StartFromFirstStep(SealedCaseCharInput& in)
+{
+    in.TemperatureOffset = in.TemperatureStep;
+}
+
 void KeepCharacteristicPoint(SealedCaseCharInput& in, const SealedCaseCharResults& r)
 {
     in.TemperatureOffset = r.TemperatureOffset;

@@ -26,7 +26,7 @@ void LoadSealedCaseCharExample(CQORDoc& doc)
     const auto points = in.CharacteristicPoints;
     in = example;
     in.CharacteristicPoints = points;
-    in.TemperatureOffset = in.TemperatureStep;
+    StartFromFirstStep(in);
 }
 
 } // namespace qor

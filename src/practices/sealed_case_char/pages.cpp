@@ -38,7 +38,7 @@ void CPrak_7::Apply(SealedCaseCharInput& in) const
 {
     ApplyValues({&in.L1, &in.L2, &in.h, &in.PGiven, &in.tc, &in.eps, &in.AccuracyLow, &in.AccuracyHigh});
     in.TemperatureStep = Step->Value().value_or(in.TemperatureStep);
-    in.TemperatureOffset = in.TemperatureStep;
+    StartFromFirstStep(in);
 }
 
 bool RunSealedCaseCharInput(InputContext& context)

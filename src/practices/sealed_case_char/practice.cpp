@@ -25,6 +25,7 @@ PracticeEntry SealedCaseCharPractice()
         .fields = kSealedCaseCharFields,
         .results = kSealedCaseCharResults,
         .keep = KeepCharacteristicPoint,
+        .enter = StartFromFirstStep,
         .answered = SealedCaseCharDrawn});
     return entry;
 }

@@ -40,6 +40,8 @@ std::span<const DeclaredRange<SealedCaseCharInput, SealedCaseCharResults>> Seale
 // first again.
 SealedCaseCharResults ComputeSealedCaseChar(const SealedCaseCharInput& in, const SealedCaseCharResults& previous,
                                             Computation& c);
+// The first page assumes one step of overheat, whatever the pages before assumed.
+void StartFromFirstStep(SealedCaseCharInput& in);
 // The input keeps the overheat reached and the points stored.
 void KeepCharacteristicPoint(SealedCaseCharInput& in, const SealedCaseCharResults& r);
 // The chart of the three points is drawn, and the case temperature read off it.

@@ -97,6 +97,44 @@ TEST(BoltedJointCompute, ABoltOfNoDiameterLeavesTheWasherBranch)
     EXPECT_EQ(ComputeBoltedJointResults(in).P, 0);
 }
 
+// The example's parts: bolt, nut, washer, insulating washer.
+constexpr double kBolt = 29.102618, kNut = 0.909457, kWasher = 0.227364, kInsulator = 0.064982;
+
+TEST_F(BoltedJoint, APartOfNoSizeIsLeftOutAndThePageNamesThePartsHeld)
+{
+    const struct {
+        double BoltedJointInput::*d;
+        double BoltedJointInput::*length;
+        double R1, R2;
+        const char* absent; // the caption of the part left out
+        const char* held;
+    } cases[] = {
+        {&BoltedJointInput::d_w, &BoltedJointInput::delta_w, kInsulator, kBolt + kNut + kInsulator, "3) Для шайбы",
+         "В соединении: болт, гайка, изоляционная шайба."},
+        {&BoltedJointInput::d_i, &BoltedJointInput::delta_i, kWasher, kBolt + kNut + kWasher,
+         "4) Для изоляционной шайбы", "В соединении: болт, гайка, шайба."},
+        {&BoltedJointInput::d_n, &BoltedJointInput::h_n, kWasher + kInsulator, kBolt + kWasher + kInsulator,
+         "2) Для гайки", "В соединении: болт, шайба, изоляционная шайба."},
+    };
+    for (const auto& c : cases) {
+        LoadBoltedJointExample(doc);
+        doc.In<BoltedJointInput>().*c.d = 0;
+        doc.In<BoltedJointInput>().*c.length = 0;
+        ComputeAndDraw();
+        EXPECT_NEAR(r.R1, c.R1, 1e-5) << c.held;
+        EXPECT_NEAR(r.R2, c.R2, 1e-5) << c.held;
+        const double R = c.R1 * c.R2 / (c.R1 + c.R2);
+        EXPECT_NEAR(r.R, R, 1e-5) << c.held;
+        EXPECT_NEAR(r.sigma, 1 / R, 1e-4) << c.held;
+        EXPECT_NEAR(r.P, 20 / R, 1e-3) << c.held;
+        const DrawnItem caption = Find(c.absent);
+        const DrawnItem note = Find("Нет в соединении: размеры равны нулю.");
+        EXPECT_EQ(note.y, caption.y + 16) << c.held;
+        EXPECT_EQ(note.colour, view.Colours.CommentColour);
+        EXPECT_EQ(Find(c.held).colour, view.Colours.CommentColour);
+    }
+}
+
 Bytes TaggedFile(const char* tag, const Bytes& block)
 {
     ArchiveWriter out;

@@ -63,12 +63,7 @@ TEST_F(CoolingChoice, WorkedExampleOfThePerforatedCase)
 TEST_F(CoolingChoice, StepsStandWhereTheLayoutPutsThem)
 {
     ComputeAndDraw();
-    const int title = Find("ВЫБОР СПОСОБА ОХЛАЖДЕНИЯ НА РАННЕЙ СТАДИИ КОНСТРУИРОВАНИЯ (ПЕРФОРИРОВАННЫЙ КОРПУС)").y;
-    // The example's point lies below the chart: the count of marked steps stands under the title.
-    const DrawnItem count = Find("Внимание: шагов вне области применимости формул — 1 (см. отметки).");
-    EXPECT_EQ(count.y, title + 32);
-    EXPECT_EQ(count.colour, view.Colours.WarningColour);
-    const int heading = title + 24;
+    const int heading = Find("ВЫБОР СПОСОБА ОХЛАЖДЕНИЯ НА РАННЕЙ СТАДИИ КОНСТРУИРОВАНИЯ (ПЕРФОРИРОВАННЫЙ КОРПУС)").y;
     EXPECT_EQ(Find("1) Объем корпуса").y, heading + 32);
     EXPECT_EQ(Find("V_KORPUS.bmp").y, heading + 48); // fake pictures have no height
     EXPECT_EQ(Find("2) Суммарный объем элементов").y, heading + 64);
@@ -106,6 +101,38 @@ TEST_F(CoolingChoice, TheCalculatedPointIsMarkedOnTheChartAndItsRegionNamed)
     EXPECT_EQ(named.colour, view.Colours.AnswerColour);
     EXPECT_EQ(named.x, Find("1 - Свободное воздушное").x);
     EXPECT_EQ(named.y, Find("9 - Свободное и принудительное испарительное").y + 32);
+}
+
+// Below the chart's floor and under free air's limit the page says free air is enough instead
+// of marking the point outside the chart; above that limit (a small overheat) it cannot say so.
+TEST_F(CoolingChoice, AFluxBelowTheChartUnderFreeAirIsSaidToNeedNoMore)
+{
+    const std::string suffices =
+        "Тепловой поток мал (lg q ниже поля графика): достаточно свободного воздушного охлаждения.";
+    const struct {
+        double t_el;              // °C, over 25 °C of the medium
+        double microcircuitPower; // mW, of one
+        bool said;
+        bool marked;
+    } cases[] = {
+        {75, 25, true, false},    // the example: lg q 0.94 at Δt 50
+        {26, 25, false, true},    // Δt 1: free air's limit lies at lg q 0.51
+        {75, 250, false, false},  // lg q 1.5 lies on the chart
+        {75, 0.001, true, false}, // lg q 0.79
+    };
+    for (const auto& c : cases) {
+        doc.In<CoolingChoiceInput>().t_el = c.t_el;
+        doc.In<CoolingChoiceInput>().Groups[kMicrocircuits].Power = c.microcircuitPower;
+        ComputeAndDraw();
+        EXPECT_EQ(Drawn(suffices), c.said) << c.t_el << " " << c.microcircuitPower;
+        if (c.said) {
+            const DrawnItem said = Find(suffices);
+            EXPECT_EQ(said.colour, view.Colours.CommentColour);
+            EXPECT_EQ(said.y, Find("выполненных на дискретных и микроминиатюрных элементах.").y + 16);
+        }
+        EXPECT_EQ(Drawn("Внимание: шагов вне области применимости формул — 1 (см. отметки)."), c.marked)
+            << c.t_el << " " << c.microcircuitPower;
+    }
 }
 
 TEST_F(CoolingChoice, APointOffThePictureIsNotMarkedButStillNamed)
