@@ -29,10 +29,21 @@ bool Disagrees(const MethodCheck& check)
     return CheckDefined(check) && !ChecksAgree(check);
 }
 
+namespace {
+
+// Three significant figures, enough to compare two correlations by, and never in an exponent
+// form: a water α reads 22326, not 2.23E+04.
+std::string CheckValue(double value)
+{
+    return std::fabs(value) >= 1000 ? FormatNumber("%.0f", value) : FormatNumber("%.3G", value);
+}
+
+} // namespace
+
 std::string CheckLine(const MethodCheck& check)
 {
     return std::string("Проверка другим методом (") + check.method + "): " + check.symbol + " = " +
-           FormatNumber("%.3G", check.check) + " " + check.unit + ", отличие " +
+           CheckValue(check.check) + " " + check.unit + ", отличие " +
            FormatNumber("%+.0f", CheckDifference(check)) + " %";
 }
 
