@@ -29,11 +29,20 @@ bool Disagrees(const MethodCheck& check)
     return CheckDefined(check) && !ChecksAgree(check);
 }
 
+std::string CheckCaption(const MethodCheck& check)
+{
+    return std::string("Проверка другим методом (") + check.method + "):";
+}
+
+std::string CheckValue(const MethodCheck& check)
+{
+    return std::string(check.symbol) + " = " + FormatNumber("%.3G", check.check) + " " + check.unit + ", отличие " +
+           FormatNumber("%+.0f", CheckDifference(check)) + " %";
+}
+
 std::string CheckLine(const MethodCheck& check)
 {
-    return std::string("Проверка другим методом (") + check.method + "): " + check.symbol + " = " +
-           FormatNumber("%.3G", check.check) + " " + check.unit + ", отличие " +
-           FormatNumber("%+.0f", CheckDifference(check)) + " %";
+    return CheckCaption(check) + " " + CheckValue(check);
 }
 
 std::string ConsoleCheck(const MethodCheck& check)
