@@ -33,18 +33,27 @@ namespace {
 
 // Three significant figures, enough to compare two correlations by, and never in an exponent
 // form: a water α reads 22326, not 2.23E+04.
-std::string CheckValue(double value)
+std::string CheckNumber(double value)
 {
     return std::fabs(value) >= 1000 ? FormatNumber("%.0f", value) : FormatNumber("%.3G", value);
 }
 
 } // namespace
 
+std::string CheckCaption(const MethodCheck& check)
+{
+    return std::string("Проверка другим методом (") + check.method + "):";
+}
+
+std::string CheckValue(const MethodCheck& check)
+{
+    return std::string(check.symbol) + " = " + CheckNumber(check.check) + " " + check.unit + ", отличие " +
+           FormatNumber("%+.0f", CheckDifference(check)) + " %";
+}
+
 std::string CheckLine(const MethodCheck& check)
 {
-    return std::string("Проверка другим методом (") + check.method + "): " + check.symbol + " = " +
-           CheckValue(check.check) + " " + check.unit + ", отличие " +
-           FormatNumber("%+.0f", CheckDifference(check)) + " %";
+    return CheckCaption(check) + " " + CheckValue(check);
 }
 
 std::string ConsoleCheck(const MethodCheck& check)

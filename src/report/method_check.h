@@ -31,6 +31,10 @@ bool Disagrees(const MethodCheck& check);
 
 // "Проверка другим методом (Черчилля–Чу): α = 4.21 Вт/(м²·К), отличие +12 %"
 std::string CheckLine(const MethodCheck& check);
+// Its two parts, for a column too narrow for the line: "Проверка другим методом (Черчилля–Чу):"
+// and "α = 4.21 Вт/(м²·К), отличие +12 %".
+std::string CheckCaption(const MethodCheck& check);
+std::string CheckValue(const MethodCheck& check);
 // "step 5: second method (Черчилля–Чу) differs by +45 %", for a console
 std::string ConsoleCheck(const MethodCheck& check);
 

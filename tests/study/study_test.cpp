@@ -411,7 +411,7 @@ TEST(OpeningStudy, TheRememberedStudyWhileItsInputIsTheCalculationsElseTheFirstI
         CQORDoc copy = doc;
         const StudyRange proposed = ProposedRange(first.value(copy), first.info.domain);
         EXPECT_EQ(opening, (RememberedStudy{5, first.info.key, proposed.from, proposed.to, kProposedStudyPoints, 0,
-                                            "tk0,tk,sigma,eps", "", 0}));
+                                            "tk0,tk,tk_check,sigma,eps", "", 0}));
     }
     const StudyRequest request = RequestOf(remembered);
     EXPECT_EQ(request.field, "tc");

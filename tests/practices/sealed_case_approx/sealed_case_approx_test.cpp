@@ -261,6 +261,46 @@ INSTANTIATE_TEST_SUITE_P(SizesAndEmissivities, SealedCaseApproxConvergence, ::te
                              return cases;
                          }()));
 
+struct SecondMethod {
+    SealedCaseApproxInput in;
+    int approximations; // continued until settled
+    const char* value;  // the second line under step 14: the column is too narrow for one
+    bool marked;        // beyond 30 %: in the warning colour and counted
+};
+
+class SealedCaseApproxSecondMethod : public SealedCaseApprox, public ::testing::WithParamInterface<SecondMethod> {};
+
+// The case temperature found is checked by the case's balance solved directly by the textbook
+// correlations, under step 14 in its column.
+TEST_P(SealedCaseApproxSecondMethod, TheCaseTemperatureIsCheckedUnderItsStep)
+{
+    const SecondMethod& p = GetParam();
+    doc.In<SealedCaseApproxInput>() = p.in;
+    ComputeAndDraw();
+    for (int i = 1; i < p.approximations; ++i)
+        Continue();
+    ASSERT_TRUE(SealedCaseApproxSettled(p.in, r, doc.Stage));
+    const DrawnItem caption = Find("Проверка другим методом (баланса корпуса):");
+    const DrawnItem value = Find(p.value);
+    const ColorRef colour = p.marked ? view.Colours.WarningColour : view.Colours.CommentColour;
+    EXPECT_EQ(caption.colour, colour);
+    EXPECT_EQ(value.colour, colour);
+    EXPECT_EQ(caption.x, 400);
+    EXPECT_EQ(value.x, 400);
+    EXPECT_GT(caption.y, Find("290").y);
+    EXPECT_EQ(value.y, caption.y + 16);
+    EXPECT_LT(value.y, Find("15) Параметр сходимости").y);
+    EXPECT_EQ(StepsMarked({}, view.Results.Checks, doc.Stage), p.marked ? 1u : 0u);
+    EXPECT_EQ(view.Results.Checks.at(0).result, r.tNext);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SealedCaseApproxSecondMethod,
+    ::testing::Values(SecondMethod{SealedCaseApproxExample(), 3, "t_к = 38.7 °C, отличие -1 %", false},
+                      // A hall-sized dull case in frost: the 1/3 law against Churchill–Chu.
+                      SecondMethod{{10000, 10000, 10000, -5, 50000, 0.02, 1, 2}, 12, "t_к = 17.5 °C, отличие -37 %",
+                                   true}));
+
 struct Averaging {
     double P;          // W, into the 300 mm cube at 25 °C with ε 0.9
     int approximation;
