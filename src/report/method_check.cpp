@@ -10,7 +10,7 @@ namespace qor {
 
 double CheckDifference(const MethodCheck& check)
 {
-    return (check.result / check.check - 1) * 100;
+    return ((check.result - check.zero) / (check.check - check.zero) - 1) * 100;
 }
 
 bool ChecksAgree(const MethodCheck& check)
@@ -21,7 +21,7 @@ bool ChecksAgree(const MethodCheck& check)
 
 bool CheckDefined(const MethodCheck& check)
 {
-    return std::isfinite(check.result) && std::isfinite(check.check) && check.check != 0;
+    return std::isfinite(check.result) && std::isfinite(check.check) && check.check != check.zero;
 }
 
 bool Disagrees(const MethodCheck& check)

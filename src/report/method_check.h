@@ -19,9 +19,13 @@ struct MethodCheck {
     double result;      // the page's own
     double check;       // the second method's
     int page = kEveryPage;
+    // Where the difference is measured from: a temperature is compared by its overheat above the
+    // medium, since a per cent of a °C reading depends on where the scale begins.
+    double zero = 0;
 };
 
-// (result/check − 1) in per cent: how far the page's number stands from the second method's.
+// (result/check − 1) in per cent, both from the zero: how far the page's number stands from the
+// second method's.
 double CheckDifference(const MethodCheck& check);
 bool ChecksAgree(const MethodCheck& check);
 // Both numbers defined: an unknown input leaves nothing to compare.

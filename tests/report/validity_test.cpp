@@ -83,6 +83,17 @@ TEST(MethodCheck, TheLineNamesTheMethodAndTheDifferenceOfThePageFromIt)
     }
 }
 
+// Temperatures are compared by their overheats: 38.25 against 38.7 °C in air at 20 °C is 18.25
+// against 18.7 K, −2 %; the same overheats near 0 °C read alike, where per cents of °C would not.
+TEST(MethodCheck, ATemperatureIsComparedByItsOverheat)
+{
+    for (const double medium : {20.0, -15.0, 0.0}) {
+        const MethodCheck check{14, "баланса корпуса", "t_к", "°C", medium + 18.25, medium + 18.7, kEveryPage, medium};
+        EXPECT_NEAR(CheckDifference(check), (18.25 / 18.7 - 1) * 100, 1e-9) << medium;
+        EXPECT_TRUE(CheckValue(check).ends_with("отличие -2 %")) << CheckValue(check);
+    }
+}
+
 // A disagreeing check marks its step once, with a range left there or not; an undefined one
 // shows nothing.
 TEST(MethodCheck, DisagreeingChecksAreCountedWithTheRangesLeft)
