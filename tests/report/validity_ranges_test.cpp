@@ -19,6 +19,21 @@
 namespace qor {
 namespace {
 
+// The example of a calculation, changed, continued and drawn.
+class ChangedExample : public test::RangePages {
+protected:
+    void DrawChangedExample(int code, const std::function<void(CQORDoc&)>& change, int continues)
+    {
+        doc.PracticeType = PracticeCode{code};
+        FindPractice(PracticeCode{code})->loadExample(doc);
+        change(doc);
+        ComputeAndDraw();
+        for (int i = 0; i < continues; ++i)
+            ContinueCalculation(view, prompts);
+        DrawPage();
+    }
+};
+
 struct OutOfRange {
     const char* name;
     int code;
@@ -28,18 +43,12 @@ struct OutOfRange {
     const char* line;
 };
 
-class ValidityRanges : public test::RangePages, public ::testing::WithParamInterface<OutOfRange> {};
+class ValidityRanges : public ChangedExample, public ::testing::WithParamInterface<OutOfRange> {};
 
 TEST_P(ValidityRanges, AStepOutsideItsRangeIsMarkedUnderItAndCounted)
 {
     const OutOfRange& c = GetParam();
-    doc.PracticeType = PracticeCode{c.code};
-    FindPractice(PracticeCode{c.code})->loadExample(doc);
-    c.change(doc);
-    ComputeAndDraw();
-    for (int i = 0; i < c.continues; ++i)
-        ContinueCalculation(view, prompts);
-    DrawPage();
+    DrawChangedExample(c.code, c.change, c.continues);
     ExpectMarkedUnder(c.step, c.line);
 }
 
@@ -104,18 +113,12 @@ struct WithinRange {
     int continues;
 };
 
-class WithinRanges : public test::RangePages, public ::testing::WithParamInterface<WithinRange> {};
+class WithinRanges : public ChangedExample, public ::testing::WithParamInterface<WithinRange> {};
 
 TEST_P(WithinRanges, NothingIsMarked)
 {
     const WithinRange& c = GetParam();
-    doc.PracticeType = PracticeCode{c.code};
-    FindPractice(PracticeCode{c.code})->loadExample(doc);
-    c.change(doc);
-    ComputeAndDraw();
-    for (int i = 0; i < c.continues; ++i)
-        ContinueCalculation(view, prompts);
-    DrawPage();
+    DrawChangedExample(c.code, c.change, c.continues);
     EXPECT_TRUE(view.Results.RangesLeft.empty()) << ConsoleWarning(view.Results.RangesLeft.front());
     EXPECT_TRUE(Warnings().empty());
 }
