@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <tuple>
 #include <gtest/gtest.h>
 
@@ -44,10 +45,21 @@ protected:
         const auto& items = surface.Items();
         const auto found = std::ranges::find(items, text, &DrawnItem::text);
         if (found == items.end()) {
-            ADD_FAILURE() << "nothing drawn with \"" << text << "\"";
+            ADD_FAILURE() << "nothing drawn with \"" << text << "\"" << Alike(text);
             return {};
         }
         return *found;
+    }
+
+    // Texts drawn that begin as this one does up to its first space, to show what came instead.
+    std::string Alike(const std::string& text) const
+    {
+        const std::string head = text.substr(0, text.find(' ') + 1);
+        std::string alike;
+        for (const DrawnItem& item : surface.Items())
+            if (!head.empty() && item.text.starts_with(head))
+                alike += "\n  drawn: \"" + item.text + "\"";
+        return alike;
     }
 
     // The item with this text is drawn at (x, y) in the colour.

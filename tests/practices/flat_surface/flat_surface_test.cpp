@@ -331,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
         SecondMethod{{614, 493, 104, 38, kHorizontalFacingDown, "Воздух"}, "AK_14_GORIZ_N.bmp",
                      "Проверка другим методом (0.52·Ra^1/5): α = 2.73 Вт/(м²·К), отличие +36 %", true},
         SecondMethod{{50, 70, 50, 20, kVertical, "Вода"}, "AK_14_VERT.bmp",
-                     "Проверка другим методом (Черчилля–Чу): α = 1.03E+03 Вт/(м²·К), отличие -15 %", false}));
+                     "Проверка другим методом (Черчилля–Чу): α = 1028 Вт/(м²·К), отличие -15 %", false}));
 
 struct OlderBlock {
     FileVersion version;
