@@ -51,7 +51,7 @@ inline constexpr ResultField<PipeFlowInput, PipeFlowResults> kPipeFlowResults[] 
          return r.FlowRegime == kTurbulent ? std::numeric_limits<double>::quiet_NaN() : r.Nu;
      }},
     {{"alpha", "α", "Вт/(м²·К)"}, [](const PipeFlowInput&, const PipeFlowResults& r) { return PageAlpha(r); }},
-    {{"alpha_check", "α (проверка)", "Вт/(м²·К)"}, &PipeFlowResults::AlphaCheck},
+    {{"alpha_check", "α (другим методом)", "Вт/(м²·К)"}, &PipeFlowResults::AlphaCheck},
 };
 
 } // namespace qor

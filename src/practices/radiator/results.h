@@ -46,7 +46,7 @@ inline constexpr ResultField<RadiatorInput, RadiatorResults> kRadiatorResults[] 
     {{"beta2", "β″", ""}, &RadiatorResults::beta2},
     {{"ts_tc", "(ts − tс)″", "°C"}, &RadiatorResults::tsTc2},
     {{"alpha2", "αэф″", "Вт/(м²·К)"}, &RadiatorResults::alpha2},
-    {{"alpha2_check", "αэф″ (Бар-Коэна–Розенау)", "Вт/(м²·К)"}, &RadiatorResults::alphaCheck},
+    {{"alpha2_check", "αэф″ (другим методом)", "Вт/(м²·К)"}, &RadiatorResults::alphaCheck},
 };
 
 } // namespace qor
