@@ -1,6 +1,7 @@
 #pragma once
 // A document, a view in report mode and a recording surface, for report tests.
 #include "document/CQORDoc.h"
+#include "report/method_check.h"
 #include "report/recording_surface.h"
 #include "report/repaint.h"
 #include "report/report_view.h"
@@ -69,6 +70,24 @@ protected:
         EXPECT_EQ(item.x, x) << text;
         EXPECT_EQ(item.y, y) << text;
         EXPECT_EQ(item.colour, colour) << text;
+    }
+
+    // A check written in a column too narrow for one line: its caption under the item `above`,
+    // its value on the next line at the same x, both in the colour of the verdict, and its step
+    // counted when it is marked. The value line is returned.
+    DrawnItem ExpectCheckInColumn(const std::string& caption, const std::string& value, const std::string& above,
+                                  bool marked)
+    {
+        const DrawnItem first = Find(caption);
+        const DrawnItem second = Find(value);
+        const ColorRef colour = marked ? view.Colours.WarningColour : view.Colours.CommentColour;
+        EXPECT_EQ(first.colour, colour);
+        EXPECT_EQ(second.colour, colour);
+        EXPECT_EQ(second.x, first.x);
+        EXPECT_GT(first.y, Find(above).y);
+        EXPECT_EQ(second.y, first.y + 16);
+        EXPECT_EQ(StepsMarked({}, view.Results.Checks, doc.Stage), marked ? 1u : 0u);
+        return second;
     }
 
     // Pictures of the sizes the page layout was made for: name or number, width, height.

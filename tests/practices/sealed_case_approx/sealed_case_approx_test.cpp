@@ -280,17 +280,9 @@ TEST_P(SealedCaseApproxSecondMethod, TheCaseTemperatureIsCheckedUnderItsStep)
     for (int i = 1; i < p.approximations; ++i)
         Continue();
     ASSERT_TRUE(SealedCaseApproxSettled(p.in, r, doc.Stage));
-    const DrawnItem caption = Find("Проверка другим методом (баланса корпуса):");
-    const DrawnItem value = Find(p.value);
-    const ColorRef colour = p.marked ? view.Colours.WarningColour : view.Colours.CommentColour;
-    EXPECT_EQ(caption.colour, colour);
-    EXPECT_EQ(value.colour, colour);
-    EXPECT_EQ(caption.x, 400);
+    const DrawnItem value = ExpectCheckInColumn("Проверка другим методом (баланса корпуса):", p.value, "290", p.marked);
     EXPECT_EQ(value.x, 400);
-    EXPECT_GT(caption.y, Find("290").y);
-    EXPECT_EQ(value.y, caption.y + 16);
     EXPECT_LT(value.y, Find("15) Параметр сходимости").y);
-    EXPECT_EQ(StepsMarked({}, view.Results.Checks, doc.Stage), p.marked ? 1u : 0u);
     EXPECT_EQ(view.Results.Checks.at(0).result, r.tNext);
 }
 

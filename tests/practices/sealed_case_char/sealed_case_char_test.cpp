@@ -289,15 +289,9 @@ TEST_P(SealedCaseCharSecondMethod, ThePowerIsCheckedUnderItsStep)
     ComputeAndDraw();
     Continue();
     DrawPage();
-    const DrawnItem caption = Find("Проверка другим методом (баланса корпуса):");
-    const DrawnItem value = Find(p.value);
-    const ColorRef colour = p.marked ? view.Colours.WarningColour : view.Colours.CommentColour;
-    EXPECT_EQ(caption.colour, colour);
-    EXPECT_EQ(value.colour, colour);
+    const DrawnItem value = ExpectCheckInColumn("Проверка другим методом (баланса корпуса):", p.value,
+                                                "20) Суммарный тепловой поток, рассеиваемый корпусом", p.marked);
     EXPECT_EQ(value.x, 400);
-    EXPECT_GT(caption.y, Find("20) Суммарный тепловой поток, рассеиваемый корпусом").y);
-    EXPECT_EQ(value.y, caption.y + 16);
-    EXPECT_EQ(StepsMarked({}, view.Results.Checks, doc.Stage), p.marked ? 1u : 0u);
     const MethodCheck& check = view.Results.Checks.at(0);
     EXPECT_EQ(check.result, r.P);
     EXPECT_EQ(check.check, PointCheck<0>(in, r));
