@@ -10,7 +10,7 @@ namespace qor {
 
 double CheckDifference(const MethodCheck& check)
 {
-    return (check.result / check.check - 1) * 100;
+    return ((check.result - check.zero) / (check.check - check.zero) - 1) * 100;
 }
 
 bool ChecksAgree(const MethodCheck& check)
@@ -21,7 +21,7 @@ bool ChecksAgree(const MethodCheck& check)
 
 bool CheckDefined(const MethodCheck& check)
 {
-    return std::isfinite(check.result) && std::isfinite(check.check) && check.check != 0;
+    return std::isfinite(check.result) && std::isfinite(check.check) && check.check != check.zero;
 }
 
 bool Disagrees(const MethodCheck& check)
@@ -29,11 +29,31 @@ bool Disagrees(const MethodCheck& check)
     return CheckDefined(check) && !ChecksAgree(check);
 }
 
+namespace {
+
+// Three significant figures, enough to compare two correlations by, and never in an exponent
+// form: a water α reads 22326, not 2.23E+04.
+std::string CheckNumber(double value)
+{
+    return std::fabs(value) >= 1000 ? FormatNumber("%.0f", value) : FormatNumber("%.3G", value);
+}
+
+} // namespace
+
+std::string CheckCaption(const MethodCheck& check)
+{
+    return std::string("Проверка другим методом (") + check.method + "):";
+}
+
+std::string CheckValue(const MethodCheck& check)
+{
+    return std::string(check.symbol) + " = " + CheckNumber(check.check) + " " + check.unit + ", отличие " +
+           FormatNumber("%+.0f", CheckDifference(check)) + " %";
+}
+
 std::string CheckLine(const MethodCheck& check)
 {
-    return std::string("Проверка другим методом (") + check.method + "): " + check.symbol + " = " +
-           FormatNumber("%.3G", check.check) + " " + check.unit + ", отличие " +
-           FormatNumber("%+.0f", CheckDifference(check)) + " %";
+    return CheckCaption(check) + " " + CheckValue(check);
 }
 
 std::string ConsoleCheck(const MethodCheck& check)

@@ -19,9 +19,13 @@ struct MethodCheck {
     double result;      // the page's own
     double check;       // the second method's
     int page = kEveryPage;
+    // Where the difference is measured from: a temperature is compared by its overheat above the
+    // medium, since a per cent of a °C reading depends on where the scale begins.
+    double zero = 0;
 };
 
-// (result/check − 1) in per cent: how far the page's number stands from the second method's.
+// (result/check − 1) in per cent, both from the zero: how far the page's number stands from the
+// second method's.
 double CheckDifference(const MethodCheck& check);
 bool ChecksAgree(const MethodCheck& check);
 // Both numbers defined: an unknown input leaves nothing to compare.
@@ -31,6 +35,10 @@ bool Disagrees(const MethodCheck& check);
 
 // "Проверка другим методом (Черчилля–Чу): α = 4.21 Вт/(м²·К), отличие +12 %"
 std::string CheckLine(const MethodCheck& check);
+// Its two parts, for a column too narrow for the line: "Проверка другим методом (Черчилля–Чу):"
+// and "α = 4.21 Вт/(м²·К), отличие +12 %".
+std::string CheckCaption(const MethodCheck& check);
+std::string CheckValue(const MethodCheck& check);
 // "step 5: second method (Черчилля–Чу) differs by +45 %", for a console
 std::string ConsoleCheck(const MethodCheck& check);
 

@@ -13,5 +13,7 @@ void DrawRangeCount(ReportView& view, ReportCursor& cursor);
 // Under a step: one line for each range it left and for its second method; the cursor moves below
 // them.
 void DrawRangeWarnings(ReportView& view, ReportCursor& cursor, int step);
+// The same for a step of a column that starts at x.
+void DrawRangeWarnings(ReportView& view, ReportCursor& cursor, int step, int x);
 
 } // namespace qor

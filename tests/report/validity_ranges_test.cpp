@@ -137,15 +137,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ValidityOfExamples : public test::RangePages, public ::testing::WithParamInterface<PracticeCode> {};
 
-// Practice 4 applies its laminar formula far below its regime; every other example stays where
-// its formulas hold (practice 5's point lies below the chart, where free air is enough).
+// Practice 4 applies its laminar formula far below its regime, where its α also stands beyond
+// 30 % from Hausen's; every other example stays where its formulas hold (practice 5's point lies
+// below the chart, where free air is enough).
 TEST_P(ValidityOfExamples, OnlyThePipeLeavesARange)
 {
     const PracticeCode code = GetParam();
     doc.PracticeType = code;
     FindPractice(code)->loadExample(doc);
     ComputeAndDraw();
-    const std::size_t expected = code == kPipeFlowCode ? 1 : 0;
+    const std::size_t expected = code == kPipeFlowCode ? 2 : 0;
     EXPECT_EQ(StepsMarked(view.Results.RangesLeft, view.Results.Checks, doc.Stage), expected);
     EXPECT_EQ(Drawn(std::string(test::kRangeCountPrefix) + std::to_string(expected) + " (см. отметки)."), expected > 0);
 }

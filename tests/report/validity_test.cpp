@@ -74,11 +74,23 @@ TEST(MethodCheck, TheLineNamesTheMethodAndTheDifferenceOfThePageFromIt)
         {3.5, 5.0, "Проверка другим методом (Черчилля–Чу): α = 5 Вт/(м²·К), отличие -30 %", true},
         {4.81, 2.73, "Проверка другим методом (Черчилля–Чу): α = 2.73 Вт/(м²·К), отличие +76 %", false},
         {1.0, 1.5, "Проверка другим методом (Черчилля–Чу): α = 1.5 Вт/(м²·К), отличие -33 %", false},
+        {20763, 22325.6, "Проверка другим методом (Черчилля–Чу): α = 22326 Вт/(м²·К), отличие -7 %", true},
     };
     for (const auto& c : cases) {
         const MethodCheck check{5, "Черчилля–Чу", "α", "Вт/(м²·К)", c.result, c.check};
         EXPECT_EQ(CheckLine(check), c.line);
         EXPECT_EQ(ChecksAgree(check), c.agree) << c.line;
+    }
+}
+
+// Temperatures are compared by their overheats: 38.25 against 38.7 °C in air at 20 °C is 18.25
+// against 18.7 K, −2 %; the same overheats near 0 °C read alike, where per cents of °C would not.
+TEST(MethodCheck, ATemperatureIsComparedByItsOverheat)
+{
+    for (const double medium : {20.0, -15.0, 0.0}) {
+        const MethodCheck check{14, "баланса корпуса", "t_к", "°C", medium + 18.25, medium + 18.7, kEveryPage, medium};
+        EXPECT_NEAR(CheckDifference(check), (18.25 / 18.7 - 1) * 100, 1e-9) << medium;
+        EXPECT_TRUE(CheckValue(check).ends_with("отличие -2 %")) << CheckValue(check);
     }
 }
 

@@ -68,8 +68,9 @@ TEST(StudyTables, EveryCalculationNamesItsInputsAndResultsOnceInAscii)
     }
 }
 
-// The radiator's example needs a larger base than the dialogs open with, and a plate zone.
-const std::vector<std::string> kRadiatorAnswers{"L1=80", "L2=125", "profile=12"};
+// The radiator's example needs a larger base than the dialogs open with, and a zone of its type:
+// a ribbed one, whose αэф″ a second method checks.
+const std::vector<std::string> kRadiatorAnswers{"L1=80", "L2=125", "type=1", "profile=9"};
 
 // Each example's own point computes every result it reports. Practice 7's example steps the
 // overheat too little for its characteristic to reach the power: its temperature is a gap.
@@ -410,7 +411,7 @@ TEST(OpeningStudy, TheRememberedStudyWhileItsInputIsTheCalculationsElseTheFirstI
         CQORDoc copy = doc;
         const StudyRange proposed = ProposedRange(first.value(copy), first.info.domain);
         EXPECT_EQ(opening, (RememberedStudy{5, first.info.key, proposed.from, proposed.to, kProposedStudyPoints, 0,
-                                            "tk0,tk,sigma,eps", "", 0}));
+                                            "tk0,tk,tk_check,sigma,eps", "", 0}));
     }
     const StudyRequest request = RequestOf(remembered);
     EXPECT_EQ(request.field, "tc");

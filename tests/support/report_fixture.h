@@ -1,6 +1,7 @@
 #pragma once
 // A document, a view in report mode and a recording surface, for report tests.
 #include "document/CQORDoc.h"
+#include "report/method_check.h"
 #include "report/recording_surface.h"
 #include "report/repaint.h"
 #include "report/report_view.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <tuple>
 #include <gtest/gtest.h>
 
@@ -44,10 +46,21 @@ protected:
         const auto& items = surface.Items();
         const auto found = std::ranges::find(items, text, &DrawnItem::text);
         if (found == items.end()) {
-            ADD_FAILURE() << "nothing drawn with \"" << text << "\"";
+            ADD_FAILURE() << "nothing drawn with \"" << text << "\"" << Alike(text);
             return {};
         }
         return *found;
+    }
+
+    // Texts drawn that begin as this one does up to its first space, to show what came instead.
+    std::string Alike(const std::string& text) const
+    {
+        const std::string head = text.substr(0, text.find(' ') + 1);
+        std::string alike;
+        for (const DrawnItem& item : surface.Items())
+            if (!head.empty() && item.text.starts_with(head))
+                alike += "\n  drawn: \"" + item.text + "\"";
+        return alike;
     }
 
     // The item with this text is drawn at (x, y) in the colour.
@@ -57,6 +70,24 @@ protected:
         EXPECT_EQ(item.x, x) << text;
         EXPECT_EQ(item.y, y) << text;
         EXPECT_EQ(item.colour, colour) << text;
+    }
+
+    // A check written in a column too narrow for one line: its caption under the item `above`,
+    // its value on the next line at the same x, both in the colour of the verdict, and its step
+    // counted when it is marked. The value line is returned.
+    DrawnItem ExpectCheckInColumn(const std::string& caption, const std::string& value, const std::string& above,
+                                  bool marked)
+    {
+        const DrawnItem first = Find(caption);
+        const DrawnItem second = Find(value);
+        const ColorRef colour = marked ? view.Colours.WarningColour : view.Colours.CommentColour;
+        EXPECT_EQ(first.colour, colour);
+        EXPECT_EQ(second.colour, colour);
+        EXPECT_EQ(second.x, first.x);
+        EXPECT_GT(first.y, Find(above).y);
+        EXPECT_EQ(second.y, first.y + 16);
+        EXPECT_EQ(StepsMarked({}, view.Results.Checks, doc.Stage), marked ? 1u : 0u);
+        return second;
     }
 
     // Pictures of the sizes the page layout was made for: name or number, width, height.

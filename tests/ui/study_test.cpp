@@ -187,7 +187,7 @@ void StudyTests::anExampleStudiedFromTheCommandIsDrawnListedSavedAndRemembered()
         QCOMPARE(dialog->findChild<QComboBox*>("input")->currentData().toString(),
                  QString(DocumentFieldsOf(kSealedCaseApproxCode).front().info.key));
         QCOMPARE(EditText(dialog, "count"), QString("50"));
-        QCOMPARE(CheckedResults(dialog), (QStringList{"t_к0, °C", "t_к, °C", "σ, Вт/К", "ε′, °C"}));
+        QCOMPARE(CheckedResults(dialog), (QStringList{"t_к0, °C", "t_к, °C", "t_к (другим методом), °C", "σ, Вт/К", "ε′, °C"}));
         QVERIFY(!dialog->findChild<QCheckBox*>("goal")->isChecked());
         ChooseData(dialog, "input", "tc");
         QCOMPARE(EditText(dialog, "from"), QString::number(temperature / 2, 'g', 15));
@@ -196,7 +196,8 @@ void StudyTests::anExampleStudiedFromTheCommandIsDrawnListedSavedAndRemembered()
         ChooseData(dialog, "input", "P");
         SetEdit(dialog, "from", "10");
         SetEdit(dialog, "to", "200");
-        dialog->findChild<QListWidget*>("results")->item(3)->setCheckState(Qt::Unchecked);
+        for (const int row : {2, 4})
+            dialog->findChild<QListWidget*>("results")->item(row)->setCheckState(Qt::Unchecked);
         dialog->findChild<QCheckBox*>("goal")->setChecked(true);
         dialog->findChild<QComboBox*>("goalResult")->setCurrentIndex(1);
         SetEdit(dialog, "target", "60");

@@ -47,6 +47,15 @@ void Keep(const Convection& c, bool quarterLaw, double& a, double& b, double& al
     power = c.power;
 }
 
+// The page's α against the second method's, with the properties of the same row.
+void CheckAlpha(const FlatSurfaceInput& in, FlatSurfaceResults& r, Computation& c)
+{
+    const bool water = in.Medium == kMediumWaterText;
+    r.AlphaCheck = AlphaCheck(in, water ? r.WaterRow : r.AirRow);
+    c.Checks = {{water ? kWaterAlphaStep : kAirAlphaStep, AlphaCheckMethod(in.Orientation), "α", "Вт/(м²·К)",
+                 water ? r.AlphaW : r.AlphaA, r.AlphaCheck}};
+}
+
 } // namespace
 
 double DeterminingSize(const FlatSurfaceInput& in)
@@ -76,6 +85,8 @@ FlatSurfaceResults ComputeFlatSurface(const FlatSurfaceInput& in, const FlatSurf
         Keep(Convect(in, r, r.AirRow), r.QuarterLaw, r.Aa, r.Ba, r.AlphaA, r.Pa);
         r.GrPr = GrashofPrandtl(r.AirRow, std::fabs(r.DeltaT), r.Size);
     }
+    if (in.Medium == kMediumWaterText || in.Medium == kMediumAirText)
+        CheckAlpha(in, r, c);
     c.RangesLeft = RangesLeftOf(FlatSurfaceRanges(), in, r);
     return r;
 }

@@ -21,6 +21,11 @@ void LoadFlatSurfaceExample(CQORDoc& doc);
 // smaller side of a horizontal one.
 double DeterminingSize(const FlatSurfaceInput& in);
 
+// α by the textbook correlation of the orientation (Churchill–Chu, Lloyd–Moran, 0.52·Ra^1/5),
+// with the properties of the same row, and the method's name as the page writes it.
+double AlphaCheck(const FlatSurfaceInput& in, const PropertyRow& row);
+const char* AlphaCheckMethod(int orientation);
+
 // Where the laws and tables of the page hold.
 std::span<const DeclaredRange<FlatSurfaceInput, FlatSurfaceResults>> FlatSurfaceRanges();
 

@@ -12,6 +12,10 @@ inline constexpr PracticeCode kFlatSurfaceCode{0};
 inline const std::string kMediumAirText = "Воздух";
 inline const std::string kMediumWaterText = "Вода";
 
+// The steps of α on the page: air has a step for β before it.
+inline constexpr int kWaterAlphaStep = 4;
+inline constexpr int kAirAlphaStep = 5;
+
 enum SurfaceOrientation { kVertical = 0, kHorizontalFacingUp = 1, kHorizontalFacingDown = 2 };
 
 struct FlatSurfaceInput {

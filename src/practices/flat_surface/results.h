@@ -3,6 +3,8 @@
 #include "practices/flat_surface/input.h"
 #include "reference/property_tables.h"
 
+#include <limits>
+
 namespace qor {
 
 // The water and the air results are kept apart: a run for one medium leaves the other's.
@@ -21,6 +23,8 @@ struct FlatSurfaceResults {
     double AlphaW = 0, AlphaA = 0; // W/(m²·K)
     double S = 0;                  // m²
     double Pw = 0, Pa = 0;         // W
+    // W/(m²·K), α of the medium computed with by the textbook correlation of the orientation
+    double AlphaCheck = std::numeric_limits<double>::quiet_NaN();
 };
 
 // The numbers of the medium the surface is in.
@@ -29,6 +33,7 @@ inline constexpr ResultField<FlatSurfaceInput, FlatSurfaceResults> kFlatSurfaceR
     {{"GrPr", "Gr·Pr", ""}, &FlatSurfaceResults::GrPr},
     {{"alpha", "α", "Вт/(м²·К)"},
      [](const FlatSurfaceInput& in, const FlatSurfaceResults& r) { return in.Medium == kMediumWaterText ? r.AlphaW : r.AlphaA; }},
+    {{"alpha_check", "α (другим методом)", "Вт/(м²·К)"}, &FlatSurfaceResults::AlphaCheck},
     {{"S", "S", "м²"}, &FlatSurfaceResults::S},
     {{"P", "P", "Вт"},
      [](const FlatSurfaceInput& in, const FlatSurfaceResults& r) { return in.Medium == kMediumWaterText ? r.Pw : r.Pa; }},

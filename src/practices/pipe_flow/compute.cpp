@@ -135,6 +135,8 @@ PipeFlowResults ComputePipeFlow(const PipeFlowInput& in, const PipeFlowResults&,
     else
         Turbulent(c, in, r, d, L);
     c.RangesLeft = RangesLeftOf(PipeFlowRanges(), in, r);
+    r.AlphaCheck = SecondMethodAlpha(r, d);
+    c.Checks = {PipeFlowCheck(r)};
     return r;
 }
 

@@ -123,6 +123,7 @@ void DrawLaminar(ReportView& view, ReportCursor& c, const PipeFlowInput& in, con
     c.y += view.LastImageHeight;
     DrawCaptionAndValue(view, c, "10) Коэффициент теплоотдачи", "KOIF_TEP_LAMPER.bmp", r.Alpha);
     DrawHeatTransferUnit(view, c);
+    DrawRangeWarnings(view, c, kAlphaStep[kLaminar]);
 }
 
 void DrawTransitional(ReportView& view, ReportCursor& c, const PipeFlowResults& r)
@@ -137,6 +138,7 @@ void DrawTransitional(ReportView& view, ReportCursor& c, const PipeFlowResults& 
     c.y += c.lineStep + c.surface.DrawMonochromeBitmap(view.Pictures.ResourceBitmap(kTransitionalKTable), view.FormulaX, c.y).height;
     DrawCaptionAndValue(view, c, "9) Коэффициент теплоотдачи", "KOIF_TEP_LAMPER.bmp", r.Alpha);
     DrawHeatTransferUnit(view, c);
+    DrawRangeWarnings(view, c, kAlphaStep[kTransitional]);
 }
 
 void DrawTurbulent(ReportView& view, ReportCursor& c, const PipeFlowInput& in, const PipeFlowResults& r)
@@ -145,7 +147,7 @@ void DrawTurbulent(ReportView& view, ReportCursor& c, const PipeFlowInput& in, c
     DrawRegime(view, c, "Выбран турбулентный режим");
     DrawCaptionAndValue(view, c, "6) Коэффициент теплоотдачи", "TEPOT_TUR.bmp", r.AlphaTurbulent);
     DrawHeatTransferUnit(view, c);
-    DrawRangeWarnings(view, c, 6);
+    DrawRangeWarnings(view, c, kAlphaStep[kTurbulent]);
     DrawCaptionAndValue(view, c, "7) Значение коэффициента Z", "Z_TUR.bmp", r.Z);
     c.surface.SetTextColour(view.Colours.FormulaColour);
     c.y += c.lineStep + c.surface.DrawMonochromeBitmap(view.Pictures.ResourceBitmap(kTurbulentLengthTable), 0, c.y).height;

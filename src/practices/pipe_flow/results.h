@@ -10,6 +10,8 @@
 namespace qor {
 
 enum FlowRegimes { kLaminar = 0, kTransitional = 1, kTurbulent = 2 };
+// The step that gives α on the page of each regime.
+inline constexpr int kAlphaStep[] = {10, 9, 6};
 
 struct PipeFlowResults {
     double G_s = 0;                    // m³/s
@@ -30,7 +32,14 @@ struct PipeFlowResults {
     double Z = 0;    // turbulent coefficient
     double Alpha = 0;          // W/(m²·K), laminar and transitional
     double AlphaTurbulent = 0; // W/(m²·K)
+    double AlphaCheck = std::numeric_limits<double>::quiet_NaN(); // W/(m²·K), by the second method
 };
+
+// The page's α, whichever formula of its regime gave it.
+inline double PageAlpha(const PipeFlowResults& r)
+{
+    return r.FlowRegime == kTurbulent ? r.AlphaTurbulent : r.Alpha;
+}
 
 inline constexpr ResultField<PipeFlowInput, PipeFlowResults> kPipeFlowResults[] = {
     {{"w", "w", "м/с"}, &PipeFlowResults::w},
@@ -41,8 +50,8 @@ inline constexpr ResultField<PipeFlowInput, PipeFlowResults> kPipeFlowResults[] 
      [](const PipeFlowInput&, const PipeFlowResults& r) {
          return r.FlowRegime == kTurbulent ? std::numeric_limits<double>::quiet_NaN() : r.Nu;
      }},
-    {{"alpha", "α", "Вт/(м²·К)"},
-     [](const PipeFlowInput&, const PipeFlowResults& r) { return r.FlowRegime == kTurbulent ? r.AlphaTurbulent : r.Alpha; }},
+    {{"alpha", "α", "Вт/(м²·К)"}, [](const PipeFlowInput&, const PipeFlowResults& r) { return PageAlpha(r); }},
+    {{"alpha_check", "α (другим методом)", "Вт/(м²·К)"}, &PipeFlowResults::AlphaCheck},
 };
 
 } // namespace qor

@@ -1,8 +1,25 @@
 #include "document/computation.h"
 #include "practices/radiator/beta_agreement.h"
+#include "practices/radiator/fin_check.h"
 #include "practices/radiator/radiator.h"
 
+#include <cmath>
+
 namespace qor {
+
+namespace {
+
+// The profile chosen on the last stage against the second method; before it nothing is chosen to
+// check. Only a ribbed radiator reads the air table.
+void CheckChosenProfile(const RadiatorInput& in, RadiatorResults& r, Computation& c)
+{
+    const bool chosen = c.Stage == kRadiatorLastStage && r.Type == RibbedRadiator;
+    r.alphaCheck = chosen ? RibbedAlphaCheck(in, r, c.RowAt(RibbedFilmTemperature(in, r), kMediumAir))
+                          : std::nan("");
+    c.Checks = {RibbedCheck(r)};
+}
+
+} // namespace
 
 void ComputeRadiatorStage(const RadiatorInput& in, int stage, RadiatorResults& r)
 {
@@ -48,6 +65,7 @@ RadiatorResults ComputeRadiator(const RadiatorInput& in, const RadiatorResults& 
         }
     }
     ComputeRadiatorStage(in, c.Stage, r);
+    CheckChosenProfile(in, r, c);
     c.RangesLeft = RangesLeftOf(RadiatorRanges(), in, r);
     return r;
 }

@@ -231,6 +231,7 @@ void DrawChosenProfile(ReportView& view, ReportCursor& c, const RadiatorResults&
     c.y += c.lineStep;
     if (r.ProfileNumber >= 1 && r.ProfileNumber <= kRadiatorProfileCount)
         DrawDimensions(view, c, r);
+    DrawRangeWarnings(view, c, 1);
     c.y += c.lineStep;
     if (second) {
         DrawBetaDisagreement(view, c, r);

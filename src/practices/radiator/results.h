@@ -3,6 +3,7 @@
 #include "document/result_fields.h"
 #include "practices/radiator/input.h"
 
+#include <limits>
 #include <string>
 
 namespace qor {
@@ -31,6 +32,9 @@ struct RadiatorResults {
     double alpha2 = 0;     // W/(m²·K), αэф″
     double betaConsistent = 0; // β″ whose pass gives it back
     int betaPasses = 0;        // passes of the second approximation made for B′
+    // W/(m²·K), αэф″ that the chosen ribbed profile gives by a second method; NaN before it is
+    // chosen and for the other types
+    double alphaCheck = std::numeric_limits<double>::quiet_NaN();
 };
 
 inline constexpr ResultField<RadiatorInput, RadiatorResults> kRadiatorResults[] = {
@@ -42,6 +46,7 @@ inline constexpr ResultField<RadiatorInput, RadiatorResults> kRadiatorResults[] 
     {{"beta2", "β″", ""}, &RadiatorResults::beta2},
     {{"ts_tc", "(ts − tс)″", "°C"}, &RadiatorResults::tsTc2},
     {{"alpha2", "αэф″", "Вт/(м²·К)"}, &RadiatorResults::alpha2},
+    {{"alpha2_check", "αэф″ (другим методом)", "Вт/(м²·К)"}, &RadiatorResults::alphaCheck},
 };
 
 } // namespace qor

@@ -21,6 +21,11 @@ CaseSurfaces SurfacesOf(const CaseSize& size)
     return s;
 }
 
+BoxInAir CaseInAir(const CaseSize& size, double emissivity, double tc)
+{
+    return {size.L1 / 1000, size.L2 / 1000, size.h / 1000, emissivity, tc};
+}
+
 CaseHeatTransfer HeatTransferOf(const CaseSize& size, double tk, double tc, double emissivity, const PropertyRow& air)
 {
     const double L1 = size.L1 / 1000;

@@ -1,6 +1,7 @@
 #pragma once
 // The sealed rectangular case in an unbounded still medium, as both of its calculations see it:
 // its surfaces, and its heat exchange with the medium at one case temperature.
+#include "reference/case_balance.h"
 #include "reference/property_tables.h"
 
 namespace qor {
@@ -47,6 +48,12 @@ CaseSurfaces SurfacesOf(const CaseSize& size);
 // The air row is that of the temperature the calculation determines the properties at. A case
 // colder than the medium takes the coefficients of the same head the other way round.
 CaseHeatTransfer HeatTransferOf(const CaseSize& size, double tk, double tc, double emissivity, const PropertyRow& air);
+
+// The second method of both calculations, as the pages name it: the case's balance solved
+// directly by Churchill–Chu on the sides and Lloyd–Moran on the top; the case as it sees it, in
+// metres.
+inline constexpr const char* kCaseBalanceMethod = "баланса корпуса";
+BoxInAir CaseInAir(const CaseSize& size, double emissivity, double tc);
 
 CaseConductance ConductanceOf(const CaseSurfaces& surfaces, const CaseHeatTransfer& heat);
 

@@ -41,6 +41,7 @@ SealedCaseApproxResults ApproximateSealedCase(const SealedCaseApproxInput& in, b
         r.Surfaces = SurfacesOf(size);
         r.tk0 = in.tc + in.P / (9 * r.Surfaces.total);
         r.tk = r.tk0;
+        r.tkCheck = BoxTemperature(CaseInAir(size, in.eps, in.tc), in.P);
     }
     r.Heat = HeatTransferOf(size, r.tk, in.tc, in.eps, air);
     r.Sigma = ConductanceOf(r.Surfaces, r.Heat).total;
@@ -60,6 +61,7 @@ SealedCaseApproxResults ComputeSealedCaseApprox(const SealedCaseApproxInput& in,
     }
     SealedCaseApproxResults r = ApproximateSealedCase(in, c.Continued, previous, c.RowAt(in.tc, kMediumAir));
     c.RangesLeft = RangesLeftOf(SealedCaseApproxRanges(), in, r);
+    c.Checks = {{kCaseTemperatureStep, kCaseBalanceMethod, "t_к", "°C", r.tNext, r.tkCheck, kEveryPage, in.tc}};
     return r;
 }
 

@@ -3,6 +3,7 @@
 #include "practices/sealed_case_approx/sealed_case_approx.h"
 #include "report/number_format.h"
 #include "report/picture.h"
+#include "report/range_warnings.h"
 #include "report/report_steps.h"
 #include "report/report_view.h"
 
@@ -93,6 +94,7 @@ void DrawConvergence(ReportView& view, ReportCursor& c, const SealedCaseApproxRe
     DrawValueStep(view, c, right, "14) Температура корпуса", 290, r.tBalance);
     DrawUnit(view, c, kCelsiusUnit, view.LastImageWidth + 500, c.y - 20);
     DrawAveraging(c, view.Colours.AnswerColour, right.captionX, r);
+    DrawRangeWarnings(view, c, kCaseTemperatureStep, right.captionX);
     DrawValueStep(view, c, right, "15) Параметр сходимости", 191, r.Epsilon);
     DrawTextAt(c, view.Colours.CommentColour, right.captionX, c.y, "16) Проверка сходимости");
     c.y += c.lineStep;

@@ -21,12 +21,15 @@ struct SealedCaseApproxResults {
     double OtherSide = std::numeric_limits<double>::quiet_NaN();
     double Epsilon = 0;     // °C, |tNext − tk|
     double Tolerance = 0;   // °C, the upper end of the accuracy asked for
+    // °C, the case's balance solved directly by the textbook correlations (the second method)
+    double tkCheck = std::numeric_limits<double>::quiet_NaN();
 };
 
 // tk is the temperature the last approximation gives: the answer once it has settled.
 inline constexpr ResultField<SealedCaseApproxInput, SealedCaseApproxResults> kSealedCaseApproxResults[] = {
     {{"tk0", "t_к0", "°C"}, &SealedCaseApproxResults::tk0},
     {{"tk", "t_к", "°C"}, &SealedCaseApproxResults::tNext},
+    {{"tk_check", "t_к (другим методом)", "°C"}, &SealedCaseApproxResults::tkCheck},
     {{"sigma", "σ", "Вт/К"}, &SealedCaseApproxResults::Sigma},
     {{"eps", "ε′", "°C"}, &SealedCaseApproxResults::Epsilon},
 };

@@ -7,6 +7,9 @@
 
 namespace qor {
 
+// The step that gives the case temperature the approximation comes to.
+inline constexpr int kCaseTemperatureStep = 14;
+
 class ArchiveReader;
 class ArchiveWriter;
 class CQORDoc;

@@ -20,7 +20,13 @@ SealedCaseCharResults CalculateSealedCase(const SealedCaseCharInput& in, const P
     r.Heat = HeatTransferOf(size, r.tk, in.tc, in.eps, air);
     r.Conductance = ConductanceOf(r.Surfaces, r.Heat);
     r.P = r.Conductance.total * r.Heat.DeltaTk;
+    r.PCheck = CasePowerCheck(in, r.tk);
     return r;
+}
+
+double CasePowerCheck(const SealedCaseCharInput& in, double tk)
+{
+    return BoxHeatFlow(CaseInAir({in.L1, in.L2, in.h}, in.eps, in.tc), tk);
 }
 
 std::array<ChartPoint, 4> CharacteristicOf(const std::array<CharacteristicPoint, 3>& stored, double tc)
@@ -71,8 +77,10 @@ SealedCaseCharResults ComputeSealedCaseChar(const SealedCaseCharInput& in, const
 {
     SealedCaseCharInput now = Advanced(in, c);
     SealedCaseCharResults r = CalculateSealedCase(now, c.RowAt(MeanTemperature(now), kMediumAir));
-    if (c.Stage < kChartStage) // the chart page shows no steps to mark
+    if (c.Stage < kChartStage) { // the chart page shows no steps to mark
         c.RangesLeft = RangesLeftOf(SealedCaseCharRanges(), now, r);
+        c.Checks = {{kCasePowerStep, kCaseBalanceMethod, "P", "Вт", r.P, r.PCheck}};
+    }
     if (c.Stage >= 1 && c.Stage <= kChartStage)
         now.CharacteristicPoints[static_cast<std::size_t>(c.Stage - 1)] = {r.tk, r.P};
     if (c.Stage == kChartStage)

@@ -4,6 +4,7 @@
 #include "practices/sealed_case_char/sealed_case_char.h"
 #include "report/number_format.h"
 #include "report/picture.h"
+#include "report/range_warnings.h"
 #include "report/report_steps.h"
 #include "report/report_view.h"
 
@@ -110,6 +111,7 @@ void DrawConductance(ReportView& view, ReportCursor& c, const SealedCaseCharResu
     textUnitAt("Вт/град", 15);
     DrawValueStep(view, c, right, "20) Суммарный тепловой поток, рассеиваемый корпусом", 238, r.P);
     textUnitAt("Вт", 15);
+    DrawRangeWarnings(view, c, kCasePowerStep, right.captionX);
     c.surface.SetTextColour(view.Colours.CommentColour);
     c.surface.DrawMonochromeBitmap(view.Pictures.ResourceBitmap(kClosingNote), 400, c.y);
 }

@@ -24,11 +24,21 @@ struct SealedCaseCharResults {
     CaseHeatTransfer Heat;
     CaseConductance Conductance;
     double P = 0; // W, σ · Δt_k
+    double PCheck = 0; // W, the same by the case's balance
     CharacteristicReading Chart; // at the chart stage
     // What the input keeps: the overheat computed and the points stored so far.
     double TemperatureOffset = 0;
     std::array<CharacteristicPoint, 3> Points{};
 };
+
+double CasePowerCheck(const SealedCaseCharInput& in, double tk);
+
+// The power of a stored point by the second method, at the point's temperature.
+template <std::size_t point>
+double PointCheck(const SealedCaseCharInput& in, const SealedCaseCharResults&)
+{
+    return CasePowerCheck(in, in.CharacteristicPoints[point].t);
+}
 
 inline constexpr ResultField<SealedCaseCharInput, SealedCaseCharResults> kSealedCaseCharResults[] = {
     // Read off the chart: not a number where the characteristic does not reach the power.
@@ -39,6 +49,9 @@ inline constexpr ResultField<SealedCaseCharInput, SealedCaseCharResults> kSealed
     {{"P1", "P1", "Вт"}, [](const SealedCaseCharInput& in, const SealedCaseCharResults&) { return in.CharacteristicPoints[0].P; }},
     {{"P2", "P2", "Вт"}, [](const SealedCaseCharInput& in, const SealedCaseCharResults&) { return in.CharacteristicPoints[1].P; }},
     {{"P3", "P3", "Вт"}, [](const SealedCaseCharInput& in, const SealedCaseCharResults&) { return in.CharacteristicPoints[2].P; }},
+    {{"P1_check", "P1 (другим методом)", "Вт"}, PointCheck<0>},
+    {{"P2_check", "P2 (другим методом)", "Вт"}, PointCheck<1>},
+    {{"P3_check", "P3 (другим методом)", "Вт"}, PointCheck<2>},
 };
 
 } // namespace qor

@@ -19,6 +19,8 @@ enum class FileVersion;
 
 // Stages 0 to 2 show a calculation page, stage 3 the chart; stages 1 to 3 store their point.
 inline constexpr int kChartStage = 3;
+// The step that gives the power the case gives off at its assumed temperature.
+inline constexpr int kCasePowerStep = 20;
 
 SealedCaseCharInput SealedCaseCharExample();
 void LoadSealedCaseCharExample(CQORDoc& doc);

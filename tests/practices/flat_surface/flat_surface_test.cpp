@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace qor {
 namespace {
@@ -290,6 +291,47 @@ TEST_F(FlatSurface, AlphaHasNoStepWhereTheLawChanges)
         EXPECT_NEAR(r.AlphaA / below, 1, 0.15) << "Δt = " << head;
     }
 }
+
+struct SecondMethod {
+    FlatSurfaceInput in;
+    const char* alphaPicture;
+    const char* line; // as the page writes it under α
+    bool marked;      // beyond 30 %: in the warning colour and counted
+};
+
+class FlatSurfaceSecondMethod : public FlatSurface, public ::testing::WithParamInterface<SecondMethod> {};
+
+// α is checked by the textbook correlation of its orientation with the properties of the same
+// row; a difference beyond 30 % is marked and counted with the ranges left.
+TEST_P(FlatSurfaceSecondMethod, AlphaIsCheckedUnderItsStep)
+{
+    const SecondMethod& p = GetParam();
+    doc.In<FlatSurfaceInput>() = p.in;
+    AddPictures({{p.alphaPicture, 200, 40}});
+    ComputeAndDraw();
+    const DrawnItem line = Find(p.line);
+    EXPECT_EQ(line.colour, p.marked ? view.Colours.WarningColour : view.Colours.CommentColour);
+    EXPECT_GT(line.y, Find(p.alphaPicture).y);
+    EXPECT_LT(line.y, Find(p.in.Medium == kMediumWaterText ? "5) Площадь поверхности" : "6) Площадь поверхности").y);
+    EXPECT_EQ(StepsMarked({}, view.Results.Checks, doc.Stage), p.marked ? 1u : 0u);
+    // A study reads the number the page checks with.
+    const auto check = std::ranges::find(kFlatSurfaceResults, std::string_view("alpha_check"),
+                                         [](const auto& field) { return std::string_view(field.info.key); });
+    ASSERT_NE(check, std::end(kFlatSurfaceResults));
+    EXPECT_EQ(check->Read(p.in, r), view.Results.Checks.at(0).check);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orientations, FlatSurfaceSecondMethod,
+    ::testing::Values(
+        SecondMethod{{500, 700, 50, 20, kVertical, "Воздух"}, "AK_13_VERT.bmp",
+                     "Проверка другим методом (Черчилля–Чу): α = 4.64 Вт/(м²·К), отличие +24 %", false},
+        SecondMethod{{500, 700, 50, 20, kHorizontalFacingUp, "Воздух"}, "AK_13_GORIZ_V.bmp",
+                     "Проверка другим методом (Ллойда–Морана): α = 5.28 Вт/(м²·К), отличие +41 %", true},
+        SecondMethod{{614, 493, 104, 38, kHorizontalFacingDown, "Воздух"}, "AK_14_GORIZ_N.bmp",
+                     "Проверка другим методом (0.52·Ra^1/5): α = 2.73 Вт/(м²·К), отличие +36 %", true},
+        SecondMethod{{50, 70, 50, 20, kVertical, "Вода"}, "AK_14_VERT.bmp",
+                     "Проверка другим методом (Черчилля–Чу): α = 1028 Вт/(м²·К), отличие -15 %", false}));
 
 struct OlderBlock {
     FileVersion version;

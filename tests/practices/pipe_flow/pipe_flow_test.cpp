@@ -1,5 +1,6 @@
 #include "document/archive.h"
 #include "document/calculation_file.h"
+#include "document/document_results.h"
 #include "document/practice_registry.h"
 #include "practices/pipe_flow/pipe_flow.h"
 #include "practices/radiation/radiation.h"
@@ -329,6 +330,72 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkCase{"AirAboveMachPointThree", "Воздух", 110, {"2 Ma"}},
                       MarkCase{"WaterAsFast", "Вода", 110, {}}),
     [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
+
+struct CheckCase {
+    const char* name;
+    const char* medium;
+    double w;        // m/s, in the example's 4 mm pipe, 400 mm long, at the 20 °C row
+    double radius;   // mm of a bent pipe; 0 leaves it straight
+    const char* caption; // the step that gives α
+    double check;    // W/(m²·K), worked by hand from the row: Nu·λ/d·ε_R
+    const char* line;
+    bool marked;
+};
+
+class PipeFlowCheck : public PipeFlow, public ::testing::WithParamInterface<CheckCase> {
+protected:
+    double Reported(const std::string& key) const
+    {
+        for (const DocumentResult& result : DocumentResultsOf(kPipeFlowCode))
+            if (result.info.key == key)
+                return result.value(doc, view.Results);
+        return NAN;
+    }
+};
+
+// Gnielinski f = (0.790·ln Re − 1.64)⁻², Nu = (f/8)(Re − 1000)Pr / [1 + 12.7√(f/8)(Pr^2/3 − 1)];
+// Hausen Nu = 3.66 + 0.0668·Gz / (1 + 0.04·Gz^2/3), Gz = Re·Pr·d/l with d/l = 0.01.
+TEST_P(PipeFlowCheck, TheKeyResultIsCheckedByASecondMethodUnderItsStep)
+{
+    const CheckCase& c = GetParam();
+    doc.In<PipeFlowInput>().Medium = c.medium;
+    doc.In<PipeFlowInput>().w_in = c.w;
+    if (c.radius > 0)
+        prompts.Script(kBendQuestion, {test::Given({1, c.radius})});
+    ComputeAndDraw();
+    EXPECT_NEAR(Reported("alpha_check"), c.check, c.check * 1e-6);
+    ASSERT_EQ(view.Results.Checks.size(), 1u);
+    const MethodCheck& check = view.Results.Checks[0];
+    EXPECT_EQ(check.result, Reported("alpha"));
+    EXPECT_EQ(check.check, Reported("alpha_check"));
+    EXPECT_EQ(Disagrees(check), c.marked);
+    EXPECT_EQ(StepsMarked(view.Results.RangesLeft, view.Results.Checks, 0) -
+                  StepsMarked(view.Results.RangesLeft, {}, 0), c.marked ? 1u : 0u);
+    const DrawnItem line = Find(c.line);
+    EXPECT_EQ(line.colour, c.marked ? view.Colours.WarningColour : view.Colours.CommentColour);
+    EXPECT_GT(line.y, Find(c.caption).y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regimes, PipeFlowCheck,
+    ::testing::Values(
+        CheckCase{"LaminarAirOfTheExample", "Воздух", 8, 0, "10) Коэффициент теплоотдачи", 28.897988,
+                  "Проверка другим методом (Хаузена): α = 28.9 Вт/(м²·К), отличие -54 %", true},
+        CheckCase{"BentLaminarAir", "Воздух", 8, 50, "10) Коэффициент теплоотдачи", 28.897988 * 1.144,
+                  "Проверка другим методом (Хаузена): α = 33.1 Вт/(м²·К), отличие -54 %", true},
+        CheckCase{"LaminarWater", "Вода", 0.5, 0, "10) Коэффициент теплоотдачи", 1227.6919,
+                  "Проверка другим методом (Хаузена): α = 1228 Вт/(м²·К), отличие -9 %", false},
+        CheckCase{"TransitionalAirBelowRe2300", "Воздух", 8.5, 0, "9) Коэффициент теплоотдачи", 29.178829,
+                  "Проверка другим методом (Хаузена): α = 29.2 Вт/(м²·К), отличие -37 %", true},
+        CheckCase{"TransitionalAir", "Воздух", 15, 0, "9) Коэффициент теплоотдачи", 87.141251,
+                  "Проверка другим методом (Гнилински): α = 87.1 Вт/(м²·К), отличие -34 %", true},
+        CheckCase{"TransitionalWater", "Вода", 1.125, 0, "9) Коэффициент теплоотдачи", 5432.2170,
+                  "Проверка другим методом (Гнилински): α = 5432 Вт/(м²·К), отличие +6 %", false},
+        CheckCase{"TurbulentAir", "Воздух", 60, 0, "6) Коэффициент теплоотдачи", 279.49416,
+                  "Проверка другим методом (Гнилински): α = 279 Вт/(м²·К), отличие +5 %", false},
+        CheckCase{"TurbulentWater", "Вода", 5, 0, "6) Коэффициент теплоотдачи", 22325.612,
+                  "Проверка другим методом (Гнилински): α = 22326 Вт/(м²·К), отличие -7 %", false}),
+    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST(PipeFlowDocument, ANewDocumentGivesTheFlowOfWater)
 {

@@ -9,9 +9,11 @@
 #include "practices/radiator/radiator.h"
 #include "practices/radiator/spreading.h"
 #include "report/continue_command.h"
+#include "report/method_check.h"
 #include "support/report_fixture.h"
 #include "support/temp_dir.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -488,6 +490,61 @@ TEST_F(Radiator, ABetaThatNeverAgreesGivesUpAfterTenPasses)
     EXPECT_EQ(doc.Stage, 0);
     EXPECT_EQ(prompts.Asked("beta").size(), 10u);
 }
+
+struct FinCheckCase {
+    const char* name;
+    RadiatorInput input;
+    int type;
+    int profile;
+    double check;     // αэф″ of the fin array, NaN where there is none
+    std::string line; // under step 1 of page 8, empty where there is none
+    bool marked;
+};
+
+class RadiatorFinCheck : public Radiator, public ::testing::WithParamInterface<FinCheckCase> {};
+
+// A base of 60 × 125 × 2 mm of aluminium. The chosen ribbed profile's αэф″ by the fin array is
+// written under the profile in the comment colour within 30 % of the page's, in the warning
+// colour and counted beyond; a plate or pin radiator has no second method.
+TEST_P(RadiatorFinCheck, PageEightComparesTheChosenProfile)
+{
+    const FinCheckCase& c = GetParam();
+    doc.In<RadiatorInput>() = c.input;
+    prompts.Script("base", {test::Given({60, 125, 2})});
+    prompts.Script("material", {test::Given(kAluminium)});
+    prompts.Script("type", {test::Given(c.type), test::Given(c.type)});
+    prompts.Script("profile", {test::Given(c.profile), test::Given(c.profile)});
+    ComputeAndDraw();
+    Continue(kRadiatorLastStage);
+    ASSERT_TRUE(FindPractice(kRadiatorCode)->answered(doc, view.Results));
+    if (std::isnan(c.check)) {
+        EXPECT_TRUE(std::isnan(r.alphaCheck)) << r.alphaCheck;
+    } else {
+        EXPECT_NEAR(r.alphaCheck, c.check, 0.01);
+    }
+    const auto checkLines = std::ranges::count_if(
+        surface.Items(), [](const DrawnItem& item) { return item.text.starts_with("Проверка другим методом"); });
+    EXPECT_EQ(checkLines, c.line.empty() ? 0 : 1);
+    if (!c.line.empty()) {
+        EXPECT_EQ(Find(c.line).colour, c.marked ? view.Colours.WarningColour : view.Colours.CommentColour);
+    }
+    EXPECT_EQ(StepsMarked(view.Results.RangesLeft, view.Results.Checks, doc.Stage), c.marked ? 1u : 0u);
+}
+
+const double kNoCheck = std::nan("");
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, RadiatorFinCheck,
+    ::testing::Values(
+        // αэф″ = 52.44 at (ts − tс)″ = 30.5 °C against 54.90: -4 %.
+        FinCheckCase{"Example", RadiatorExample(), RibbedRadiator, 9, 54.90,
+                     "Проверка другим методом (Бар-Коэна–Розенау): αэф″ = 54.9 Вт/(м²·К), отличие -4 %", false},
+        // αэф″ = 29.12 at 53.6 °C: profile 9 gives off more than twice what the element needs.
+        FinCheckCase{"Oversized", kStainlessElement, RibbedRadiator, 9, 63.54,
+                     "Проверка другим методом (Бар-Коэна–Розенау): αэф″ = 63.5 Вт/(м²·К), отличие -54 %", true},
+        FinCheckCase{"Pin", RadiatorExample(), PinRadiator, 1, kNoCheck, "", false},
+        FinCheckCase{"Plate", RadiatorExample(), PlateRadiator, 12, kNoCheck, "", false}),
+    [](const ::testing::TestParamInfo<FinCheckCase>& info) { return std::string(info.param.name); });
 
 // β of the equivalent-disc model against the published table of the chart.
 TEST(SpreadingFactor, AgreesWithTheChartsTable)

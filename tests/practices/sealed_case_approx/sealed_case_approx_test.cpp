@@ -261,6 +261,38 @@ INSTANTIATE_TEST_SUITE_P(SizesAndEmissivities, SealedCaseApproxConvergence, ::te
                              return cases;
                          }()));
 
+struct SecondMethod {
+    SealedCaseApproxInput in;
+    int approximations; // continued until settled
+    const char* value;  // the second line under step 14: the column is too narrow for one
+    bool marked;        // beyond 30 %: in the warning colour and counted
+};
+
+class SealedCaseApproxSecondMethod : public SealedCaseApprox, public ::testing::WithParamInterface<SecondMethod> {};
+
+// The case temperature found is checked by the case's balance solved directly by the textbook
+// correlations, under step 14 in its column.
+TEST_P(SealedCaseApproxSecondMethod, TheCaseTemperatureIsCheckedUnderItsStep)
+{
+    const SecondMethod& p = GetParam();
+    doc.In<SealedCaseApproxInput>() = p.in;
+    ComputeAndDraw();
+    for (int i = 1; i < p.approximations; ++i)
+        Continue();
+    ASSERT_TRUE(SealedCaseApproxSettled(p.in, r, doc.Stage));
+    const DrawnItem value = ExpectCheckInColumn("Проверка другим методом (баланса корпуса):", p.value, "290", p.marked);
+    EXPECT_EQ(value.x, 400);
+    EXPECT_LT(value.y, Find("15) Параметр сходимости").y);
+    EXPECT_EQ(view.Results.Checks.at(0).result, r.tNext);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SealedCaseApproxSecondMethod,
+    ::testing::Values(SecondMethod{SealedCaseApproxExample(), 3, "t_к = 38.7 °C, отличие -4 %", false},
+                      // A hall-sized dull case in frost: the 1/3 law against Churchill–Chu.
+                      SecondMethod{{10000, 10000, 10000, -5, 500000, 0.02, 1, 2}, 12, "t_к = 135 °C, отличие -35 %",
+                                   true}));
+
 struct Averaging {
     double P;          // W, into the 300 mm cube at 25 °C with ε 0.9
     int approximation;

@@ -267,6 +267,42 @@ TEST_F(SealedCaseChar, ALargeStepGoesOverToTheThirdPowerLaw)
         EXPECT_TRUE(Drawn(picture)) << picture;
 }
 
+struct SecondMethod {
+    double tc, step, eps; // in the example's case
+    double size;          // times the example's
+    const char* value;    // the second line under step 20: the column is too narrow for one
+    bool marked;          // beyond 30 %: in the warning colour and counted
+};
+
+class SealedCaseCharSecondMethod : public SealedCaseChar, public ::testing::WithParamInterface<SecondMethod> {};
+
+// The power at each assumed temperature is checked by the case's balance at that temperature,
+// under step 20 in its column; each stored point keeps its check for studies.
+TEST_P(SealedCaseCharSecondMethod, ThePowerIsCheckedUnderItsStep)
+{
+    const SecondMethod& p = GetParam();
+    in.tc = p.tc;
+    in.TemperatureStep = in.TemperatureOffset = p.step;
+    in.eps = p.eps;
+    for (double* side : {&in.L1, &in.L2, &in.h})
+        *side *= p.size;
+    ComputeAndDraw();
+    Continue();
+    DrawPage();
+    const DrawnItem value = ExpectCheckInColumn("Проверка другим методом (баланса корпуса):", p.value,
+                                                "20) Суммарный тепловой поток, рассеиваемый корпусом", p.marked);
+    EXPECT_EQ(value.x, 400);
+    const MethodCheck& check = view.Results.Checks.at(0);
+    EXPECT_EQ(check.result, r.P);
+    EXPECT_EQ(check.check, PointCheck<0>(in, r));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SealedCaseCharSecondMethod,
+    ::testing::Values(SecondMethod{25, 2, 0.35, 1, "P = 23.3 Вт, отличие +8 %", false},
+                      // A hall-sized dull case in frost: the 1/3 law against Churchill–Chu.
+                      SecondMethod{-5, 140, 0.02, 20, "P = 886042 Вт, отличие +60 %", true}));
+
 // The first row at or above a temperature, the last above the table, as the lookup finds it.
 const PropertyRow& AirRowFor(double temperature)
 {
