@@ -2,12 +2,8 @@
 // A design study: one input of the calculation stepped through a range, the chosen results
 // computed at each value on a copy of the document. A value outside the input's domain, a
 // result that is not a number, a refused answer or a staged calculation that does not come to
-// its answer leaves a gap (not-a-number) in the curves.
-#include "document/CQORDoc.h"
-#include "document/document_fields.h"
-#include "document/document_results.h"
-#include "document/named_answers.h"
-#include "report/practice_results.h"
+// its answer leaves a gap (not-a-number) in the curves, with its reason.
+#include "study/calculation_probe.h"
 #include "study/study_range.h"
 
 #include <optional>
@@ -17,16 +13,11 @@
 
 namespace qor {
 
-class Prompts;
-
-// Computes as new input would, then continues a staged calculation to its answer; false when
-// it does not come there.
-bool ComputeToAnswer(CQORDoc& doc, PracticeResults& results, Prompts& prompts);
-
 struct StudyPoint {
     double input = 0;
     std::vector<double> values; // one per result; not-a-number for a gap
     bool warned = false;        // a formula was used outside its range of validity
+    std::string gap;            // why a value is missing; empty when none is
 };
 
 // The input and the results a study steps and reads, and the computation of one point.
@@ -39,16 +30,13 @@ public:
 
     StudyPoint At(double input) const;
 
-    const FieldInfo& Field() const { return field_.info; }
-    const std::vector<DocumentResult>& Results() const { return results_; }
+    const FieldInfo& Field() const { return probe_.Fields().front().info; }
+    const std::vector<DocumentResult>& Results() const { return probe_.Results(); }
     // The input's value in the document studied.
-    double Current() const;
+    double Current() const { return probe_.Current(0); }
 
 private:
-    CQORDoc base_;
-    DocumentField field_;
-    std::vector<DocumentResult> results_;
-    NamedAnswers answers_;
+    CalculationProbe probe_;
 };
 
 struct Study {

@@ -362,7 +362,7 @@ TEST(StudyTally, CountsGapsAndPointsOutsideAFormulasRange)
     const double gap = std::nan("");
     Study study;
     study.results = {{"tk", "t_к", "°C"}, {"sigma", "σ", "Вт/К"}};
-    study.points = {{1, {gap, gap}, false}, {2, {30, gap}, true}, {3, {31, 2}, true}, {4, {32, 2.1}, false}};
+    study.points = {{1, {gap, gap}, false, kNoAnswer}, {2, {30, gap}, true, kResultUndefined}, {3, {31, 2}, true, {}}, {4, {32, 2.1}, false, {}}};
     EXPECT_EQ(GapPoints(study), 2u);
     EXPECT_EQ(WarnedPoints(study), 2u);
     study.points.pop_back();

@@ -1,0 +1,98 @@
+#include "study/calculation_probe.h"
+
+#include "document/calculation_run.h"
+#include "document/practice_registry.h"
+#include "document/silent_prompts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace qor {
+
+namespace {
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+// Far more continues than any staged calculation takes to its answer.
+constexpr int kMostContinues = 100;
+
+// Answers silently, keeping the last message: the reason a calculation gives when it stops.
+class ListeningPrompts : public SilentPrompts {
+public:
+    using SilentPrompts::SilentPrompts;
+    void Message(MessageIcon, const std::string& text) override { Last = text; }
+    std::string Last;
+};
+
+} // namespace
+
+bool ComputeToAnswer(CQORDoc& doc, PracticeResults& results, Prompts& prompts)
+{
+    ComputeCalculation(doc, results, prompts, {}, ComputeStart::Afresh);
+    doc.RecomputeNeeded = 0;
+    const PracticeEntry* practice = FindPractice(doc.PracticeType);
+    if (!practice->answered)
+        return !results.Abandoned;
+    for (int i = 0; i < kMostContinues && CanContinue(doc, results); ++i) {
+        if (practice->answered(doc, results))
+            return true;
+        ComputeCalculation(doc, results, prompts, {}, ComputeStart::Continue);
+    }
+    return practice->answered(doc, results) && !results.Abandoned;
+}
+
+CalculationProbe::CalculationProbe(const CQORDoc& doc, std::vector<DocumentField> fields,
+                                   std::vector<DocumentResult> results, std::vector<std::string> answers)
+    : base_(doc), fields_(std::move(fields)), results_(std::move(results))
+{
+    for (const std::string& answer : answers)
+        answers_.Add(answer);
+    // Every point starts the calculation afresh, as new input does.
+    base_.Stage = 0;
+    base_.Continued = 0;
+    base_.RecomputeNeeded = 1;
+}
+
+double CalculationProbe::Current(std::size_t field) const
+{
+    CQORDoc doc = base_;
+    return fields_.at(field).value(doc);
+}
+
+ProbeOutcome CalculationProbe::Gap(std::string reason) const
+{
+    return {std::vector<double>(results_.size(), kNone), false, std::move(reason)};
+}
+
+ProbeOutcome CalculationProbe::At(std::span<const double> inputs) const
+{
+    CQORDoc doc = base_;
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const FieldInfo& info = fields_[i].info;
+        if (!InDomain(info, inputs[i]))
+            return Gap(fields_.size() == 1 ? kOutsideField : kOutsideField + std::string(" (") + info.name + ")");
+        fields_[i].value(doc) = inputs[i];
+    }
+    // What the input pages would derive from the values, say the overheat a stage starts from.
+    if (const PracticeEntry* practice = FindPractice(doc.PracticeType); practice->enter)
+        practice->enter(doc);
+    NamedAnswers answers = answers_;
+    ListeningPrompts prompts(answers);
+    PracticeResults outcome;
+    try {
+        if (!ComputeToAnswer(doc, outcome, prompts))
+            return Gap(prompts.Last.empty() ? std::string(kNoAnswer) : kAbandonedPrefix + prompts.Last);
+    } catch (const UnsettledQuestion& refused) {
+        return Gap(refused.what());
+    }
+    ProbeOutcome point{{}, !outcome.RangesLeft.empty() || std::ranges::any_of(outcome.Checks, Disagrees), {}};
+    for (const DocumentResult& result : results_) {
+        const double value = result.value(doc, outcome);
+        point.values.push_back(std::isfinite(value) ? value : kNone);
+        if (!std::isfinite(value) && point.gap.empty())
+            point.gap = kResultUndefined;
+    }
+    return point;
+}
+
+} // namespace qor
