@@ -41,6 +41,47 @@ bool ComputeToAnswer(CQORDoc& doc, PracticeResults& results, Prompts& prompts)
     return practice->answered(doc, results) && !results.Abandoned;
 }
 
+std::variant<DocumentField, std::string> FindField(const CQORDoc& doc, const std::string& key)
+{
+    const std::vector<DocumentField> fields = DocumentFieldsOf(doc.PracticeType);
+    const auto field = std::ranges::find_if(fields, [&](const DocumentField& f) { return key == f.info.key; });
+    if (field == fields.end())
+        return "Нет входного параметра «" + key + "» у этого расчета.";
+    const std::optional<FieldInfo> taken = field->taken(doc);
+    if (!taken)
+        return "Поле «" + std::string(field->info.name) + "» не участвует в расчете при выбранных условиях.";
+    // A size taken as an area is bounded as one.
+    DocumentField found = *field;
+    found.info = *taken;
+    found.info.key = field->info.key;
+    return found;
+}
+
+std::variant<std::vector<DocumentResult>, std::string> FindResults(const CQORDoc& doc,
+                                                                   const std::vector<std::string>& keys)
+{
+    const std::vector<DocumentResult> all = DocumentResultsOf(doc.PracticeType);
+    if (keys.empty())
+        return all;
+    std::vector<DocumentResult> chosen;
+    for (const std::string& key : keys) {
+        const auto result = std::ranges::find_if(all, [&](const DocumentResult& r) { return key == r.info.key; });
+        if (result == all.end())
+            return "Нет результата «" + key + "» у этого расчета.";
+        chosen.push_back(*result);
+    }
+    return chosen;
+}
+
+std::optional<std::string> CheckAnswers(const std::vector<std::string>& answers)
+{
+    NamedAnswers check;
+    for (const std::string& answer : answers)
+        if (auto reason = check.Add(answer))
+            return reason;
+    return std::nullopt;
+}
+
 CalculationProbe::CalculationProbe(const CQORDoc& doc, std::vector<DocumentField> fields,
                                    std::vector<DocumentResult> results, std::vector<std::string> answers)
     : base_(doc), fields_(std::move(fields)), results_(std::move(results))

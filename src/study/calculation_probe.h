@@ -8,8 +8,10 @@
 #include "document/named_answers.h"
 #include "report/practice_results.h"
 
+#include <optional>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace qor {
@@ -30,6 +32,15 @@ struct ProbeOutcome {
     bool warned = false;        // a formula was used outside its range, or a check disagrees
     std::string gap;            // why some value is missing; empty when none is
 };
+
+// The input of the document's calculation by its ASCII name, as the calculation takes it with
+// the document's choices, or the reason there is none.
+std::variant<DocumentField, std::string> FindField(const CQORDoc& doc, const std::string& key);
+// The results by their ASCII names (none: every result), or the reason one is missing.
+std::variant<std::vector<DocumentResult>, std::string> FindResults(const CQORDoc& doc,
+                                                                   const std::vector<std::string>& keys);
+// The reason answers given by name cannot be taken, if any.
+std::optional<std::string> CheckAnswers(const std::vector<std::string>& answers);
 
 class CalculationProbe {
 public:

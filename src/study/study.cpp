@@ -21,32 +21,16 @@ StudyPoint StudyEvaluator::At(double input) const
 
 std::variant<StudyEvaluator, std::string> MakeEvaluator(const CQORDoc& doc, const StudyRequest& request)
 {
-    const std::vector<DocumentField> fields = DocumentFieldsOf(doc.PracticeType);
-    const auto field = std::find_if(fields.begin(), fields.end(),
-                                    [&](const DocumentField& f) { return request.field == f.info.key; });
-    if (field == fields.end())
-        return "Нет входного параметра «" + request.field + "» у этого расчета.";
-    const std::optional<FieldInfo> taken = field->taken(doc);
-    if (!taken)
-        return "Поле «" + std::string(field->info.name) + "» не участвует в расчете при выбранных условиях.";
-    const std::vector<DocumentResult> all = DocumentResultsOf(doc.PracticeType);
-    std::vector<DocumentResult> chosen = request.results.empty() ? all : std::vector<DocumentResult>{};
-    for (const std::string& name : request.results) {
-        const auto result =
-            std::find_if(all.begin(), all.end(), [&](const DocumentResult& r) { return name == r.info.key; });
-        if (result == all.end())
-            return "Нет результата «" + name + "» у этого расчета.";
-        chosen.push_back(*result);
-    }
-    NamedAnswers check;
-    for (const std::string& answer : request.answers)
-        if (const auto reason = check.Add(answer))
-            return *reason;
-    // A size taken as an area is bounded as one.
-    DocumentField studied = *field;
-    studied.info = *taken;
-    studied.info.key = field->info.key;
-    return StudyEvaluator(doc, std::move(studied), std::move(chosen), request.answers);
+    auto field = FindField(doc, request.field);
+    if (const auto* reason = std::get_if<std::string>(&field))
+        return *reason;
+    auto results = FindResults(doc, request.results);
+    if (const auto* reason = std::get_if<std::string>(&results))
+        return *reason;
+    if (auto reason = CheckAnswers(request.answers))
+        return *reason;
+    return StudyEvaluator(doc, std::get<DocumentField>(std::move(field)),
+                          std::get<std::vector<DocumentResult>>(std::move(results)), request.answers);
 }
 
 Study RunStudy(const StudyEvaluator& evaluator, const StudyRange& range)
