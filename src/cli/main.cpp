@@ -5,6 +5,7 @@
 #include "cli/console_prompts.h"
 #include "cli/render_options.h"
 #include "cli/study_command.h"
+#include "cli/tolerance_command.h"
 #include "document/CQORDoc.h"
 #include "document/calculation_file.h"
 #include "document/practice_registry.h"
@@ -139,6 +140,8 @@ int main(int argc, char* argv[])
         return Fail(*reason);
     if (options.studyRange)
         return qor::StudyCommand(doc, options);
+    if (options.Tolerances())
+        return qor::ToleranceCommand(doc, options);
     const qor::PracticeEntry* practice = qor::FindPractice(doc.PracticeType);
     if (options.stage && !(practice && practice->staged))
         return Fail("this calculation has no stages to show");

@@ -15,6 +15,9 @@ const char* const kRenderUsage =
     "                  [--scale S] [--strict]\n"
     "       qor-render (FILE.qor | --example CODE) --study FIELD=FROM:TO:COUNT[:log]\n"
     "                  [--result NAME]... [--goal NAME=VALUE] [--answer ...] -o OUT.(csv|txt|png|svg|pdf)\n"
+    "       qor-render (FILE.qor | --example CODE) --tolerance NAME=(±W|±W%|FROM..TO)... [--normal]\n"
+    "                  [--samples N] [--seed S] [--limit NAME<=V|NAME>=V] [--result NAME] [--answer ...]\n"
+    "                  -o OUT.(csv|txt|png|svg|pdf)\n"
     "       qor-render --questions CODE | --fields CODE | --help | --version\n"
     "  FILE.qor         a calculation file\n"
     "  --example CODE   the example data of the calculation CODE (practice number - 1; 100 the task)\n"
@@ -34,6 +37,16 @@ const char* const kRenderUsage =
     "                   table (.csv, .txt) or their curves (.png, .svg, .pdf)\n"
     "  --result NAME    a result of the study (repeatable; none given: every result)\n"
     "  --goal NAME=VALUE  finds the input at which the result NAME reaches VALUE\n"
+    "  --tolerance NAME=±W | NAME=±W% | NAME=FROM..TO\n"
+    "                   a tolerance of the input NAME (repeatable; +- for ±): the result's nominal\n"
+    "                   value, worst case over the corners of the tolerances, Monte Carlo mean,\n"
+    "                   deviation and percentiles, and its sensitivity to each input\n"
+    "  --normal         samples each input normally, its tolerance 3σ (default: uniformly)\n"
+    "  --samples N      Monte Carlo samples, 1..1000000 (default 10000)\n"
+    "  --seed S         the generator's seed: the same seed gives the same samples (default 1)\n"
+    "  --limit NAME<=V  the share of samples past the limit, with its 95 % interval\n"
+    "                   (the output: every sample as .csv, the figures as .txt, the histogram\n"
+    "                   and the sensitivities as .png, .svg, .pdf)\n"
     "  --fields CODE    lists the inputs and the results of the calculation CODE\n"
     "  --help           this text, with the questions\n"
     "  --version        the version\n";
@@ -115,6 +128,53 @@ std::optional<std::string> ParseGoal(const std::string& given, RenderOptions& op
     return std::nullopt;
 }
 
+bool IsToleranceOption(const std::string& arg)
+{
+    return arg == "--tolerance" || arg == "--samples" || arg == "--seed" || arg == "--limit";
+}
+
+std::optional<std::string> ParseToleranceOption(const std::string& arg, const std::string& given, ToleranceRequest& request)
+{
+    if (arg == "--tolerance") {
+        auto parsed = ParseTolerance(given);
+        if (const auto* reason = std::get_if<std::string>(&parsed))
+            return "option --tolerance: " + *reason;
+        request.tolerances.push_back(std::get<Tolerance>(std::move(parsed)));
+        return std::nullopt;
+    }
+    if (arg == "--limit") {
+        auto parsed = ParseLimit(given);
+        if (const auto* reason = std::get_if<std::string>(&parsed))
+            return "option --limit: " + *reason;
+        request.limit = std::get<ResultLimit>(std::move(parsed));
+        return std::nullopt;
+    }
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), value);
+    if (error != std::errc() || end != given.data() + given.size() || (arg == "--samples" && (value < 1 || value > kMostSamples)))
+        return "option " + arg + " needs a whole number" + (arg == "--samples" ? " from 1 to 1000000" : "") + ", not \"" +
+               given + "\"";
+    (arg == "--samples" ? request.samples : request.seed) = value;
+    return std::nullopt;
+}
+
+// What goes with a tolerance analysis and what does not.
+std::optional<std::string> ToleranceFault(const std::vector<std::string>& args, RenderOptions& options)
+{
+    const bool tuned = std::ranges::any_of(args, [](const std::string& a) { return IsToleranceOption(a) || a == "--normal"; });
+    if (!options.Tolerances())
+        return tuned ? std::optional<std::string>("options --normal, --samples, --seed and --limit belong to --tolerance")
+                     : std::nullopt;
+    if (options.studyRange || options.stage || options.hardCopy || options.goalTarget)
+        return "a tolerance analysis goes without --study, --goal, --stage and --hard-copy";
+    if (options.results.size() > 1)
+        return "a tolerance analysis takes one --result";
+    if (!options.results.empty())
+        options.tolerance.result = options.results.front();
+    options.tolerance.answers = options.answers;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string RenderHelp()
@@ -145,7 +205,7 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
         const std::string& arg = args[i];
         const bool takesValue = arg == "-o" || arg == "--example" || arg == "--stage" || arg == "--graf" ||
                                 arg == "--answer" || arg == "--questions" || arg == "--scale" || arg == "--study" ||
-                                arg == "--result" || arg == "--goal" || arg == "--fields";
+                                arg == "--result" || arg == "--goal" || arg == "--fields" || IsToleranceOption(arg);
         if (takesValue && i + 1 == args.size())
             return "option " + arg + " needs a value";
         if (arg == "-o") {
@@ -162,6 +222,11 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
         } else if (arg == "--study" || arg == "--goal") {
             if (const auto reason = arg == "--study" ? ParseStudy(args[++i], options) : ParseGoal(args[++i], options))
                 return *reason;
+        } else if (IsToleranceOption(arg)) {
+            if (const auto reason = ParseToleranceOption(arg, args[++i], options.tolerance))
+                return *reason;
+        } else if (arg == "--normal") {
+            options.tolerance.spread = Spread::Normal;
         } else if (arg == "--result") {
             options.results.push_back(args[++i]);
         } else if (arg == "--example" || arg == "--stage" || arg == "--questions" || arg == "--fields") {
@@ -193,7 +258,9 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
     }
     if (options.questionsOf || options.fieldsOf || options.help || options.version)
         return options;
-    if (!options.studyRange && (!options.results.empty() || options.goalTarget))
+    if (const auto reason = ToleranceFault(args, options))
+        return *reason;
+    if (!options.studyRange && !options.Tolerances() && (!options.results.empty() || options.goalTarget))
         return "options --result and --goal belong to a --study";
     if (options.studyRange && (options.stage || options.hardCopy))
         return "a study computes every stage itself: --stage and --hard-copy do not go with --study";

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of qor-render.
 #include "study/study_range.h"
+#include "study/tolerance_request.h"
 
 #include <optional>
 #include <string>
@@ -31,6 +32,10 @@ struct RenderOptions {
     std::vector<std::string> results; // --result NAME, in the order given; none: every result
     std::string goalResult;           // --goal NAME=VALUE
     std::optional<double> goalTarget;
+    // --tolerance NAME=SPREAD..., --normal, --samples N, --seed S, --limit NAME<=V: a tolerance
+    // analysis of the one --result (or the limit's).
+    ToleranceRequest tolerance;
+    bool Tolerances() const { return !tolerance.tolerances.empty(); }
 };
 
 // Options, or the reason they cannot be used.
