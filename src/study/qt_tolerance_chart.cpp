@@ -73,11 +73,13 @@ void DrawXAxis(QPainter& painter, const QRectF& plot, const AxisSpan& span)
     }
 }
 
+// A vertical line over the plot with its label above, kept within the plot's width.
 void DrawMark(QPainter& painter, const QRectF& plot, double x, const QPen& pen, const QString& label, int row)
 {
     painter.setPen(pen);
     painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-    painter.drawText(QRectF(x - 50, plot.top() - 16 - 14 * row, 100, 14), Qt::AlignHCenter, label);
+    const double left = std::clamp(x - 50, plot.left() - 20, plot.right() - 80);
+    painter.drawText(QRectF(left, plot.top() - 16 - 14 * row, 100, 14), Qt::AlignHCenter, label);
 }
 
 void DrawHistogram(QPainter& painter, const QRectF& plot, const ToleranceAnalysis& a)
@@ -147,7 +149,7 @@ void DrawTornado(QPainter& painter, const QRectF& plot, const ToleranceAnalysis&
         painter.drawLine(QPointF(x, plot.top() - 4), QPointF(x, plot.bottom()));
     }
     DrawXAxis(painter, plot, span);
-    painter.drawText(QRectF(plot.left() - kNameWidth, plot.top() - 22, plot.width() + kNameWidth, 16), Qt::AlignLeft,
+    painter.drawText(QRectF(plot.left() - kNameWidth + 10, plot.top() - 22, plot.width() + kNameWidth, 16), Qt::AlignLeft,
                      QStringLiteral("Чувствительность: синий — нижний край допуска, оранжевый — верхний"));
 }
 

@@ -379,6 +379,36 @@ TEST(QorRender, StudiesAnInputIntoATableOrCurvesAndSeeksTheGoal)
     EXPECT_FALSE(std::filesystem::exists(dir / "x.csv"));
 }
 
+TEST(QorRender, AnalysesTolerancesIntoSamplesFiguresAndAChart)
+{
+    test::TempDir dir;
+    const QStringList tolerances{"--example", "5", "--tolerance", "P=±10%", "--tolerance", "tc=15..35",
+                                 "--tolerance", "eps=+-0.05", "--samples", "500", "--seed", "4", "--limit", "tk<=45"};
+    const ToolRun figures = RenderTool(tolerances + QStringList{"-o", "t.txt"}, dir.Path());
+    EXPECT_EQ(figures.exitCode, 0) << figures.stderrText.toStdString();
+    const QString listing = Read(dir / "t.txt");
+    for (const char* line : {"Допуски: t_к, °C\n", "  P = 38 Вт, ±10 %: 34.2 … 41.8\n", "Номинальное значение: 38.2948 °C\n",
+                             "Наихудший случай (по вершинам области допусков): от ", "выборок 500, с результатом 500, seed 4",
+                             "  95 %: ", "Предел t_к ≤ 45 °C: нарушен в ", "Чувствительность"})
+        EXPECT_TRUE(listing.contains(QString::fromUtf8(line))) << line << "\n" << listing.toStdString();
+    EXPECT_EQ(RenderTool(tolerances + QStringList{"-o", "t.csv"}, dir.Path()).exitCode, 0);
+    const QStringList rows = Read(dir / "t.csv").split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 501);
+    EXPECT_EQ(rows[0], QString::fromUtf8("\"Суммарная мощность внутренних источников, Вт\",\"Температура среды, °C\","
+                                         "\"Степень черноты поверхности корпуса\",\"t_к, °C\",\"причина\""));
+    EXPECT_EQ(RenderTool(tolerances + QStringList{"-o", "t.png"}, dir.Path()).exitCode, 0);
+    EXPECT_FALSE(QImage(QString::fromStdString((dir / "t.png").string())).isNull());
+
+    // Every sample refused: nothing to tell of but the reason.
+    const ToolRun none = RenderTool({"--example", "5", "--tolerance", "P=-20..-10", "-o", "n.txt"}, dir.Path());
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_TRUE(none.stderrText.contains(QString::fromUtf8("значение вне поля"))) << none.stderrText.toStdString();
+    const ToolRun unknown = RenderTool({"--example", "5", "--tolerance", "Q=±1", "-o", "u.txt"}, dir.Path());
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_TRUE(unknown.stderrText.contains(QString::fromUtf8("«Q»")));
+    EXPECT_FALSE(std::filesystem::exists(dir / "u.txt"));
+}
+
 TEST(QorRender, ListsTheInputsAndResultsOfACalculation)
 {
     test::TempDir dir;

@@ -36,6 +36,23 @@ TEST(RenderOptions, ReadsAFileOrAnExample)
     EXPECT_EQ(std::get<RenderOptions>(questions).questionsOf, 10);
 }
 
+TEST(RenderOptions, ReadsATolerancesRequest)
+{
+    const auto parsed = ParseRenderOptions({"--example", "5", "--tolerance", "P=±10%", "--tolerance", "tc=15..35", "--normal",
+                                            "--samples", "2000", "--seed", "9", "--limit", "tk>=30", "--answer", "L1=80",
+                                            "-o", "t.csv"});
+    ASSERT_TRUE(std::holds_alternative<RenderOptions>(parsed));
+    const ToleranceRequest& request = std::get<RenderOptions>(parsed).tolerance;
+    ASSERT_EQ(request.tolerances.size(), 2u);
+    EXPECT_EQ(request.tolerances[1].kind, ToleranceKind::Range);
+    EXPECT_EQ(request.spread, Spread::Normal);
+    EXPECT_EQ(request.samples, 2000u);
+    EXPECT_EQ(request.seed, 9u);
+    ASSERT_TRUE(request.limit);
+    EXPECT_FALSE(request.limit->upper);
+    EXPECT_EQ(request.answers, std::vector<std::string>{"L1=80"});
+}
+
 TEST(RenderOptions, RefusesWhatCannotBeRendered)
 {
     const std::vector<std::vector<std::string>> bad{
@@ -54,6 +71,15 @@ TEST(RenderOptions, RefusesWhatCannotBeRendered)
         {"a.qor", "-o", "x.png", "--scale", "9"},
         {"a.qor", "-o", "x.png", "--scale", "2x"},
         {"a.qor", "-o", "x.png", "--scale", "nan"},
+        {"a.qor", "-o", "x.csv", "--tolerance", "P=5"},
+        {"a.qor", "-o", "x.csv", "--tolerance", "P=±5", "--samples", "0"},
+        {"a.qor", "-o", "x.csv", "--tolerance", "P=±5", "--samples", "1000001"},
+        {"a.qor", "-o", "x.csv", "--tolerance", "P=±5", "--seed", "-1"},
+        {"a.qor", "-o", "x.csv", "--tolerance", "P=±5", "--limit", "tk=60"},
+        {"a.qor", "-o", "x.csv", "--tolerance", "P=±5", "--result", "tk", "--result", "sigma"},
+        {"a.qor", "-o", "x.csv", "--tolerance", "P=±5", "--study", "P=1:2:3"},
+        {"a.qor", "-o", "x.csv", "--samples", "100"}, // no tolerance to sample
+        {"a.qor", "-o", "x.csv", "--normal"},
     };
     for (const auto& args : bad)
         EXPECT_TRUE(std::holds_alternative<std::string>(ParseRenderOptions(args))) << args.front();
@@ -74,7 +100,7 @@ TEST(RenderOptions, HelpListsEveryOptionAndTheQuestionNames)
     }
     const std::string help = RenderHelp();
     for (const char* option : {"FILE.qor", "--example", "-o", "--stage", "--answer", "--questions", "--hard-copy",
-                               "--graf", "--help", "--version"})
+                               "--graf", "--help", "--version", "--tolerance", "--normal", "--samples", "--seed", "--limit"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     for (const PracticeEntry& practice : PracticeRegistry())
         for (const QuestionInfo& question : practice.questions) {
