@@ -1,5 +1,6 @@
 #include "reference/case_balance.h"
 
+#include "reference/bracketed_root.h"
 #include "reference/convection_checks.h"
 #include "reference/free_convection.h"
 #include "reference/property_tables.h"
@@ -14,7 +15,7 @@ namespace qor {
 namespace {
 
 // The air row at the film temperature, interpolated between the table's rows, so that the
-// balance is smooth in temperature and bisection closes on it; the ends hold beyond the table.
+// balance is smooth in temperature and a bracketed root closes on it; the ends hold beyond the table.
 PropertyRow AirAt(double t)
 {
     const auto rows = AirPropertyTable();
@@ -53,19 +54,15 @@ double BoxHeatFlow(const BoxInAir& box, double surface)
 
 double BoxTemperature(const BoxInAir& box, double power)
 {
-    // The flow grows with the overheat on either side of the ambient: bracket it, then bisect.
+    // The flow grows with the overheat on either side of the ambient: bracket it, then close in.
     const double sign = power < 0 ? -1 : 1;
-    const auto flow = [&](double overheat) { return sign * BoxHeatFlow(box, box.ambient + sign * overheat); };
-    if (!std::isfinite(power) || !std::isfinite(flow(1)))
+    const auto excess = [&](double overheat) { return sign * BoxHeatFlow(box, box.ambient + sign * overheat) - sign * power; };
+    if (!std::isfinite(power) || !std::isfinite(excess(1)))
         return std::nan("");
     double low = 0, high = 1;
-    for (; flow(high) < sign * power; high *= 2)
+    for (; excess(high) < 0; high *= 2)
         low = high;
-    while (high - low > 1e-6) {
-        const double middle = (low + high) / 2;
-        (flow(middle) < sign * power ? low : high) = middle;
-    }
-    return box.ambient + sign * (low + high) / 2;
+    return box.ambient + sign * BracketedRoot(excess, low, high, 1e-6);
 }
 
 } // namespace qor

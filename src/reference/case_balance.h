@@ -13,7 +13,7 @@ struct BoxInAir {
 // The heat the case gives off at a surface temperature, W.
 double BoxHeatFlow(const BoxInAir& box, double surface);
 
-// The surface temperature at which the case gives off the power, °C (bisection to 10⁻⁶ K).
+// The surface temperature at which the case gives off the power, °C (to 10⁻⁶ K).
 double BoxTemperature(const BoxInAir& box, double power);
 
 } // namespace qor
