@@ -1,5 +1,6 @@
 #include "practices/radiator/spreading.h"
 
+#include "reference/bessel.h"
 #include "reference/bracketed_root.h"
 
 #include <cmath>
@@ -16,9 +17,8 @@ double SpreadingFactor(double B, double areaRatio)
         return 1;
     const double b = std::sqrt(B / std::numbers::pi); // disc radius over the length sqrt(λδ/αэф)
     const double a = b * std::sqrt(areaRatio);       // source radius on the same scale
-    const double D = std::cyl_bessel_k(1.0, a) - std::cyl_bessel_i(1.0, a) * std::cyl_bessel_k(1.0, b) /
-                                                     std::cyl_bessel_i(1.0, b);
-    return (1 - 2 * std::cyl_bessel_i(1.0, a) * D) / areaRatio;
+    const double D = BesselK1(a) - BesselI1(a) * BesselK1(b) / BesselI1(b);
+    return (1 - 2 * BesselI1(a) * D) / areaRatio;
 }
 
 double ConsistentSpreadingFactor(double bPerBeta, double areaRatio)
