@@ -90,6 +90,16 @@ std::optional<std::string> WalkStages(qor::ReportView& view, int continues, qor:
 // Qt's own warnings (no XDG_RUNTIME_DIR, a font it lacks) tell the user of a page nothing.
 void HearNothingOfQt(QtMsgType, const QMessageLogContext&, const QString&) {}
 
+// A page drawn without its formulas is written all the same, but not in silence.
+void WarnOfMissingPictures(const qor::QtPictureCatalogue& pictures)
+{
+    const std::vector<std::string> missing = pictures.MissingFormulaImages();
+    if (missing.empty())
+        return;
+    std::cerr << "warning: " << missing.size() << " formula pictures could not be read from "
+              << pictures.GrafDir().toStdString() << " (--graf DIR names their folder), e.g. " << missing.front() << '\n';
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -158,6 +168,7 @@ int main(int argc, char* argv[])
     if (const auto error = qor::WritePage(view, QString::fromStdString(options.output), options.hardCopy ? 1 : 0,
                                              options.scale))
         return Fail(error->toStdString());
+    WarnOfMissingPictures(pictures);
     const std::vector<qor::RangeLeft> left = qor::RangesOnPage(view.Results.RangesLeft, doc.Stage);
     for (const qor::RangeLeft& range : left)
         std::cerr << "warning: " << qor::ConsoleWarning(range) << '\n';

@@ -111,6 +111,15 @@ const Picture& QtPictureCatalogue::FormulaImage(std::string_view fileName) const
     return *found->second;
 }
 
+std::vector<std::string> QtPictureCatalogue::MissingFormulaImages() const
+{
+    std::vector<std::string> missing;
+    for (const auto& [name, picture] : files_)
+        if (picture && picture->IsEmpty())
+            missing.push_back(name);
+    return missing;
+}
+
 const Picture& QtPictureCatalogue::ReloadFormulaImage(std::string_view fileName) const
 {
     reloaded_.reset();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace qor {
 
@@ -30,6 +31,9 @@ public:
     const Picture& ReloadFormulaImage(std::string_view fileName) const override;
 
     const QString& StartDir() const { return startDir_; }
+    const QString& GrafDir() const { return grafDir_; }
+    // The formula pictures asked for so far that could not be read.
+    std::vector<std::string> MissingFormulaImages() const;
     static std::span<const char* const> GrafFileNames();
     static std::span<const char* const> ReloadedFileNames();
     static std::span<const BitmapEntry> ResourceBitmaps();

@@ -188,12 +188,13 @@ TEST(QorRender, SaysOnceWhenALibraryGivesWayToItsBuiltInList)
                                                                  {"Вода", 0.96}, {"Бумага", 0.93}}),
          {"--example", "1"}, ""},
     };
+    const QString graf = QStringLiteral(QOR_SOURCE_DIR "/resources/Graf");
     for (const auto& c : cases) {
         test::TempDir dir;
         if (c.bytes) {
             ASSERT_FALSE(WriteFileAtomically(dir / c.file, *c.bytes).has_value());
         }
-        const ToolRun run = RenderTool(c.args + QStringList{"-o", "p.txt"}, dir.Path());
+        const ToolRun run = RenderTool(c.args + QStringList{"--graf", graf, "-o", "p.txt"}, dir.Path());
         ASSERT_EQ(run.exitCode, 0) << c.what << ": " << run.stderrText.toStdString();
         if (*c.says == 0) {
             EXPECT_EQ(run.stderrText, QString()) << c.what;
@@ -212,9 +213,22 @@ TEST(QorRender, PrintsNothingOfQtsOwn)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("XDG_RUNTIME_DIR");
     environment.insert("QT_LOGGING_RULES", "*=true"); // every category of Qt's own, down to debug
-    const ToolRun run = RenderTool({"--example", "11", "-o", "p.png"}, dir.Path(), environment);
+    const QString graf = QStringLiteral(QOR_SOURCE_DIR "/resources/Graf");
+    const ToolRun run = RenderTool({"--example", "11", "--graf", graf, "-o", "p.png"}, dir.Path(), environment);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.stderrText, QString());
+}
+
+// Without its formula pictures a page is written all the same, and the folder they were looked
+// for in is named.
+TEST(QorRender, SaysWhenFormulaPicturesAreMissing)
+{
+    test::TempDir dir;
+    const ToolRun run = RenderTool({"--example", "3", "-o", "p.png"}, dir.Path());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.stderrText.contains("formula pictures could not be read from " +
+                                        QString::fromStdString((dir / "Graf").string())))
+        << run.stderrText.toStdString();
 }
 
 TEST(QorRender, RendersASavedCalculation)
