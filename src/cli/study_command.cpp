@@ -1,6 +1,7 @@
 #include "cli/study_command.h"
 
 #include "document/practice_registry.h"
+#include "study/gap_reasons.h"
 #include "study/goal_seek.h"
 #include "study/qt_study_chart.h"
 #include "study/study_units.h"
@@ -30,6 +31,15 @@ std::optional<StudyGoal> SeekAskedGoal(const StudyEvaluator& evaluator, const St
     return SeekStudyGoal(evaluator, study, *index, *options.goalTarget);
 }
 
+// Empty axes tell nothing: the reasons do.
+int FailWithoutValues(const Study& study)
+{
+    std::string reasons;
+    for (const GapReason& gap : GapReasons(study))
+        reasons += "\n  " + GapReasonLine(study, gap);
+    return Fail("no point of the study gives a value; nothing was written:" + reasons);
+}
+
 } // namespace
 
 int ListFields(int number)
@@ -54,6 +64,8 @@ int StudyCommand(const CQORDoc& doc, const RenderOptions& options)
         return Fail(*reason + " (qor-render --fields " + std::to_string(CodeNumber(doc.PracticeType)) + " lists them)");
     const StudyEvaluator& evaluator = std::get<StudyEvaluator>(made);
     const Study study = RunStudy(evaluator, *options.studyRange);
+    if (NoValues(study))
+        return FailWithoutValues(study);
     std::string fault;
     StudyMarks marks{evaluator.Current(), std::nullopt, SeekAskedGoal(evaluator, study, options, fault)};
     if (!fault.empty())

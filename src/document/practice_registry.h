@@ -36,6 +36,10 @@ struct PracticeEntry {
     // A staged calculation goes on page by page with the continue command.
     bool staged = false;
     std::span<const QuestionInfo> questions = {};
+    // The worked example's answers to its questions, "NAME=VALUE" as NamedAnswers takes them: a
+    // set that belongs together (a type with a profile of it, a base the element fits), which
+    // a study takes for every question not answered otherwise.
+    std::span<const char* const> exampleAnswers = {};
 
     // Computes from the document's input (inputs outside their fields already unknown) into
     // the outcome's record. Bound by BindCalculation from the calculation's typed routines.

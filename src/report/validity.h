@@ -25,6 +25,9 @@ struct ValidityRange {
     // What the page says instead of the bounds, where leaving them is a plain fact of the model
     // ("нагрев воздуха отрицателен: …") rather than a formula stretched.
     const char* statement = nullptr;
+    // A chart the user reads a choice off: outside its field there is nothing to read, and a
+    // study's point there gives no value.
+    bool readOff = false;
 };
 
 struct RangeLeft {

@@ -16,11 +16,34 @@ constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 // Far more continues than any staged calculation takes to its answer.
 constexpr int kMostContinues = 100;
 
-// Answers silently, keeping the last message: the reason a calculation gives when it stops.
+// A dialog's lines as one line of a table.
+std::string OneLine(const std::string& text)
+{
+    std::string line;
+    bool broken = false;
+    for (const char c : text) {
+        if (c == '\r' || c == '\n') {
+            broken = true;
+            continue;
+        }
+        if (broken && !line.empty() && line.back() != ' ')
+            line += ' ';
+        broken = false;
+        line += c;
+    }
+    return line;
+}
+
+// Answers silently, keeping the last error: the reason a calculation gives when it stops. A
+// notice (a built-in list taken for a library) is no reason.
 class ListeningPrompts : public SilentPrompts {
 public:
     using SilentPrompts::SilentPrompts;
-    void Message(MessageIcon, const std::string& text) override { Last = text; }
+    void Message(MessageIcon icon, const std::string& text) override
+    {
+        if (icon != MessageIcon::Information)
+            Last = OneLine(text);
+    }
     std::string Last;
 };
 
@@ -86,6 +109,9 @@ CalculationProbe::CalculationProbe(const CQORDoc& doc, std::vector<DocumentField
                                    std::vector<DocumentResult> results, std::vector<std::string> answers)
     : base_(doc), fields_(std::move(fields)), results_(std::move(results))
 {
+    // Answers given replace the example's of the same name.
+    for (const char* answer : FindPractice(doc.PracticeType)->exampleAnswers)
+        answers_.Add(answer);
     for (const std::string& answer : answers)
         answers_.Add(answer);
     // Every point starts the calculation afresh, as new input does.
@@ -124,14 +150,17 @@ ProbeOutcome CalculationProbe::At(std::span<const double> inputs) const
         if (!ComputeToAnswer(doc, outcome, prompts))
             return Gap(prompts.Last.empty() ? std::string(kNoAnswer) : kAbandonedPrefix + prompts.Last);
     } catch (const UnsettledQuestion& refused) {
-        return Gap(refused.what());
+        return Gap(OneLine(refused.what()));
     }
+    const auto unread = std::ranges::find_if(outcome.RangesLeft, [](const RangeLeft& left) { return left.range.readOff; });
+    if (unread != outcome.RangesLeft.end())
+        return Gap(unread->range.reason + std::string(kNotReached));
     ProbeOutcome point{{}, !outcome.RangesLeft.empty() || std::ranges::any_of(outcome.Checks, Disagrees), {}};
     for (const DocumentResult& result : results_) {
         const double value = result.value(doc, outcome);
         point.values.push_back(std::isfinite(value) ? value : kNone);
-        if (!std::isfinite(value) && point.gap.empty())
-            point.gap = kResultUndefined;
+        if (!std::isfinite(value))
+            point.gap += (point.gap.empty() ? kResultUndefined + std::string(": ") : std::string(", ")) + result.info.name;
     }
     return point;
 }

@@ -25,7 +25,8 @@ bool ComputeToAnswer(CQORDoc& doc, PracticeResults& results, Prompts& prompts);
 inline constexpr const char* kOutsideField = "значение вне поля";
 inline constexpr const char* kAbandonedPrefix = "расчет прерван: ";
 inline constexpr const char* kNoAnswer = "расчет не приходит к ответу";
-inline constexpr const char* kResultUndefined = "результат не определен";
+inline constexpr const char* kResultUndefined = "результат не определен"; // ": Nu, α"
+inline constexpr const char* kNotReached = " не достигается"; // after the field of a chart read off
 
 struct ProbeOutcome {
     std::vector<double> values; // one per result; not-a-number where there is none
@@ -45,7 +46,7 @@ std::optional<std::string> CheckAnswers(const std::vector<std::string>& answers)
 class CalculationProbe {
 public:
     // answers: "NAME=VALUE[,VALUE...]" for the questions of a staged calculation, as checked
-    // by NamedAnswers; the rest are answered as their dialogs open.
+    // by NamedAnswers; the rest as the worked example answers them, else as their dialogs open.
     CalculationProbe(const CQORDoc& doc, std::vector<DocumentField> fields, std::vector<DocumentResult> results,
                      std::vector<std::string> answers);
 

@@ -20,18 +20,24 @@ struct Bracket {
     double b, vb;
 };
 
-// The first pair of neighbouring points between which the result crosses the target.
-std::optional<Bracket> FindBracket(const Study& study, std::size_t result, double target)
+// The first pair of neighbouring points from the one at `start` between which the result
+// crosses the target.
+std::optional<Bracket> FindBracket(const Study& study, std::size_t result, double target, std::size_t& start)
 {
-    for (std::size_t i = 0; i + 1 < study.points.size(); ++i) {
+    for (std::size_t& i = start; i + 1 < study.points.size(); ++i) {
         const double va = study.points[i].values[result];
         const double vb = study.points[i + 1].values[result];
         const double fa = va - target;
         const double fb = vb - target;
         if (std::isfinite(fa) && std::isfinite(fb) && (fa == 0 || fa * fb < 0))
-            return Bracket{study.points[i].input, va, study.points[i + 1].input, vb};
+        {
+            const Bracket found{study.points[i].input, va, study.points[i + 1].input, vb};
+            ++i;
+            return found;
+        }
     }
-    if (!study.points.empty()) {
+    if (start + 1 == study.points.size()) {
+        ++start;
         const StudyPoint& last = study.points.back();
         if (last.values[result] == target)
             return Bracket{last.input, target, last.input, target};
@@ -47,14 +53,15 @@ bool Closed(const Bracket& bracket)
            std::abs(bracket.b - bracket.a) <= kGoalTolerance * std::max(std::abs(bracket.a), std::abs(bracket.b));
 }
 
-// Halves the bracket until it is closed; a gap inside it ends the halving.
-Bracket Bisect(const StudyEvaluator& evaluator, std::size_t result, double target, Bracket bracket)
+// Halves the bracket until it is closed; nullopt when a gap lies inside it: the result does not
+// pass through the target there, it stops.
+std::optional<Bracket> Bisect(const ResultAt& at, double target, Bracket bracket)
 {
     while (bracket.va != target && !Closed(bracket)) {
         const double middle = (bracket.a + bracket.b) / 2;
-        const double vm = evaluator.At(middle).values[result];
+        const double vm = at(middle);
         if (!std::isfinite(vm))
-            break;
+            return std::nullopt;
         if (vm == target)
             return Bracket{middle, vm, middle, vm};
         if ((vm - target) * (bracket.va - target) < 0)
@@ -97,22 +104,30 @@ void TakeLeap(Bracket bracket, GoalAnswer& answer)
 
 } // namespace
 
-GoalAnswer SeekGoal(const StudyEvaluator& evaluator, const Study& study, std::size_t result, double target)
+GoalAnswer SeekGoal(const ResultAt& at, const Study& study, std::size_t result, double target)
 {
     GoalAnswer answer;
     FindSpan(study, result, answer);
-    const std::optional<Bracket> bracket = FindBracket(study, result, target);
-    if (!bracket)
-        return answer;
-    const Bracket closed = Bisect(evaluator, result, target, *bracket);
-    if (Leaps(closed, answer.greatest - answer.least)) {
-        TakeLeap(closed, answer);
+    std::size_t start = 0;
+    for (std::optional<Bracket> bracket; (bracket = FindBracket(study, result, target, start));) {
+        const std::optional<Bracket> closed = Bisect(at, target, *bracket);
+        if (!closed)
+            continue;
+        if (Leaps(*closed, answer.greatest - answer.least)) {
+            TakeLeap(*closed, answer);
+            return answer;
+        }
+        answer.input = std::abs(closed->va - target) <= std::abs(closed->vb - target) ? closed->a : closed->b;
+        answer.value = at(answer.input);
+        answer.reached = std::isfinite(answer.value);
         return answer;
     }
-    answer.input = std::abs(closed.va - target) <= std::abs(closed.vb - target) ? closed.a : closed.b;
-    answer.value = evaluator.At(answer.input).values[result];
-    answer.reached = std::isfinite(answer.value);
     return answer;
+}
+
+GoalAnswer SeekGoal(const StudyEvaluator& evaluator, const Study& study, std::size_t result, double target)
+{
+    return SeekGoal([&](double input) { return evaluator.At(input).values[result]; }, study, result, target);
 }
 
 std::string GoalAnswerText(const Study& study, std::size_t result, double target, const GoalAnswer& answer)

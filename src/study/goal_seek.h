@@ -4,6 +4,7 @@
 #include "study/study.h"
 #include "study/study_marks.h"
 
+#include <functional>
 #include <optional>
 
 namespace qor {
@@ -23,6 +24,11 @@ struct GoalAnswer {
     double greatest = 0;
 };
 
+// The result at an input, not-a-number for a gap.
+using ResultAt = std::function<double(double)>;
+
+// A bracket with a gap inside it is no crossing: the next one is sought.
+GoalAnswer SeekGoal(const ResultAt& at, const Study& study, std::size_t result, double target);
 GoalAnswer SeekGoal(const StudyEvaluator& evaluator, const Study& study, std::size_t result, double target);
 
 // "t_К = 60 °C при P = 123.4 Вт", "t_К = 60 °C: в диапазоне не достигается (от 20 до 50 °C)" or

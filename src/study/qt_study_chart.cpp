@@ -3,6 +3,7 @@
 #include "report/number_format.h"
 #include "report/qt_drawing_file.h"
 #include "report/qt_page_fonts.h"
+#include "study/gap_reasons.h"
 #include "study/study_table.h"
 #include "study/study_units.h"
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int kLegendRow = 18;
 constexpr int kAxisWidth = 70; // room of one vertical axis with its labels
+constexpr int kNoteRow = 16;   // a line of text under the plot
+constexpr std::size_t kMostReasonLines = 4;
 const QColor kCurveColours[] = {QColor(0, 90, 200),  QColor(200, 30, 30),  QColor(0, 140, 60),
                                 QColor(120, 60, 170), QColor(150, 100, 0), QColor(0, 140, 150),
                                 QColor(200, 0, 140),  QColor(90, 90, 90)};
@@ -231,6 +234,31 @@ void DrawGoal(QPainter& painter, const StudyChartLayout& layout, const StudyGoal
                      Text(goal.text));
 }
 
+// The lines that say why points are missing: one per reason, the last telling how many more.
+QStringList ReasonLines(const Study& study)
+{
+    const std::vector<GapReason> reasons = GapReasons(study);
+    QStringList lines;
+    for (const GapReason& gap : reasons) {
+        if (lines.size() + 1 == static_cast<qsizetype>(kMostReasonLines) && reasons.size() > kMostReasonLines) {
+            lines << QStringLiteral("и других причин пропуска: %1").arg(reasons.size() - lines.size());
+            break;
+        }
+        lines << Text(GapReasonLine(study, gap));
+    }
+    return lines;
+}
+
+// Under the goal's line, elided to the plot's width.
+void DrawReasons(QPainter& painter, const StudyChartLayout& layout, const QStringList& lines)
+{
+    painter.setPen(Qt::black);
+    const int width = static_cast<int>(layout.plot.width());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        painter.drawText(QRectF(layout.plot.left(), layout.plot.bottom() + 40 + (i + 1) * kNoteRow, width, kNoteRow),
+                         Qt::AlignLeft, painter.fontMetrics().elidedText(lines[i], Qt::ElideRight, width));
+}
+
 void DrawCursor(QPainter& painter, const StudyChartLayout& layout, const Study& study, double input)
 {
     DrawVertical(painter, layout, input, QPen(QColor(60, 60, 60), 1, Qt::DotLine));
@@ -295,7 +323,8 @@ StudyChartLayout LayOutStudyChart(const QRectF& area, const Study& study)
     const std::vector<QPointF> legend = LegendPlaces(QFontMetricsF(PageQFont(PageFont::Default)), area, study);
     const double top = (legend.empty() ? area.top() + 26 : legend.back().y()) + kLegendRow + 24;
     const double right = area.right() - 20 - std::max<std::size_t>(1, layout.y.size()) * kAxisWidth + kAxisWidth;
-    layout.plot = QRectF(QPointF(area.left() + kAxisWidth, top), QPointF(right - 10, area.bottom() - 64));
+    const double notes = static_cast<double>(ReasonLines(study).size()) * kNoteRow;
+    layout.plot = QRectF(QPointF(area.left() + kAxisWidth, top), QPointF(right - 10, area.bottom() - 64 - notes));
     return layout;
 }
 
@@ -324,6 +353,7 @@ void DrawStudyChart(QPainter& painter, const QRectF& area, const Study& study, c
         DrawCurrentLabel(painter, layout, *marks.current);
     if (marks.goal)
         DrawGoal(painter, layout, *marks.goal);
+    DrawReasons(painter, layout, ReasonLines(study));
     painter.restore();
     if (marks.cursor)
         DrawStudyCursor(painter, area, study, *marks.cursor);

@@ -26,9 +26,9 @@ std::vector<double> StudyValues(const StudyRange& range)
     const double a = log ? std::log(range.from) : range.from;
     const double b = log ? std::log(range.to) : range.to;
     for (int i = 0; i <= last; ++i) {
-        // Weighting both ends keeps the last value exact and the steps even.
-        const double t = static_cast<double>(i) / last;
-        const double v = a * (1 - t) + b * t;
+        // FROM + (TO − FROM)·i/(N − 1) with one rounding, the division last: a point that falls
+        // on a round value is that value, not the number beside it.
+        const double v = (a * (last - i) + b * i) / last;
         values.push_back(i == 0 ? range.from : i == last ? range.to : log ? std::exp(v) : v);
     }
     return values;

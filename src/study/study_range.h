@@ -21,7 +21,8 @@ struct StudyRange {
 // The reason a range cannot be studied, if any.
 std::optional<std::string> RangeFault(const StudyRange& range);
 
-// count values from `from` to `to`, both ends exact; evenly spaced, or by equal ratios.
+// count values from `from` to `to`, both ends exact; evenly spaced (from + (to − from)·i/(count − 1)),
+// or by equal ratios.
 std::vector<double> StudyValues(const StudyRange& range);
 
 } // namespace qor

@@ -11,6 +11,7 @@ namespace qor {
 namespace {
 
 constexpr const char* kWarnedColumn = "вне области применимости";
+constexpr const char* kReasonColumn = "причина пропуска";
 
 std::string Exact(double value)
 {
@@ -78,12 +79,12 @@ std::string StudyCsv(const Study& study)
     std::string csv;
     for (const std::string& title : StudyColumnTitles(study))
         csv += Quoted(title) + ",";
-    csv += Quoted(kWarnedColumn) + "\n";
+    csv += Quoted(kWarnedColumn) + "," + Quoted(kReasonColumn) + "\n";
     for (const StudyPoint& point : study.points) {
         csv += Exact(point.input);
         for (double value : point.values)
             csv += "," + Exact(value);
-        csv += point.warned ? ",1\n" : ",0\n";
+        csv += (point.warned ? ",1," : ",0,") + (point.gap.empty() ? std::string() : Quoted(point.gap)) + "\n";
     }
     return csv;
 }
@@ -94,11 +95,17 @@ std::optional<StudyTable> ReadStudyCsv(const std::string& text)
     std::string line;
     if (!std::getline(lines, line))
         return std::nullopt;
-    StudyTable table{SplitCsvLine(line), {}};
+    StudyTable table{SplitCsvLine(line), {}, {}};
+    // A table written before the reasons has no column of them.
+    const bool reasons = table.header.back() == kReasonColumn;
     while (std::getline(lines, line)) {
-        const std::vector<std::string> cells = SplitCsvLine(line);
+        std::vector<std::string> cells = SplitCsvLine(line);
         if (cells.size() != table.header.size())
             return std::nullopt;
+        if (reasons) {
+            table.reasons.push_back(std::move(cells.back()));
+            cells.pop_back();
+        }
         std::vector<double> row;
         for (const std::string& cell : cells) {
             const std::optional<double> value = CellNumber(cell);
@@ -121,7 +128,11 @@ std::string StudyListing(const Study& study)
         out << Exact(point.input);
         for (double value : point.values)
             out << '\t' << (std::isfinite(value) ? Exact(value) : "—");
-        out << (point.warned ? "\t*\n" : "\n");
+        if (point.warned || !point.gap.empty())
+            out << '\t' << (point.warned ? "*" : "");
+        if (!point.gap.empty())
+            out << '\t' << point.gap;
+        out << '\n';
     }
     return out.str();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A study as a table: CSV (UTF-8, a header of names and units, an empty cell for a gap, the
-// numbers in their shortest exact form) and a plain-text listing.
+// numbers in their shortest exact form, then whether a formula's range was left and why a value
+// is missing) and a plain-text listing.
 #include "study/study.h"
 
 #include <optional>
@@ -11,14 +12,17 @@ namespace qor {
 std::string StudyCsv(const Study& study);
 
 // The numbers of a CSV written by StudyCsv: rows of the input and the results, not-a-number
-// for an empty cell; nullopt for a text that is not such a table.
+// for an empty cell, and the reason of each row's gap; nullopt for a text that is not such a
+// table.
 struct StudyTable {
     std::vector<std::string> header;
     std::vector<std::vector<double>> rows;
+    std::vector<std::string> reasons; // one per row, empty where nothing is missing
 };
 std::optional<StudyTable> ReadStudyCsv(const std::string& text);
 
-// Aligned columns, "—" for a gap, "*" after a point computed outside a formula's range.
+// Aligned columns, "—" for a gap, "*" after a point computed outside a formula's range, and
+// the reason of a gap last.
 std::string StudyListing(const Study& study);
 
 // "t_К, °C" — a column's or an axis's name.

@@ -33,7 +33,7 @@ void FillStudyTable(QTableWidget& table, const Study& study)
     QStringList titles;
     for (const std::string& title : StudyColumnTitles(study))
         titles << QString::fromStdString(title);
-    titles << "Вне области применимости";
+    titles << "Вне области применимости" << "Причина пропуска";
     table.setColumnCount(static_cast<int>(titles.size()));
     table.setHorizontalHeaderLabels(titles);
     table.setRowCount(static_cast<int>(study.points.size()));
@@ -42,7 +42,9 @@ void FillStudyTable(QTableWidget& table, const Study& study)
         table.setItem(row, 0, Cell(Number(point.input)));
         for (std::size_t r = 0; r < point.values.size(); ++r)
             table.setItem(row, static_cast<int>(r) + 1, Cell(Number(point.values[r])));
-        table.setItem(row, table.columnCount() - 1, Cell(point.warned ? "да" : ""));
+        table.setItem(row, table.columnCount() - 2, Cell(point.warned ? "да" : ""));
+        table.setItem(row, table.columnCount() - 1, Cell(QString::fromStdString(point.gap)));
+        table.item(row, table.columnCount() - 1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         if (point.warned)
             for (int column = 0; column < table.columnCount(); ++column)
                 table.item(row, column)->setBackground(kWarnedRow);

@@ -1,5 +1,6 @@
 #include "ui/study_window.h"
 
+#include "study/gap_reasons.h"
 #include "study/study_table.h"
 #include "study/study_units.h"
 #include "ui/message_box.h"
@@ -31,6 +32,17 @@ QString Tally(const Study& study)
         .arg(WarnedPoints(study));
 }
 
+// Why points are missing, and first that none gives a value when so.
+QString GapsText(const Study& study)
+{
+    QStringList lines;
+    if (NoValues(study))
+        lines << "Ни одна точка не дает значения: рисовать нечего.";
+    for (const GapReason& gap : GapReasons(study))
+        lines << QString::fromStdString(GapReasonLine(study, gap));
+    return lines.join('\n');
+}
+
 QLabel* NamedLabel(const char* name, const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -59,6 +71,11 @@ StudyWindow::StudyWindow(Study study, StudyMarks marks, QWidget* parent)
     if (chart_->Marks().goal)
         chartPart->addWidget(NamedLabel("goal", QString::fromStdString(chart_->Marks().goal->text), top));
     chartPart->addWidget(NamedLabel("tally", Tally(chart_->Shown()), top));
+    if (const QString gaps = GapsText(chart_->Shown()); !gaps.isEmpty()) {
+        QLabel* label = NamedLabel("gaps", gaps, top);
+        label->setWordWrap(true);
+        chartPart->addWidget(label);
+    }
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(top);
     splitter->addWidget(table_);

@@ -362,7 +362,7 @@ TEST(QorRender, StudiesAnInputIntoATableOrCurvesAndSeeksTheGoal)
     EXPECT_TRUE(study.stdoutText.startsWith("t_к = 60 °C при P = ")) << study.stdoutText.toStdString();
     const QStringList rows = Read(dir / "study.csv").split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 51);
-    EXPECT_EQ(rows[0], "\"P, Вт\",\"t_к, °C\",\"вне области применимости\"");
+    EXPECT_EQ(rows[0], "\"P, Вт\",\"t_к, °C\",\"вне области применимости\",\"причина пропуска\"");
     EXPECT_TRUE(rows[1].startsWith("10,"));
     // α of the pipe leaps from one step of the transitional K to the next: no input gives 45.
     const ToolRun leap = RenderTool(
@@ -373,6 +373,8 @@ TEST(QorRender, StudiesAnInputIntoATableOrCurvesAndSeeksTheGoal)
     EXPECT_EQ(RenderTool({"--example", "5", "--study", "P=10:200:50", "-o", "study.png"}, dir.Path()).exitCode, 0);
     const QImage chart(QString::fromStdString((dir / "study.png").string()));
     EXPECT_EQ(chart.size(), QSize(900, 560));
+    // The radiator studied without answers takes its worked example's choices.
+    EXPECT_EQ(RenderTool({"--example", "10", "--study", "Phi=5:100:40", "-o", "radiator.csv"}, dir.Path()).exitCode, 0);
 
     const struct {
         QStringList args;
@@ -384,6 +386,11 @@ TEST(QorRender, StudiesAnInputIntoATableOrCurvesAndSeeksTheGoal)
         {{"--example", "5", "--study", "P=1:2:5", "--result", "tz", "-o", "x.csv"}, "«tz»"},
         {{"--example", "5", "--study", "P=1:2:5", "--result", "tk", "--goal", "sigma=3", "-o", "x.csv"}, "sigma"},
         {{"--example", "5", "--result", "tk", "-o", "x.png"}, "--study"},
+        // Every point a gap: no empty axes, but why.
+        {{"--example", "10", "--study", "Phi=40:100:5", "-o", "x.csv"},
+         "no point of the study gives a value; nothing was written:\n  Пропуск при Phi от 40 до 100 Вт: расчет прерван: Значение "
+         "(ts-tc) в условиях свободной конвекции не может быть меньше 10 или больше 50! Необходимо ввести новые "
+         "исходные значения!"},
     };
     for (const auto& r : refused) {
         const ToolRun run = RenderTool(r.args, dir.Path());

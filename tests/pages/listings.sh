@@ -37,8 +37,9 @@ cases+=("example-10-overheat|--example 10 --stage 2 --answer L1=40 --answer L2=4
 cases+=("study-3|--example 3 --study w=0.5:3:40")
 cases+=("study-5|--example 5 --study P=10:200:25")
 cases+=("study-6|--example 6 --study P=5:60:20")
-cases+=("study-10|--example 10 --study Phi=5:20:30 --answer L1=80 --answer L2=125 --answer profile=12")
-cases+=("study-10-ribbed|--example 10 --study Phi=5:20:16 --answer L1=80 --answer L2=125 --answer type=1 --answer profile=9 --result alpha2 --result alpha2_check")
+cases+=("study-10|--example 10 --study Phi=5:20:30 --answer L1=80 --answer L2=125 --answer delta=1 --answer type=0 --answer profile=12")
+cases+=("study-10-ribbed|--example 10 --study Phi=5:20:16 --answer L1=80 --answer L2=125 --answer delta=1 --answer type=1 --answer profile=9 --result alpha2 --result alpha2_check")
+cases+=("study-10-example|--example 10 --study Phi=5:100:40 --result ts_tc")
 
 status=0
 for entry in "${cases[@]}"; do

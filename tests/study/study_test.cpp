@@ -12,6 +12,7 @@
 #include "report/number_format.h"
 #include "study/answers_given.h"
 #include "study/axis_ticks.h"
+#include "study/gap_reasons.h"
 #include "study/goal_seek.h"
 #include "study/opening_study.h"
 #include "study/study.h"
@@ -126,6 +127,24 @@ TEST(StudyRequests, UnknownNamesAndBadRangesAreRefusedWithTheirReason)
         EXPECT_EQ(!RangeFault(r.range), r.sound) << r.range.from << " " << r.range.to << " " << r.range.count;
 }
 
+// A point that falls on a round value is that value, not the number beside it.
+TEST(StudyRange, PointsAreExactOnTheGrid)
+{
+    const struct {
+        StudyRange range;
+        std::size_t index;
+        double value;
+    } cases[] = {
+        {{5, 20, 16, StudyScale::Linear}, 13, 18},
+        {{5, 100, 20, StudyScale::Linear}, 7, 40},
+        {{0.5, 3, 26, StudyScale::Linear}, 7, 1.2},
+        {{3, 700, 9, StudyScale::Logarithmic}, 8, 700},
+        {{700, 3, 9, StudyScale::Logarithmic}, 0, 700},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StudyValues(c.range).at(c.index), c.value) << c.range.from << " " << c.range.to << " " << c.index;
+}
+
 TEST(StudyRange, EndsAreExactAndStepsEvenOrInEqualRatios)
 {
     const std::vector<double> linear = StudyValues({0.1, 0.7, 7, StudyScale::Linear});
@@ -171,11 +190,12 @@ TEST(Study, SealedCaseWarmsWithPowerAndLeavesGapsOutsideTheDomain)
 
 // The radiator is staged: each point walks every stage with the answers given. The stronger
 // the element, the more of the allowed junction temperature its own resistances take, and
-// the less overheat is left for the radiator's base.
+// the less overheat is left for the radiator's base. Below 6 W the base overheat lies above
+// the type chart.
 TEST(Study, RadiatorIsStudiedThroughItsStagesWithTheAnswersGiven)
 {
     const StudyEvaluator evaluator = Evaluator(kRadiatorCode, "Phi", {"ts_tc"}, kRadiatorAnswers);
-    const Study study = RunStudy(evaluator, {2, 12, 6, StudyScale::Linear});
+    const Study study = RunStudy(evaluator, {6, 16, 6, StudyScale::Linear});
     double previous = INFINITY;
     for (const StudyPoint& point : study.points) {
         ASSERT_TRUE(std::isfinite(point.values[0])) << point.input;
@@ -187,6 +207,66 @@ TEST(Study, RadiatorIsStudiedThroughItsStagesWithTheAnswersGiven)
         RunStudy(Evaluator(kRadiatorCode, "Phi", {"ts_tc"}, {"L1=80", "L2=125", "profile=3"}), {2, 12, 3, StudyScale::Linear});
     for (const StudyPoint& point : refused.points)
         EXPECT_TRUE(std::isnan(point.values[0])) << point.input;
+}
+
+// Each missing point says why, in one line: the calculation's own message, not its dialog's.
+TEST(StudyGaps, EachPointThatGivesNoValueSaysWhy)
+{
+    const struct {
+        PracticeCode code;
+        const char* field;
+        std::vector<std::string> answers;
+        double input;
+        std::string reason; // its beginning
+    } cases[] = {
+        {kSealedCaseApproxCode, "P", {}, -10, kOutsideField},
+        {kSealedCaseApproxCode, "P", {}, 50, ""},
+        {kRadiatorCode, "Phi", {"type=0", "profile=3"}, 12,
+         "Вы определили тип радиатора как пластинчатый! Выбранная зона должна быть равна 12! Повторите"},
+        {kRadiatorCode, "Phi", {"L1=40", "L2=40"}, 12,
+         "расчет прерван: Значение (аэф) в условиях свободной конвекции не может быть больше 100! Необходимо"},
+        {kRadiatorCode, "Phi", {}, 40, "расчет прерван: Значение (ts-tc) в условиях свободной конвекции не может"},
+        // (ts − tс)′ of 48 °C lies above the type chart, which ends at 45 °C.
+        {kRadiatorCode, "Phi", {}, 1, "поле графика типа радиатора не достигается"},
+        {kRadiatorCode, "Phi", {}, 12, ""},
+        // The turbulent page gives α by its own formula and shows no Nu.
+        {kPipeFlowCode, "w", {}, 100, "результат не определен: Nu"},
+        {kPipeFlowCode, "w", {}, 10, ""},
+        {kPipeFlowCode, "w", {}, 0.5, ""},
+    };
+    for (const auto& c : cases) {
+        const StudyPoint point = Evaluator(c.code, c.field, {}, c.answers).At(c.input);
+        EXPECT_EQ(point.gap.substr(0, c.reason.size()), c.reason) << c.code << " " << c.input;
+        EXPECT_EQ(c.reason.empty(), point.gap.empty()) << point.gap;
+        EXPECT_EQ(point.gap.find('\r'), std::string::npos) << point.gap;
+    }
+}
+
+// Studied without answers, the radiator takes its worked example's choices: a type and a
+// profile of it that belong together, on a base the element fits.
+TEST(StudyGaps, TheRadiatorStudiedWithoutAnswersGivesPoints)
+{
+    const Study study = RunStudy(Evaluator(kRadiatorCode, "Phi", {"ts_tc"}), {5, 100, 40, StudyScale::Linear});
+    EXPECT_GE(study.points.size() - GapPoints(study), 3u); // a curve, not a dot
+    EXPECT_FALSE(NoValues(study));
+}
+
+// Neighbouring points with the same reason are one stretch of the input.
+TEST(StudyGaps, EachReasonIsListedWithTheStretchesOfTheInputWhereItHolds)
+{
+    const double gap = std::nan("");
+    Study study;
+    study.field = {"Мощность", "Вт", Domain::NonNegative, "P"};
+    study.results = {{"tk", "t_к", "°C"}};
+    study.points = {{0, {gap}, false, "a"}, {1, {gap}, false, "a"}, {2, {5}, false, {}},
+                    {3, {gap}, false, "b"}, {4, {gap}, false, "a"}};
+    std::vector<std::string> lines;
+    for (const GapReason& reason : GapReasons(study))
+        lines.push_back(GapReasonLine(study, reason));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Пропуск при P от 0 до 1 Вт, P = 4 Вт: a", "Пропуск при P = 3 Вт: b"}));
+    EXPECT_FALSE(NoValues(study));
+    study.points[2].values = {gap};
+    EXPECT_TRUE(NoValues(study));
 }
 
 // A radiator the user took through its dialogs is studied with the same choices; a calculation
@@ -212,16 +292,17 @@ TEST(Study, TheRadiatorShownIsStudiedWithTheChoicesMadeInItsDialogs)
 }
 
 // A study takes the pass whose β″ agrees with its own overheat, each β″ dialog answered as it
-// opens: the stainless base settles at β″ 9.43, not at the 2.6 its first reading gives.
+// opens: the stainless base settles at β″ 10.96, far from the first reading. Its base overheat,
+// 54 / 1.2 = 45 °C, is the top of the type chart.
 TEST(Study, TheRadiatorsAnswerIsItsConsistentPass)
 {
     CQORDoc doc = ExampleDoc(kRadiatorCode);
-    doc.In<RadiatorInput>() = {11.7, 0.000146, 0, 0, 100, 40};
+    doc.In<RadiatorInput>() = {11.7, 0.000146, 0, 0, 100, 46};
     auto made = MakeEvaluator(doc, {"Phi", {}, {"beta2", "ts_tc"},
                                     {"L1=60", "L2=125", "delta=2", "type=1", "profile=9", "material=10"}});
     const StudyPoint point = std::get<StudyEvaluator>(made).At(11.7);
-    EXPECT_EQ(point.values[0], 9.43);
-    EXPECT_NEAR(point.values[1], 60 / 9.43, 1e-9);
+    EXPECT_EQ(point.values[0], 10.96);
+    EXPECT_NEAR(point.values[1], 54 / 10.96, 1e-9);
 }
 
 // A study of the overheat's step starts each point one step above the medium, as the input page
@@ -273,6 +354,29 @@ TEST(GoalSeek, FindsTheInputWhereTheResultReachesTheTargetAndChecksIt)
         EXPECT_LE(answer.input, std::max(c.range.from, c.range.to));
         EXPECT_NEAR(evaluator.At(answer.input).values[0], c.target, 1e-4 * c.target) << c.code << " " << c.field;
         EXPECT_EQ(answer.value, evaluator.At(answer.input).values[0]);
+    }
+}
+
+// A result that stops short of the target, a gap between, does not reach it there.
+TEST(GoalSeek, ABracketWithAGapInsideIsNoCrossing)
+{
+    const struct {
+        double gapFrom, gapTo; // where the result is missing
+        bool reached;
+        double input;
+    } cases[] = {
+        {0.4, 0.6, true, 1.5},  // the first bracket holds the gap; the second crosses
+        {0.45, 0.47, true, 0.5}, // beside the first midpoint: reached
+        {0.4, 1.6, false, 0},
+    };
+    Study study;
+    study.results = {{"tk", "t_к", "°C"}};
+    study.points = {{0, {0}, false, {}}, {1, {1}, false, {}}, {2, {0}, false, {}}};
+    for (const auto& c : cases) {
+        const ResultAt at = [&](double x) { return x > c.gapFrom && x < c.gapTo ? std::nan("") : x <= 1 ? x : 2 - x; };
+        const GoalAnswer answer = SeekGoal(at, study, 0, 0.5);
+        EXPECT_EQ(answer.reached, c.reached) << c.gapFrom;
+        EXPECT_NEAR(c.reached ? answer.input : 0, c.input, 1e-6) << c.gapFrom;
     }
 }
 
@@ -341,9 +445,12 @@ TEST(StudyCsv, ReadsBackEveryNumberAndEveryGapExactly)
     const Study study = RunStudy(evaluator, {-10, 200, 9, StudyScale::Linear});
     const std::optional<StudyTable> table = ReadStudyCsv(StudyCsv(study));
     ASSERT_TRUE(table);
-    EXPECT_EQ(table->header, (std::vector<std::string>{"P, Вт", "t_к, °C", "σ, Вт/К", "вне области применимости"}));
+    EXPECT_EQ(table->header, (std::vector<std::string>{"P, Вт", "t_к, °C", "σ, Вт/К", "вне области применимости",
+                                                       "причина пропуска"}));
     ASSERT_EQ(table->rows.size(), study.points.size());
+    EXPECT_EQ(table->reasons.front(), kOutsideField);
     for (std::size_t i = 0; i < study.points.size(); ++i) {
+        EXPECT_EQ(table->reasons[i], study.points[i].gap);
         EXPECT_EQ(table->rows[i][0], study.points[i].input);
         for (std::size_t r = 0; r < 2; ++r) {
             const double written = study.points[i].values[r];
@@ -354,6 +461,11 @@ TEST(StudyCsv, ReadsBackEveryNumberAndEveryGapExactly)
         }
     }
     EXPECT_FALSE(ReadStudyCsv("\"a\",\"b\"\n1,x\n"));
+    // A table written before the reasons reads as it did.
+    const std::optional<StudyTable> older = ReadStudyCsv("\"P, Вт\",\"вне области применимости\"\n1,0\n");
+    ASSERT_TRUE(older);
+    EXPECT_EQ(older->rows, (std::vector<std::vector<double>>{{1, 0}}));
+    EXPECT_TRUE(older->reasons.empty());
 }
 
 // A point misses a value when any of its results is a gap.

@@ -6,6 +6,7 @@
 #include "document/practice_registry.h"
 #include "practices/sealed_case_approx/sealed_case_approx.h"
 #include "report/display_options.h"
+#include "study/gap_reasons.h"
 #include "study/goal_seek.h"
 #include "study/study_table.h"
 #include "ui/CQORView.h"
@@ -100,7 +101,7 @@ bool Shows(const QString& cell, double value)
 void CheckTableShows(QTableWidget* table, const Study& study)
 {
     QCOMPARE(table->rowCount(), static_cast<int>(study.points.size()));
-    QCOMPARE(table->columnCount(), static_cast<int>(study.results.size()) + 2);
+    QCOMPARE(table->columnCount(), static_cast<int>(study.results.size()) + 3);
     for (int row = 0; row < table->rowCount(); ++row) {
         const StudyPoint& point = study.points[row];
         QVERIFY(Shows(table->item(row, 0)->text(), point.input));
@@ -111,7 +112,8 @@ void CheckTableShows(QTableWidget* table, const Study& study)
             else
                 QVERIFY2(Shows(cell, point.values[r]), qPrintable(cell));
         }
-        QCOMPARE(table->item(row, table->columnCount() - 1)->text(), QString(point.warned ? "да" : ""));
+        QCOMPARE(table->item(row, table->columnCount() - 2)->text(), QString(point.warned ? "да" : ""));
+        QCOMPARE(table->item(row, table->columnCount() - 1)->text(), QString::fromStdString(point.gap));
     }
 }
 
@@ -350,6 +352,20 @@ void StudyTests::aStagedCalculationIsStudiedWithoutQuestions()
                  .arg(GapPoints(core.study))
                  .arg(WarnedPoints(core.study)));
     QVERIFY(!window->findChild<QLabel*>("goal"));
+}
+
+// A study whose every point is a gap draws no empty axes without a word: the window says so,
+// with the reasons, as the chart does under its plot.
+void StudyTests::aStudyWithoutAnyValueSaysWhy()
+{
+    ShowExample(10);
+    const CoreStudy core = ComputeInCore(app_->Doc(), {"Phi", {40, 100, 5, StudyScale::Linear}, {"ts_tc"}, {}});
+    QVERIFY(NoValues(core.study));
+    StudyWindow window(core.study, {});
+    const QString reason = QString::fromStdString(GapReasonLine(core.study, GapReasons(core.study).front()));
+    QVERIFY(reason.startsWith("Пропуск при Phi от 40 до 100 Вт: расчет прерван: "));
+    QCOMPARE(window.findChild<QLabel*>("gaps")->text(), "Ни одна точка не дает значения: рисовать нечего.\n" + reason);
+    CheckTableShows(window.Table(), core.study);
 }
 
 void StudyTests::badInputIsRefusedWithItsReason_data()

@@ -25,6 +25,7 @@ private slots:
     void anExampleStudiedFromTheCommandIsDrawnListedSavedAndRemembered();
     void theSliderAndTheMouseMoveTheCursor();
     void aStagedCalculationIsStudiedWithoutQuestions();
+    void aStudyWithoutAnyValueSaysWhy();
     void badInputIsRefusedWithItsReason_data();
     void badInputIsRefusedWithItsReason();
 

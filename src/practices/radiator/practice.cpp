@@ -31,6 +31,7 @@ PracticeEntry RadiatorPractice()
                         StoreRadiatorBlock, LoadRadiatorBlock};
     entry.staged = true;
     entry.questions = kQuestions;
+    entry.exampleAnswers = RadiatorExampleAnswers();
     BindCalculation(entry, Calculation<RadiatorInput, RadiatorResults>{
         .compute = ComputeRadiator,
         .fields = kRadiatorFields,

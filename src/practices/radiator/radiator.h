@@ -16,6 +16,8 @@ enum class FileVersion;
 
 RadiatorInput RadiatorExample();
 void LoadRadiatorExample(CQORDoc& doc);
+// The choices of the worked example: a ribbed radiator of profile 9 on a 60 × 125 × 2 mm base.
+std::span<const char* const> RadiatorExampleAnswers();
 
 // The results that belong to the stage; the others stay as they are.
 void ComputeRadiatorStage(const RadiatorInput& input, int stage, RadiatorResults& results);
