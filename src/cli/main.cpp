@@ -78,12 +78,31 @@ std::optional<std::string> WalkStages(qor::ReportView& view, int continues, qor:
         qor::RunPendingCompute(view, prompts);
         for (int i = 0; i < continues; ++i)
             qor::ContinueCalculation(view, prompts);
+    } catch (const qor::AnswerOutsideDialog&) {
+        throw; // a wrong command line, not a question left open
     } catch (const qor::UnsettledQuestion& unsettled) {
         prompts.Message(qor::MessageIcon::Error, unsettled.what());
         return "the answer to the question \"" + unsettled.question +
                "\" was refused and would be given again; settle it with --answer " + unsettled.question +
                "=VALUE (qor-render --questions CODE lists the questions)";
     }
+    return std::nullopt;
+}
+
+int WrongCommandLine(const std::string& reason)
+{
+    std::cerr << "qor-render: " << reason << '\n' << qor::kRenderUsage;
+    return 2;
+}
+
+// A name the calculation never asks is a slip of the pen, not an answer to keep for later.
+std::optional<std::string> UnknownAnswer(const qor::NamedAnswers& answers, qor::PracticeCode code)
+{
+    const std::vector<qor::QuestionInfo> questions = qor::QuestionsOf(code);
+    for (const std::string& name : answers.Unasked())
+        if (std::ranges::none_of(questions, [&](const qor::QuestionInfo& q) { return name == q.name; }))
+            return "the calculation " + std::to_string(qor::CodeNumber(code)) + " asks no question \"" + name +
+                   "\" (qor-render --questions " + std::to_string(qor::CodeNumber(code)) + " lists them)";
     return std::nullopt;
 }
 
@@ -100,6 +119,40 @@ void WarnOfMissingPictures(const qor::QtPictureCatalogue& pictures)
               << pictures.GrafDir().toStdString() << " (--graf DIR names their folder), e.g. " << missing.front() << '\n';
 }
 
+// Draws the page the options ask and writes it; the exit code.
+int RenderPage(const qor::RenderOptions& options, qor::CQORDoc& doc, qor::ConsolePrompts& prompts,
+               const qor::FilePlaces& places)
+{
+    const qor::PracticeEntry* practice = qor::FindPractice(doc.PracticeType);
+    if (options.stage && !(practice && practice->staged))
+        return Fail("this calculation has no stages to show");
+
+    const QString grafDir = options.grafDir.empty() ? places.grafDir : QString::fromStdString(options.grafDir);
+    qor::QtPictureCatalogue pictures(places.filesDir, grafDir);
+    qor::ReportView view(doc, pictures);
+    view.ViewMode = qor::kReportMode;
+    view.LineStep = qor::MeasureLineStep();
+    if (const auto reason = WalkStages(view, options.stage.value_or(0), prompts))
+        return Fail(*reason);
+    if (view.Results.Abandoned)
+        return Fail("the calculation was abandoned: there is no page to draw");
+    for (const std::string& name : prompts.Answers.Unasked())
+        std::cerr << "qor-render: the question \"" << name << "\" was not asked\n";
+    if (const auto error = qor::WritePage(view, QString::fromStdString(options.output), options.hardCopy ? 1 : 0,
+                                             options.scale))
+        return Fail(error->toStdString());
+    WarnOfMissingPictures(pictures);
+    const std::vector<qor::RangeLeft> left = qor::RangesOnPage(view.Results.RangesLeft, doc.Stage);
+    for (const qor::RangeLeft& range : left)
+        std::cerr << "warning: " << qor::ConsoleWarning(range) << '\n';
+    for (const qor::InputOutside& input : view.Results.InputsOutside)
+        std::cerr << "warning: input outside its field, taken as unknown: " << qor::InputOutsideLine(input) << '\n';
+    const std::vector<qor::MethodCheck> disagreeing = qor::DisagreeingOnPage(view.Results.Checks, doc.Stage);
+    for (const qor::MethodCheck& check : disagreeing)
+        std::cerr << "warning: " << qor::ConsoleCheck(check) << '\n';
+    return options.strict && !(left.empty() && disagreeing.empty()) ? qor::kRangeLeftExit : 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -107,10 +160,8 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(HearNothingOfQt);
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = qor::ParseRenderOptions(args);
-    if (const auto* reason = std::get_if<std::string>(&parsed)) {
-        std::cerr << "qor-render: " << *reason << '\n' << qor::kRenderUsage;
-        return 2;
-    }
+    if (const auto* reason = std::get_if<std::string>(&parsed))
+        return WrongCommandLine(*reason);
     const qor::RenderOptions& options = std::get<qor::RenderOptions>(parsed);
     qor::SetProgramIdentity();
     if (options.help) {
@@ -127,10 +178,8 @@ int main(int argc, char* argv[])
         return qor::ListFields(*options.fieldsOf);
     qor::NamedAnswers answers;
     for (const std::string& answer : options.answers)
-        if (const auto reason = answers.Add(answer)) {
-            std::cerr << "qor-render: " << *reason << '\n' << qor::kRenderUsage;
-            return 2;
-        }
+        if (const auto reason = answers.Add(answer))
+            return WrongCommandLine(*reason);
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -148,34 +197,15 @@ int main(int argc, char* argv[])
     doc.WorkDir = QFile::encodeName(places.filesDir).toStdString();
     if (const auto reason = TakeCalculation(options, doc, prompts))
         return Fail(*reason);
+    if (const auto reason = UnknownAnswer(answers, doc.PracticeType))
+        return WrongCommandLine(*reason);
     if (options.studyRange)
         return qor::StudyCommand(doc, options);
     if (options.Tolerances())
         return qor::ToleranceCommand(doc, options);
-    const qor::PracticeEntry* practice = qor::FindPractice(doc.PracticeType);
-    if (options.stage && !(practice && practice->staged))
-        return Fail("this calculation has no stages to show");
-
-    const QString grafDir = options.grafDir.empty() ? places.grafDir : QString::fromStdString(options.grafDir);
-    qor::QtPictureCatalogue pictures(places.filesDir, grafDir);
-    qor::ReportView view(doc, pictures);
-    view.ViewMode = qor::kReportMode;
-    view.LineStep = qor::MeasureLineStep();
-    if (const auto reason = WalkStages(view, options.stage.value_or(0), prompts))
-        return Fail(*reason);
-    for (const std::string& name : answers.Unasked())
-        std::cerr << "qor-render: the question \"" << name << "\" was not asked\n";
-    if (const auto error = qor::WritePage(view, QString::fromStdString(options.output), options.hardCopy ? 1 : 0,
-                                             options.scale))
-        return Fail(error->toStdString());
-    WarnOfMissingPictures(pictures);
-    const std::vector<qor::RangeLeft> left = qor::RangesOnPage(view.Results.RangesLeft, doc.Stage);
-    for (const qor::RangeLeft& range : left)
-        std::cerr << "warning: " << qor::ConsoleWarning(range) << '\n';
-    for (const qor::InputOutside& input : view.Results.InputsOutside)
-        std::cerr << "warning: input outside its field, taken as unknown: " << qor::InputOutsideLine(input) << '\n';
-    const std::vector<qor::MethodCheck> disagreeing = qor::DisagreeingOnPage(view.Results.Checks, doc.Stage);
-    for (const qor::MethodCheck& check : disagreeing)
-        std::cerr << "warning: " << qor::ConsoleCheck(check) << '\n';
-    return options.strict && !(left.empty() && disagreeing.empty()) ? qor::kRangeLeftExit : 0;
+    try {
+        return RenderPage(options, doc, prompts, places);
+    } catch (const qor::AnswerOutsideDialog& outside) {
+        return WrongCommandLine(outside.what());
+    }
 }

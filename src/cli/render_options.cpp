@@ -71,12 +71,14 @@ std::optional<double> ParseNumber(std::string_view text)
     return value;
 }
 
+constexpr double kSmallestScale = 0.1; // below, a page is a few pixels wide
 constexpr double kLargestScale = 8;
+constexpr int kMostContinues = 1000;     // far more than any calculation has stages
 
 std::optional<double> ParseScale(const std::string& text)
 {
     const std::optional<double> value = ParseNumber(text);
-    if (!value || !(*value > 0 && *value <= kLargestScale))
+    if (!value || !(*value >= kSmallestScale && *value <= kLargestScale))
         return std::nullopt;
     return value;
 }
@@ -125,6 +127,16 @@ std::optional<std::string> ParseGoal(const std::string& given, RenderOptions& op
         return "option --goal needs NAME=VALUE, not \"" + given + "\"";
     options.goalResult = given.substr(0, equals);
     options.goalTarget = target;
+    return std::nullopt;
+}
+
+// The first option that means one thing and was given more than once.
+std::optional<std::string> GivenTwice(const std::vector<std::string>& args)
+{
+    for (const char* single : {"-o", "--example", "--stage", "--scale", "--graf", "--study", "--goal", "--questions",
+                               "--fields", "--samples", "--seed", "--limit"})
+        if (std::ranges::count(args, std::string(single)) > 1)
+            return single;
     return std::nullopt;
 }
 
@@ -201,6 +213,8 @@ std::string RenderHelp()
 std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<std::string>& args)
 {
     RenderOptions options;
+    if (const auto twice = GivenTwice(args))
+        return "option " + *twice + " can be given only once";
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool takesValue = arg == "-o" || arg == "--example" || arg == "--stage" || arg == "--graf" ||
@@ -217,7 +231,7 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
         } else if (arg == "--scale") {
             const std::optional<double> scale = ParseScale(args[++i]);
             if (!scale)
-                return "option --scale needs a number above 0 and up to 8, not \"" + args[i] + "\"";
+                return "option --scale needs a number from 0.1 to 8, not \"" + args[i] + "\"";
             options.scale = *scale;
         } else if (arg == "--study" || arg == "--goal") {
             if (const auto reason = arg == "--study" ? ParseStudy(args[++i], options) : ParseGoal(args[++i], options))
@@ -233,8 +247,8 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
             const std::optional<int> value = ParseInt(args[++i]);
             if (!value)
                 return "option " + arg + " needs a whole number, not \"" + args[i] + "\"";
-            if (arg == "--stage" && *value < 0)
-                return "option --stage needs a number of continues, 0 or more";
+            if (arg == "--stage" && (*value < 0 || *value > kMostContinues))
+                return "option --stage needs a number of continues from 0 to 1000";
             std::optional<int>& target = arg == "--example"  ? options.exampleCode
                                          : arg == "--stage"  ? options.stage
                                          : arg == "--fields" ? options.fieldsOf
@@ -257,7 +271,9 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
         }
     }
     if (options.questionsOf || options.fieldsOf || options.help || options.version)
-        return options;
+        return args.size() == (options.help || options.version ? 1u : 2u)
+                   ? std::variant<RenderOptions, std::string>(options)
+                   : std::variant<RenderOptions, std::string>("options --questions, --fields, --help and --version go alone");
     if (const auto reason = ToleranceFault(args, options))
         return *reason;
     if (!options.studyRange && !options.Tolerances() && (!options.results.empty() || options.goalTarget))

@@ -7,6 +7,12 @@
 
 namespace qor {
 
+// An answer given by name that its dialog cannot hold: beyond its slider or its list. Giving it
+// again would change nothing, so it stops the calculation as an unsettled question does.
+struct AnswerOutsideDialog : UnsettledQuestion {
+    using UnsettledQuestion::UnsettledQuestion;
+};
+
 class AnsweringPrompts : public Prompts {
 public:
     explicit AnsweringPrompts(NamedAnswers& answers) : Answers(answers) {}

@@ -27,6 +27,9 @@ public:
     // True when the next asking would be answered as the last one was.
     bool Exhausted(std::string_view question) const;
 
+    // An answer was given for the question by name.
+    bool Has(std::string_view question) const { return answers_.contains(question); }
+
     // Names that were given but never asked.
     std::vector<std::string> Unasked() const;
 

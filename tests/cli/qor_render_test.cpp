@@ -430,6 +430,27 @@ TEST(QorRender, AnalysesTolerancesIntoSamplesFiguresAndAChart)
     EXPECT_FALSE(std::filesystem::exists(dir / "u.txt"));
 }
 
+// A slip in an answer's name or a value its dialog cannot hold is a wrong command line: said
+// with the name or the range, exit 2, nothing written.
+TEST(QorRender, RefusesAnswersItCannotTake)
+{
+    test::TempDir dir;
+    const struct {
+        QStringList args;
+        const char* says;
+    } cases[] = {
+        {{"--example", "10", "--stage", "2", "--answer", "l1=80"}, "asks no question \"l1\""},
+        {{"--example", "10", "--stage", "2", "--answer", "L1=-5"}, "L1=-5 is not one its dialog takes: from 40 to 80"},
+        {{"--example", "10", "--stage", "3", "--answer", "L1=80", "--answer", "type=3"}, "type=3 is not one its dialog takes: from 0 to 2"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RenderTool(c.args + QStringList{"-o", "a.png"}, dir.Path());
+        EXPECT_EQ(run.exitCode, 2) << c.says;
+        EXPECT_TRUE(run.stderrText.contains(QString::fromUtf8(c.says))) << run.stderrText.toStdString();
+        EXPECT_FALSE(std::filesystem::exists(dir / "a.png"));
+    }
+}
+
 TEST(QorRender, ListsTheInputsAndResultsOfACalculation)
 {
     test::TempDir dir;

@@ -80,6 +80,13 @@ TEST(RenderOptions, RefusesWhatCannotBeRendered)
         {"a.qor", "-o", "x.csv", "--tolerance", "P=±5", "--study", "P=1:2:3"},
         {"a.qor", "-o", "x.csv", "--samples", "100"}, // no tolerance to sample
         {"a.qor", "-o", "x.csv", "--normal"},
+        {"a.qor", "-o", "x.png", "--stage", "1001"},    // no calculation has so many stages
+        {"a.qor", "-o", "x.png", "--scale", "0.0001"},
+        {"--fields", "7", "-o", "x.png"},               // lists, renders nothing
+        {"--questions", "10", "--example", "10"},
+        {"--example", "1", "--example", "2", "-o", "x.png"},
+        {"--example", "5", "--study", "P=1:2:3", "--study", "tc=1:2:3", "-o", "x.csv"},
+        {"a.qor", "-o", "x.png", "-o", "y.png"},
     };
     for (const auto& args : bad)
         EXPECT_TRUE(std::holds_alternative<std::string>(ParseRenderOptions(args))) << args.front();

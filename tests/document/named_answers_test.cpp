@@ -87,22 +87,28 @@ TEST(AnsweringPrompts, AnswersEachValueByItsNameOrAsTheDialogOpens)
 
 // A slider or a radio group holds a whole position within its range; a list index it does not
 // hold selects nothing.
+// Within its slider or list an answer is fitted as the dialog would hold it; beyond them it is
+// refused: the dialog could not have been given it.
 TEST(AnsweringPrompts, FitsEachAnswerToWhatTheDialogCanHold)
 {
+    constexpr double kRefused = -99;
     struct Case {
         AnswerFit fit;
         double given;
         double held;
     };
-    for (const Case c : {Case{AnswerFit::Clamped, 3.4, 3}, Case{AnswerFit::Clamped, 99, 12}, Case{AnswerFit::Clamped, -5, 1},
-                         Case{AnswerFit::Listed, 4.5, 4}, Case{AnswerFit::Listed, 5, -1}, Case{AnswerFit::Listed, -1, -1},
-                         Case{AnswerFit::AsGiven, 2.5, 2.5}}) {
+    for (const Case c : {Case{AnswerFit::Clamped, 3.4, 3}, Case{AnswerFit::Clamped, 12, 12}, Case{AnswerFit::Clamped, 99, kRefused},
+                         Case{AnswerFit::Clamped, -5, kRefused}, Case{AnswerFit::Listed, 4.5, 4}, Case{AnswerFit::Listed, 5, kRefused},
+                         Case{AnswerFit::Listed, -1, kRefused}, Case{AnswerFit::AsGiven, 2.5, 2.5}}) {
         NamedAnswers answers;
         ASSERT_FALSE(answers.Add("x=" + std::to_string(c.given)).has_value());
         Recorder prompts(answers);
         const double max = c.fit == AnswerFit::Listed ? 4 : 12;
         const Question question{"x", QuestionKind::Choice, {{"x", 1, c.fit, c.fit == AnswerFit::Listed ? 0.0 : 1.0, max}}, {}, {}};
-        EXPECT_EQ(AskOne(prompts, question), c.held) << c.given;
+        if (c.held == kRefused)
+            EXPECT_THROW(AskOne(prompts, question), AnswerOutsideDialog) << c.given;
+        else
+            EXPECT_EQ(AskOne(prompts, question), c.held) << c.given;
     }
 }
 
