@@ -9,7 +9,7 @@ namespace qor {
 class ToleranceChartView : public QWidget {
     Q_OBJECT
 public:
-    ToleranceChartView(ToleranceAnalysis analysis, QWidget* parent = nullptr);
+    explicit ToleranceChartView(ToleranceAnalysis analysis, QWidget* parent = nullptr);
 
     const ToleranceAnalysis& Shown() const { return analysis_; }
     QSize sizeHint() const override;

@@ -16,7 +16,7 @@ class ToleranceChartView;
 class ToleranceWindow : public QDialog {
     Q_OBJECT
 public:
-    ToleranceWindow(ToleranceAnalysis analysis, QWidget* parent = nullptr);
+    explicit ToleranceWindow(ToleranceAnalysis analysis, QWidget* parent = nullptr);
     ~ToleranceWindow() override;
 
     ToleranceChartView* Chart() const { return chart_; }
