@@ -66,7 +66,7 @@ TEST(ToleranceSeed, IsAWholeNumberOfUpTo64Bits)
 TEST(OpeningTolerance, KeepsWhatTheCalculationStillTakes)
 {
     CQORDoc doc = test::ExampleDoc(kRadiationCode);
-    doc.In<RadiationInput>().RadiationCase = kIntoMedium; // the second body takes no part
+    doc.In<RadiationInput>().RadiationCase = kIntoMedium; // radiation into the medium leaves the second body out
     const int code = CodeNumber(kRadiationCode);
     const RememberedTolerance remembered{code, "d1=±1;d2=±1 %;gone=1..2;t1=10..20", 1, 500, "7", "gone", 2, 30};
     const RememberedTolerance opening = OpeningTolerance(doc, &remembered);
