@@ -19,6 +19,7 @@
 #include "ui/recent_files.h"
 #include "ui/save_question.h"
 #include "ui/study_flow.h"
+#include "ui/tolerance_flow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -101,6 +102,7 @@ QAction* CMainFrame::AddCommand(int command)
     case kAppExit: connect(action, &QAction::triggered, this, &QWidget::close); break;
     case kContinueCalculation: connect(action, &QAction::triggered, this, &CMainFrame::ContinueCalculation); break;
     case kStudy: connect(action, &QAction::triggered, this, &CMainFrame::Study); break;
+    case kTolerance: connect(action, &QAction::triggered, this, &CMainFrame::Tolerance); break;
     case kAppAbout: connect(action, &QAction::triggered, this, &CMainFrame::About); break;
     case kHelpContents:
     case kHelpContext: connect(action, &QAction::triggered, this, [this, command] { ShowHelp(command); }); break;
@@ -143,7 +145,7 @@ void CMainFrame::CreateMenu()
     viewMenu->addSeparator();
     viewMenu->addActions(view_->ZoomActions());
 
-    bar->addMenu("Расчет")->addAction(Action(kStudy));
+    bar->addMenu("Расчет")->addActions({Action(kStudy), Action(kTolerance)});
     QMenu* service = bar->addMenu("Сервис");
     service->addAction(Action(kOptions));
     QMenu* editors = service->addMenu("Редактор материалов");
@@ -387,6 +389,12 @@ void CMainFrame::Study()
 {
     if (Allowed(kStudy))
         OpenStudy(report_, this);
+}
+
+void CMainFrame::Tolerance()
+{
+    if (Allowed(kTolerance))
+        OpenTolerance(report_, this);
 }
 
 void CMainFrame::ShowHelp(int command)

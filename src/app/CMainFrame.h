@@ -56,6 +56,7 @@ public:
     bool SaveAs();
     void ContinueCalculation();
     void Study();
+    void Tolerance();
     void ShowHelp(int command);
     void About();
     void UpdateCommands();

@@ -41,13 +41,15 @@ constexpr std::array kCommands{
                 " Продолжить расчет"},
     CommandText{kStudy, "Исследование…\tF9", "F9",
                 "Исследовать, как результаты расчета зависят от одного из исходных данных (F9)", "Исследование"},
+    CommandText{kTolerance, "Допуски…\tShift+F9", "Shift+F9",
+                "Оценить разброс результата расчета при допусках исходных данных (Shift+F9)", "Допуски"},
     CommandText{kHelpContents, "Помощь", "", "Описание программы (F1)", ""},
     CommandText{kAppAbout, "О программе...", "", "Информация о программе", " О программе"},
     CommandText{kHelpContext, "", "F1", "Display help for current task or command", "Help"},
 };
 
-constexpr std::array<int, 16> kToolbar{kFileNew, 0, kFileOpen, kFileSave, 0, kEditCopy, 0, kOptions, 0,
-                                       kContinueCalculation, kStudy, 0, kFilePrint, kFilePrintPreview, 0, kAppAbout};
+constexpr std::array<int, 17> kToolbar{kFileNew, 0, kFileOpen, kFileSave, 0, kEditCopy, 0, kOptions, 0,
+                                       kContinueCalculation, kStudy, kTolerance, 0, kFilePrint, kFilePrintPreview, 0, kAppAbout};
 
 constexpr std::array kRuledByViewMode{kFileNew,      kFileOpen,       kFileSave,
                                       kFileSaveAs,   kFilePageSetup,  kFilePrint,
@@ -77,7 +79,7 @@ bool IsCommandEnabled(int id, int viewMode, bool canContinue, bool calculation)
     const bool report = viewMode != kStartPageMode;
     if (id == kContinueCalculation)
         return report && canContinue;
-    if (id == kStudy)
+    if (id == kStudy || id == kTolerance)
         return report && calculation;
     if (std::ranges::find(kRuledByViewMode, static_cast<Command>(id)) != kRuledByViewMode.end())
         return report;

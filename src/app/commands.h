@@ -29,6 +29,7 @@ enum Command : int {
     kEditSpecificHeat = 354,
     kContinueCalculation = 139,
     kStudy = 140,
+    kTolerance = 141,
 };
 
 struct CommandText {
@@ -46,7 +47,7 @@ const CommandText& FindCommandText(int id);
 std::span<const int> ToolbarLayout();
 
 // The view's decision for the commands it rules; the others are always enabled. The continue
-// command also needs a calculation that can go on, a study a calculation chosen.
+// command also needs a calculation that can go on, a study and tolerances a calculation chosen.
 bool IsCommandEnabled(int id, int viewMode, bool canContinue, bool calculation);
 
 } // namespace qor

@@ -100,6 +100,20 @@ void DrawStudy(QPainter& p)
     p.drawPath(curve);
 }
 
+void DrawTolerance(QPainter& p)
+{
+    // A histogram of a spread result and the limit across it.
+    p.setPen(kInk);
+    p.drawLine(1, 14, 15, 14);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlue);
+    const int heights[] = {2, 5, 9, 11, 8, 4, 2};
+    for (int bar = 0; bar < 7; ++bar)
+        p.drawRect(1 + 2 * bar, 14 - heights[bar], 2, heights[bar]);
+    p.setPen(QColor(200, 30, 30));
+    p.drawLine(12, 0, 12, 13);
+}
+
 void DrawPrint(QPainter& p)
 {
     p.setPen(kInk);
@@ -148,6 +162,7 @@ QIcon ToolbarIcon(int command)
     case kOptions: draw = DrawOptions; break;
     case kContinueCalculation: draw = DrawContinue; break;
     case kStudy: draw = DrawStudy; break;
+    case kTolerance: draw = DrawTolerance; break;
     case kFilePrint: draw = DrawPrint; break;
     case kFilePrintPreview: draw = DrawPreview; break;
     case kAppAbout: draw = DrawAbout; break;

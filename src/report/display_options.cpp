@@ -3,6 +3,8 @@
 #include "document/file_io.h"
 #include "document/prompts.h"
 
+#include <algorithm>
+
 namespace qor {
 
 namespace {
@@ -27,63 +29,119 @@ ColorRef ReadColour(ArchiveReader& in)
 }
 
 // A calculation code, with the tag and the colours, is read far fewer times than this.
-constexpr std::int32_t kMostRememberedStudies = 1000;
+constexpr std::int32_t kMostRemembered = 1000;
 
-void WriteStudies(ArchiveWriter& out, const std::vector<RememberedStudy>& studies)
+void WriteStudy(ArchiveWriter& out, const RememberedStudy& s)
 {
-    out.WriteInt(static_cast<std::int32_t>(studies.size()));
-    for (const RememberedStudy& s : studies) {
-        out.WriteInt(s.code);
-        out.WriteText(s.field);
-        out.WriteDouble(s.from);
-        out.WriteDouble(s.to);
-        out.WriteInt(s.count);
-        out.WriteInt(s.log);
-        out.WriteText(s.results);
-        out.WriteText(s.goalResult);
-        out.WriteDouble(s.goalTarget);
-    }
+    out.WriteInt(s.code);
+    out.WriteText(s.field);
+    out.WriteDouble(s.from);
+    out.WriteDouble(s.to);
+    out.WriteInt(s.count);
+    out.WriteInt(s.log);
+    out.WriteText(s.results);
+    out.WriteText(s.goalResult);
+    out.WriteDouble(s.goalTarget);
 }
 
-// The studies are a convenience: a damaged list is dropped, the colours stay.
-std::vector<RememberedStudy> ReadStudies(ArchiveReader& in)
+RememberedStudy ReadStudy(ArchiveReader& in)
 {
-    std::vector<RememberedStudy> studies;
+    RememberedStudy s;
+    s.code = in.ReadInt();
+    s.field = in.ReadText();
+    s.from = in.ReadDouble();
+    s.to = in.ReadDouble();
+    s.count = in.ReadInt();
+    s.log = in.ReadInt();
+    s.results = in.ReadText();
+    s.goalResult = in.ReadText();
+    s.goalTarget = in.ReadDouble();
+    return s;
+}
+
+void WriteTolerance(ArchiveWriter& out, const RememberedTolerance& t)
+{
+    out.WriteInt(t.code);
+    out.WriteText(t.tolerances);
+    out.WriteInt(t.normal);
+    out.WriteInt(t.samples);
+    out.WriteText(t.seed);
+    out.WriteText(t.result);
+    out.WriteInt(t.limit);
+    out.WriteDouble(t.limitValue);
+}
+
+RememberedTolerance ReadTolerance(ArchiveReader& in)
+{
+    RememberedTolerance t;
+    t.code = in.ReadInt();
+    t.tolerances = in.ReadText();
+    t.normal = in.ReadInt();
+    t.samples = in.ReadInt();
+    t.seed = in.ReadText();
+    t.result = in.ReadText();
+    t.limit = in.ReadInt();
+    t.limitValue = in.ReadDouble();
+    return t;
+}
+
+template <typename Kept>
+void WriteList(ArchiveWriter& out, const std::vector<Kept>& list, void (*write)(ArchiveWriter&, const Kept&))
+{
+    out.WriteInt(static_cast<std::int32_t>(list.size()));
+    for (const Kept& kept : list)
+        write(out, kept);
+}
+
+// What a calculation remembers is a convenience: a damaged list is dropped, the colours stay.
+template <typename Kept>
+std::vector<Kept> ReadList(ArchiveReader& in, Kept (*read)(ArchiveReader&))
+{
+    std::vector<Kept> list;
     try {
         const std::int32_t count = in.ReadInt();
-        for (std::int32_t i = 0; i < count && i < kMostRememberedStudies; ++i) {
-            RememberedStudy s;
-            s.code = in.ReadInt();
-            s.field = in.ReadText();
-            s.from = in.ReadDouble();
-            s.to = in.ReadDouble();
-            s.count = in.ReadInt();
-            s.log = in.ReadInt();
-            s.results = in.ReadText();
-            s.goalResult = in.ReadText();
-            s.goalTarget = in.ReadDouble();
-            studies.push_back(std::move(s));
-        }
+        for (std::int32_t i = 0; i < count && i < kMostRemembered; ++i)
+            list.push_back(read(in));
     } catch (const ArchiveError&) {
         return {};
     }
-    return studies;
+    return list;
+}
+
+template <typename Kept>
+const Kept* FindByCode(const std::vector<Kept>& list, int code)
+{
+    const auto found = std::ranges::find(list, code, &Kept::code);
+    return found == list.end() ? nullptr : &*found;
+}
+
+template <typename Kept>
+void ReplaceByCode(std::vector<Kept>& list, const Kept& kept)
+{
+    std::erase_if(list, [&](const Kept& k) { return k.code == kept.code; });
+    list.push_back(kept);
 }
 
 } // namespace
 
 const RememberedStudy* FindRememberedStudy(const DisplayOptions& options, int code)
 {
-    for (const RememberedStudy& study : options.Studies)
-        if (study.code == code)
-            return &study;
-    return nullptr;
+    return FindByCode(options.Studies, code);
 }
 
 void RememberStudy(DisplayOptions& options, const RememberedStudy& study)
 {
-    std::erase_if(options.Studies, [&](const RememberedStudy& s) { return s.code == study.code; });
-    options.Studies.push_back(study);
+    ReplaceByCode(options.Studies, study);
+}
+
+const RememberedTolerance* FindRememberedTolerance(const DisplayOptions& options, int code)
+{
+    return FindByCode(options.Tolerances, code);
+}
+
+void RememberTolerance(DisplayOptions& options, const RememberedTolerance& tolerance)
+{
+    ReplaceByCode(options.Tolerances, tolerance);
 }
 
 Bytes StoreDisplayOptions(const DisplayOptions& o)
@@ -104,8 +162,11 @@ Bytes StoreDisplayOptions(const DisplayOptions& o)
     for (int value : o.ReservedFlags)
         out.WriteInt(value);
     WriteColour(out, o.Colours.WarningColour); // after all an older file holds
-    if (!o.Studies.empty())
-        WriteStudies(out, o.Studies);
+    // The tolerances follow the studies, which an older file ends with.
+    if (!o.Studies.empty() || !o.Tolerances.empty())
+        WriteList(out, o.Studies, WriteStudy);
+    if (!o.Tolerances.empty())
+        WriteList(out, o.Tolerances, WriteTolerance);
     return out.Data();
 }
 
@@ -132,7 +193,9 @@ std::optional<DisplayOptions> ParseDisplayOptions(const Bytes& bytes)
         if (!in.AtEnd())
             o.Colours.WarningColour = ReadColour(in);
         if (!in.AtEnd())
-            o.Studies = ReadStudies(in);
+            o.Studies = ReadList(in, ReadStudy);
+        if (!in.AtEnd())
+            o.Tolerances = ReadList(in, ReadTolerance);
     } catch (const ArchiveError&) {
         return std::nullopt;
     }

@@ -28,6 +28,20 @@ struct RememberedStudy {
     bool operator==(const RememberedStudy&) const = default;
 };
 
+// The last tolerance analysis of a calculation, as its dialog opens again.
+struct RememberedTolerance {
+    int code = -1;
+    std::string tolerances; // "KEY=TEXT" joined by ';': "P=±10 %;tc=15..35"
+    int normal = 0;         // the spread: 0 uniform, 1 normal
+    int samples = 10'000;
+    std::string seed = "1"; // a whole number of up to 64 bits, as typed
+    std::string result;     // ASCII name
+    int limit = 0;          // 0 none, 1 result <= limitValue, 2 result >= limitValue
+    double limitValue = 0;
+
+    bool operator==(const RememberedTolerance&) const = default;
+};
+
 struct DisplayOptions {
     ColourRoles Colours;
     int HideTemperatureSearch = 0;
@@ -38,11 +52,14 @@ struct DisplayOptions {
     std::array<ColorRef, 4> ReservedColours{};
     std::array<int, 4> ReservedFlags{};
     std::vector<RememberedStudy> Studies; // one per calculation at most
+    std::vector<RememberedTolerance> Tolerances; // one per calculation at most
 };
 
 // The remembered study of a calculation, if any; remembering replaces the calculation's last.
 const RememberedStudy* FindRememberedStudy(const DisplayOptions& options, int code);
 void RememberStudy(DisplayOptions& options, const RememberedStudy& study);
+const RememberedTolerance* FindRememberedTolerance(const DisplayOptions& options, int code);
+void RememberTolerance(DisplayOptions& options, const RememberedTolerance& tolerance);
 
 Bytes StoreDisplayOptions(const DisplayOptions& options);
 // nullopt for a foreign tag or a file that ends early: the caller keeps what it had.

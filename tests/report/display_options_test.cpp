@@ -76,6 +76,31 @@ TEST(DisplayOptions, TheLastStudyOfEachCalculationIsKeptAfterTheColours)
     EXPECT_EQ(cut.Colours.WarningColour, Rgb(1, 2, 3));
 }
 
+TEST(DisplayOptions, TheLastTolerancesOfEachCalculationAreKeptAfterTheStudies)
+{
+    const RememberedTolerance radiator{10, "Phi=±5 %;tc=15..35", 1, 2000, "18446744073709551615", "tr", 1, 90.5};
+    const RememberedStudy study{5, "P", 10, 200, 50, 0, "tk", "", 0};
+    for (const bool withStudy : {false, true}) {
+        DisplayOptions o = Changed();
+        if (withStudy)
+            RememberStudy(o, study);
+        RememberTolerance(o, {5, "P=±1", 0, 100, "1", "tk", 0, 0});
+        RememberTolerance(o, radiator);
+        RememberTolerance(o, {5, "tc=±2", 0, 10'000, "3", "tk0", 2, 40}); // replaces the first of 5
+        const Bytes whole = StoreDisplayOptions(o);
+        const DisplayOptions read = ParseDisplayOptions(whole).value();
+        EXPECT_EQ(read.Studies.size(), withStudy ? 1u : 0u);
+        ASSERT_EQ(read.Tolerances.size(), 2u);
+        EXPECT_EQ(*FindRememberedTolerance(read, 10), radiator);
+        EXPECT_EQ(FindRememberedTolerance(read, 5)->tolerances, "tc=±2");
+        EXPECT_EQ(FindRememberedTolerance(read, 7), nullptr);
+        // A list cut short loses the tolerances only.
+        const DisplayOptions cut = ParseDisplayOptions(Bytes(whole.begin(), whole.end() - 3)).value();
+        EXPECT_TRUE(cut.Tolerances.empty());
+        EXPECT_EQ(cut.Studies.size(), withStudy ? 1u : 0u);
+    }
+}
+
 TEST(DisplayOptions, AForeignShortOrMissingFileLeavesTheDefaults)
 {
     test::TempDir dir;

@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up of the widget tests: settings and working directory in a temporary folder, and
 // a watchdog that answers modal dialogs in the order a test expects them and fails the test
-// on any other modal dialog.
+// on any other modal dialog but a progress dialog.
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +43,9 @@ private:
     {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible() || busy_)
+            return;
+        // A long run's progress is let finish unless the test has an answer for it.
+        if (answers_.empty() && qobject_cast<QProgressDialog*>(modal))
             return;
         busy_ = true; // an answer may open the next dialog, whose loop runs this timer again
         if (answers_.empty()) {

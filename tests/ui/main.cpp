@@ -3,6 +3,7 @@
 #include "output_test.h"
 #include "practice_pages_test.h"
 #include "study_test.h"
+#include "tolerance_test.h"
 
 #include <QApplication>
 
@@ -32,10 +33,11 @@ int main(int argc, char* argv[])
     qor::test::OutputTests output;
     qor::test::PracticePagesTests practicePages;
     qor::test::StudyTests study;
+    qor::test::ToleranceTests tolerance;
     int failed = 0;
     for (QObject* tests : {static_cast<QObject*>(&dialogs), static_cast<QObject*>(&mainWindow),
                            static_cast<QObject*>(&output), static_cast<QObject*>(&practicePages),
-                           static_cast<QObject*>(&study)})
+                           static_cast<QObject*>(&study), static_cast<QObject*>(&tolerance)})
         if (HasAllNamedFunctions(*tests, arguments))
             failed += QTest::qExec(tests, argc, argv);
     return failed;

@@ -67,7 +67,7 @@ void Wheel(CQORView* view, int delta)
 constexpr int kRuledByViewMode[] = {kFileNew,       kFileOpen,       kFileSave,     kFileSaveAs,
                                     kFilePageSetup, kFilePrint,      kFilePrintPreview, kEditCopy,
                                     kOptions,       kEditEmissivity, kEditConductivity, kEditInsulatorConductivity,
-                                    kAppAbout,      kHelpContents,   kContinueCalculation, kStudy};
+                                    kAppAbout,      kHelpContents,   kContinueCalculation, kStudy, kTolerance};
 
 } // namespace
 
@@ -279,14 +279,15 @@ void MainWindowTests::leavingTheStartPageBringsMenuBarsAndCommands()
     QVERIFY(frame.Toolbar()->isVisible());
     QVERIFY(frame.statusBar()->isVisible());
     QCOMPARE(frame.IdleText()->text(), QString("Нажмите F1 для получения помощи"));
-    // No calculation is chosen yet: nothing to continue or to study.
+    // No calculation is chosen yet: nothing to continue, study or analyse for tolerances.
     for (int command : kRuledByViewMode)
-        QCOMPARE(frame.Action(command)->isEnabled(), command != kContinueCalculation && command != kStudy);
+        QCOMPARE(frame.Action(command)->isEnabled(),
+                 command != kContinueCalculation && command != kStudy && command != kTolerance);
 
     QStringList buttons;
     for (QAction* action : frame.Toolbar()->actions())
         buttons << (action->isSeparator() ? "|" : action->objectName());
-    QCOMPARE(buttons.join(' '), QString("57600 | 57601 57603 | 132 | 133 | 139 140 | 57607 57609 | 57664"));
+    QCOMPARE(buttons.join(' '), QString("57600 | 57601 57603 | 132 | 133 | 139 140 141 | 57607 57609 | 57664"));
     for (const CommandText& text : CommandTexts()) {
         if (QAction* action = frame.Action(text.id); action && *text.tooltip) {
             QCOMPARE(action->toolTip(), QString::fromUtf8(text.tooltip));
@@ -391,6 +392,7 @@ void MainWindowTests::continueIsEnabledForStagedCalculationsOnly()
         QCOMPARE(IsCommandEnabled(kContinueCalculation, kStartPageMode, staged, true), false);
         // Any calculation can be studied.
         QCOMPARE(frame.Action(kStudy)->isEnabled(), code != -1);
+        QCOMPARE(frame.Action(kTolerance)->isEnabled(), code != -1);
     }
     // Disabled, its key changes nothing.
     app_->Doc().PracticeType = kResistanceConversionCode;

@@ -1,0 +1,65 @@
+#include "ui/tolerance_output.h"
+
+#include "document/file_io.h"
+#include "study/qt_tolerance_chart.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace qor {
+
+const char* const kToleranceFileFilters = "Выборки CSV (*.csv);;Сводка TXT (*.txt);;Рисунок PNG (*.png);;"
+                                          "Рисунок SVG (*.svg);;Документ PDF (*.pdf)";
+
+QString WithToleranceSuffix(const QString& path, const QString& filter)
+{
+    if (QString(kToleranceFileFilters).contains("*." + QFileInfo(path).suffix().toLower() + ")"))
+        return path;
+    const QRegularExpressionMatch suffix = QRegularExpression(R"(\*\.(\w+))").match(filter);
+    return suffix.hasMatch() ? path + "." + suffix.captured(1) : path + ".csv";
+}
+
+std::optional<QString> SaveToleranceFile(const QString& path, const ToleranceAnalysis& analysis)
+{
+    const QString failed = QString("Не удалось сохранить допуски в файл \"%1\"").arg(path);
+    const std::optional<QByteArray> data = ToleranceFileBytes(QFileInfo(path).suffix().toLower(), analysis);
+    if (!data)
+        return failed + ": рисунок не удалось построить.";
+    const QByteArray name = QFile::encodeName(path);
+    if (const auto error = WriteFileAtomically(name.toStdString(), Bytes(data->begin(), data->end())))
+        return failed + ":\n" + QString::fromStdString(*error) + "\nПрежнее содержимое файла не изменено.";
+    return std::nullopt;
+}
+
+QImage ToleranceImage(const ToleranceAnalysis& analysis)
+{
+    const QSize size = ToleranceChartSize(analysis);
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    DrawToleranceChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), analysis);
+    return image;
+}
+
+void PrintToleranceChart(QPrinter& printer, const ToleranceAnalysis& analysis)
+{
+    const QSizeF chart(ToleranceChartSize(analysis));
+    QPainter painter(&printer);
+    const QRect page = painter.viewport();
+    const double scale = std::min(page.width() / chart.width(), page.height() / chart.height());
+    painter.scale(scale, scale);
+    DrawToleranceChart(painter, QRectF(QPointF(0, 0), chart), analysis);
+}
+
+void CopyToleranceChart(const ToleranceAnalysis& analysis)
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setImage(ToleranceImage(analysis));
+}
+
+} // namespace qor
