@@ -2,6 +2,7 @@
 
 #include "document/file_io.h"
 #include "study/qt_study_chart.h"
+#include "ui/chart_window_parts.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -34,14 +35,7 @@ QString WithStudySuffix(const QString& path, const QString& filter)
 
 std::optional<QString> SaveStudyFile(const QString& path, const Study& study, const StudyMarks& marks)
 {
-    const QString failed = QString("Не удалось сохранить исследование в файл \"%1\"").arg(path);
-    const std::optional<QByteArray> data = StudyFileBytes(QFileInfo(path).suffix().toLower(), study, marks);
-    if (!data)
-        return failed + ": рисунок не удалось построить.";
-    const QByteArray name = QFile::encodeName(path);
-    if (const auto error = WriteFileAtomically(name.toStdString(), Bytes(data->begin(), data->end())))
-        return failed + ":\n" + QString::fromStdString(*error) + "\nПрежнее содержимое файла не изменено.";
-    return std::nullopt;
+    return SaveChartFile(path, "исследование", StudyFileBytes(QFileInfo(path).suffix().toLower(), study, marks));
 }
 
 void PrintStudyChart(QPrinter& printer, const Study& study, const StudyMarks& marks)

@@ -1,5 +1,6 @@
 #include "ui/study_window.h"
 
+#include "ui/chart_window_parts.h"
 #include "study/gap_reasons.h"
 #include "study/study_table.h"
 #include "study/study_units.h"
@@ -85,7 +86,8 @@ StudyWindow::StudyWindow(Study study, StudyMarks marks, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
-    layout->addWidget(MakeButtonRow());
+    layout->addWidget(MakeChartButtons(
+        *this, [this] { Save(); }, [this] { Print(); }, [this] { Copy(); }));
     connect(chart_, &StudyChartView::CursorMoved, this, &StudyWindow::PlaceSlider);
     resize(960, 940);
 }
@@ -111,25 +113,6 @@ QWidget* StudyWindow::MakeSliderRow()
     return row;
 }
 
-QWidget* StudyWindow::MakeButtonRow()
-{
-    auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    const auto add = [&](const char* name, const QString& text) {
-        auto* button = new QPushButton(text, row);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        layout->addWidget(button);
-        return button;
-    };
-    connect(add("save", "Сохранить…"), &QPushButton::clicked, this, &StudyWindow::Save);
-    connect(add("print", "Печать…"), &QPushButton::clicked, this, &StudyWindow::Print);
-    connect(add("copy", "Копировать"), &QPushButton::clicked, this, &StudyWindow::Copy);
-    layout->addStretch(1);
-    connect(add("close", "Закрыть"), &QPushButton::clicked, this, &QWidget::close);
-    return row;
-}
 
 void StudyWindow::SliderMoved(int position)
 {

@@ -35,7 +35,6 @@ public:
 
 private:
     QWidget* MakeSliderRow();
-    QWidget* MakeButtonRow();
     void SliderMoved(int position);
     // The slider follows the cursor the mouse moved.
     void PlaceSlider(double input);

@@ -2,6 +2,7 @@
 
 #include "document/file_io.h"
 #include "study/qt_tolerance_chart.h"
+#include "ui/chart_window_parts.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -27,14 +28,7 @@ QString WithToleranceSuffix(const QString& path, const QString& filter)
 
 std::optional<QString> SaveToleranceFile(const QString& path, const ToleranceAnalysis& analysis)
 {
-    const QString failed = QString("Не удалось сохранить допуски в файл \"%1\"").arg(path);
-    const std::optional<QByteArray> data = ToleranceFileBytes(QFileInfo(path).suffix().toLower(), analysis);
-    if (!data)
-        return failed + ": рисунок не удалось построить.";
-    const QByteArray name = QFile::encodeName(path);
-    if (const auto error = WriteFileAtomically(name.toStdString(), Bytes(data->begin(), data->end())))
-        return failed + ":\n" + QString::fromStdString(*error) + "\nПрежнее содержимое файла не изменено.";
-    return std::nullopt;
+    return SaveChartFile(path, "допуски", ToleranceFileBytes(QFileInfo(path).suffix().toLower(), analysis));
 }
 
 QImage ToleranceImage(const ToleranceAnalysis& analysis)

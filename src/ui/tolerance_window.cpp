@@ -1,5 +1,6 @@
 #include "ui/tolerance_window.h"
 
+#include "ui/chart_window_parts.h"
 #include "ui/message_box.h"
 #include "ui/tolerance_chart_view.h"
 #include "ui/tolerance_output.h"
@@ -42,31 +43,13 @@ ToleranceWindow::ToleranceWindow(ToleranceAnalysis analysis, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chart_, 1);
     layout->addWidget(tally);
-    layout->addWidget(MakeButtonRow());
+    layout->addWidget(MakeChartButtons(
+        *this, [this] { Save(); }, [this] { Print(); }, [this] { Copy(); }));
     resize(sizeHint().boundedTo(kLargestWindow));
 }
 
 ToleranceWindow::~ToleranceWindow() = default;
 
-QWidget* ToleranceWindow::MakeButtonRow()
-{
-    auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    const auto add = [&](const char* name, const QString& text) {
-        auto* button = new QPushButton(text, row);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        layout->addWidget(button);
-        return button;
-    };
-    connect(add("save", "Сохранить…"), &QPushButton::clicked, this, &ToleranceWindow::Save);
-    connect(add("print", "Печать…"), &QPushButton::clicked, this, &ToleranceWindow::Print);
-    connect(add("copy", "Копировать"), &QPushButton::clicked, this, &ToleranceWindow::Copy);
-    layout->addStretch(1);
-    connect(add("close", "Закрыть"), &QPushButton::clicked, this, &QWidget::close);
-    return row;
-}
 
 void ToleranceWindow::Save()
 {

@@ -27,7 +27,6 @@ public:
     void Copy();
 
 private:
-    QWidget* MakeButtonRow();
 
     ToleranceChartView* chart_;
     std::unique_ptr<QPrinter> printer_;

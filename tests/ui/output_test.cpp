@@ -1,5 +1,6 @@
 #include "output_test.h"
 
+#include "fresh_app.h"
 #include "app/CMainFrame.h"
 #include "app/CQORApp.h"
 #include "app/commands.h"
@@ -47,11 +48,7 @@ void OutputTests::cleanupTestCase()
 
 void OutputTests::init()
 {
-    QFile::remove(SettingsFile());
-    QFile::remove("QOR.ini");
-    app_ = std::make_unique<CQORApp>(
-        AppOptions{QDir::currentPath(), QStringLiteral(QOR_SOURCE_DIR "/resources/Graf"), SettingsFile()});
-    app_->Start({});
+    app_ = test::StartFreshApp(SettingsFile());
 }
 
 void OutputTests::cleanup()

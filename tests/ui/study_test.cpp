@@ -1,5 +1,6 @@
 #include "study_test.h"
 
+#include "fresh_app.h"
 #include "app/CMainFrame.h"
 #include "app/CQORApp.h"
 #include "app/commands.h"
@@ -134,11 +135,7 @@ void StudyTests::cleanupTestCase()
 
 void StudyTests::init()
 {
-    QFile::remove(SettingsFile());
-    QFile::remove("QOR.ini");
-    app_ = std::make_unique<CQORApp>(
-        AppOptions{QDir::currentPath(), QStringLiteral(QOR_SOURCE_DIR "/resources/Graf"), SettingsFile()});
-    app_->Start({});
+    app_ = test::StartFreshApp(SettingsFile());
 }
 
 void StudyTests::cleanup()
@@ -149,14 +146,7 @@ void StudyTests::cleanup()
 
 void StudyTests::ShowExample(int code)
 {
-    ReportView& view = app_->View();
-    view.ViewMode = kReportMode;
-    view.Doc.PracticeType = PracticeCode{code};
-    FindPractice(PracticeCode{code})->loadExample(view.Doc);
-    view.Doc.RecomputeNeeded = 1;
-    app_->Frame().Activate();
-    app_->Frame().UpdateCommands();
-    app_->Frame().View()->Refresh();
+    test::ShowExample(*app_, code);
 }
 
 StudyWindow* StudyTests::RunCommand(std::function<void(QWidget*)> answer)

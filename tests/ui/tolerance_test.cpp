@@ -1,5 +1,6 @@
 #include "tolerance_test.h"
 
+#include "fresh_app.h"
 #include "app/CMainFrame.h"
 #include "app/CQORApp.h"
 #include "app/commands.h"
@@ -117,11 +118,7 @@ void ToleranceTests::cleanupTestCase()
 
 void ToleranceTests::init()
 {
-    QFile::remove(SettingsFile());
-    QFile::remove("QOR.ini");
-    app_ = std::make_unique<CQORApp>(
-        AppOptions{QDir::currentPath(), QStringLiteral(QOR_SOURCE_DIR "/resources/Graf"), SettingsFile()});
-    app_->Start({});
+    app_ = test::StartFreshApp(SettingsFile());
 }
 
 void ToleranceTests::cleanup()
@@ -132,14 +129,7 @@ void ToleranceTests::cleanup()
 
 void ToleranceTests::ShowExample(int code)
 {
-    ReportView& view = app_->View();
-    view.ViewMode = kReportMode;
-    view.Doc.PracticeType = PracticeCode{code};
-    FindPractice(PracticeCode{code})->loadExample(view.Doc);
-    view.Doc.RecomputeNeeded = 1;
-    app_->Frame().Activate();
-    app_->Frame().UpdateCommands();
-    app_->Frame().View()->Refresh();
+    test::ShowExample(*app_, code);
 }
 
 ToleranceWindow* ToleranceTests::RunCommand(std::vector<std::function<void(QWidget*)>> answers)

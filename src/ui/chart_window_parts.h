@@ -1,0 +1,21 @@
+#pragma once
+// What the windows of a study and of a tolerance analysis share: the buttons under the chart,
+// and saving its file whole.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace qor {
+
+// "Сохранить…", "Печать…", "Копировать", and "Закрыть" at the far right, which closes the window.
+QWidget* MakeChartButtons(QWidget& window, const std::function<void()>& save, const std::function<void()>& print,
+                          const std::function<void()>& copy);
+
+// Writes the bytes whole, or leaves the file as it was; the message when it cannot, `what`
+// naming the content in the genitive's place: "исследование", "допуски".
+std::optional<QString> SaveChartFile(const QString& path, const QString& what, const std::optional<QByteArray>& data);
+
+} // namespace qor
