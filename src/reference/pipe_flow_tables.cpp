@@ -63,11 +63,12 @@ std::span<const TurbulentRow> TurbulentLengthTable()
     return kTurbulentRows;
 }
 
-double LaminarLengthFactor(double l, double d, Prompts& prompts)
+double LaminarLengthFactor(double l, double d, int medium, Prompts& prompts)
 {
     const double x = l / d;
     if (x > kLaminarSteps.back().upper)
-        return AskOne(prompts, MissingValue(kLaminarFactorQuestion, {x}, kLaminarProposed)).value_or(kLaminarProposed);
+        return AskOne(prompts, MissingValue(kLaminarFactorQuestion, {x, static_cast<double>(medium)}, kLaminarProposed))
+            .value_or(kLaminarProposed);
     return StepFactor(kLaminarSteps, x);
 }
 

@@ -30,9 +30,9 @@ struct TurbulentRow {
 };
 std::span<const TurbulentRow> TurbulentLengthTable();
 
-// ε'l for l/d; above 50 asks with CErrorEL_4 (proposed 1, also the answer to Esc). NaN for
-// an unknown l/d, without asking.
-double LaminarLengthFactor(double l, double d, Prompts& prompts);
+// ε'l for l/d; above 50 asks with CErrorEL_4, which names the medium (kMediumWater,
+// kMediumAir; proposed 1, also the answer to Esc). NaN for an unknown l/d, without asking.
+double LaminarLengthFactor(double l, double d, int medium, Prompts& prompts);
 
 // K0 for Re; above Re = 10000 asks with CErrorK_4 (proposed 33.3, also the answer to Esc).
 // NaN for an unknown Re, without asking.

@@ -146,7 +146,7 @@ CEditLib::CEditLib(MaterialLibraryKind kind, const QString& startDir, Prompts& p
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(3, 1);
 
-    auto* close = new QPushButton(QStringLiteral("ЗАКРЫТЬ"), this);
+    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
     close->setObjectName(QStringLiteral("1"));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -244,7 +244,7 @@ void CEditLib::AddMaterial()
 void CEditLib::DeleteMaterial()
 {
     // Without a record there is nothing to delete and nothing to ask about.
-    if (!editor_->Selected() || !Confirm(QStringLiteral("Удалить текущий материал ?")))
+    if (!editor_->Selected() || !Confirm(QStringLiteral("Удалить текущий материал?")))
         return;
     Changes(editor_->DeleteSelected());
 }

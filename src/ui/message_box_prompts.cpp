@@ -53,7 +53,8 @@ const std::map<std::string, DialogOf, std::less<>>& Dialogs()
          }},
         {kLaminarFactorQuestion,
          [](QWidget* parent, const Question& q) {
-             return One(AskLaminarLengthFactorDialog(parent, q.shown.at(0), q.values.at(0).opening));
+             return One(AskLaminarLengthFactorDialog(parent, q.shown.at(0), static_cast<int>(q.shown.at(1)),
+                                                     q.values.at(0).opening));
          }},
         {kTransitionalFactorQuestion,
          [](QWidget* parent, const Question& q) {

@@ -1,5 +1,6 @@
 #include "ui/prompt_dialogs.h"
 
+#include "reference/property_tables.h"
 #include "report/number_format.h"
 #include "ui/number_field.h"
 
@@ -51,14 +52,19 @@ QString Temperature(double t)
     return QString::fromStdString(FormatNumber("%G", t)) + QStringLiteral(" 'C");
 }
 
+// As the dialogs name the medium: any flag but air's is water.
+QString MediumName(int medium)
+{
+    return medium != kMediumAir ? QStringLiteral("вода") : QStringLiteral("воздух");
+}
+
 } // namespace
 
 CShearshTemp::CShearshTemp(double sought, double selected, int medium, bool hide, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("367"));
-    setWindowTitle(QStringLiteral("Поиск температуры - ") +
-                   (medium != 0 ? QStringLiteral("вода") : QStringLiteral("воздух")));
+    setWindowTitle(QStringLiteral("Поиск температуры - ") + MediumName(medium));
     auto* layout = new QVBoxLayout(this);
     auto* soughtRow = new QHBoxLayout;
     soughtRow->addWidget(new QLabel(QStringLiteral("Искомая температура - "), this));
@@ -139,11 +145,10 @@ void NoStandardValueDialog::accept()
     }
 }
 
-CErrorEL_4::CErrorEL_4(double lengthRatio, double proposed, QWidget* parent)
+CErrorEL_4::CErrorEL_4(double lengthRatio, int medium, double proposed, QWidget* parent)
     : NoStandardValueDialog(QStringLiteral("347"), 194, {392, 45}, parent)
 {
-    // The text names water for either medium, as the dialog always did.
-    AddText(QStringLiteral("Режим - ламинарный; Среда - вода;"));
+    AddText(QStringLiteral("Режим - ламинарный; Среда - %1;").arg(MediumName(medium)));
     AddShownValue(QStringLiteral("Рассчитанное значение (l/d)"), QStringLiteral("1169"), lengthRatio);
     AddChosenValue(QStringLiteral("Выбранное значение (e'l)"), QStringLiteral("1168"), proposed);
     resize(DialogSize(301, 135).expandedTo(sizeHint()));
@@ -198,9 +203,9 @@ std::optional<bool> ShowTemperatureSearchNotice(QWidget* parent, double sought, 
     return dialog.Hide();
 }
 
-std::optional<double> AskLaminarLengthFactorDialog(QWidget* parent, double lengthRatio, double proposed)
+std::optional<double> AskLaminarLengthFactorDialog(QWidget* parent, double lengthRatio, int medium, double proposed)
 {
-    CErrorEL_4 dialog(lengthRatio, proposed, parent);
+    CErrorEL_4 dialog(lengthRatio, medium, proposed, parent);
     return Run(dialog);
 }
 

@@ -48,7 +48,7 @@ private:
 class CErrorEL_4 : public NoStandardValueDialog {
     Q_OBJECT
 public:
-    CErrorEL_4(double lengthRatio, double proposed, QWidget* parent = nullptr);
+    CErrorEL_4(double lengthRatio, int medium, double proposed, QWidget* parent = nullptr);
 };
 
 // Dialog 348: factor K0 of transitional flow.
@@ -75,7 +75,7 @@ public:
 // Modal runs; each returns what the Prompts method of the same meaning returns.
 std::optional<bool> ShowTemperatureSearchNotice(QWidget* parent, double sought, double selected, int medium,
                                                 bool hide);
-std::optional<double> AskLaminarLengthFactorDialog(QWidget* parent, double lengthRatio, double proposed);
+std::optional<double> AskLaminarLengthFactorDialog(QWidget* parent, double lengthRatio, int medium, double proposed);
 std::optional<double> AskTransitionalFactorKDialog(QWidget* parent, double reynolds, double proposed);
 std::optional<double> AskTurbulentLengthFactorDialog(QWidget* parent, double reynolds, double lengthRatio,
                                                      double proposed);

@@ -7,7 +7,7 @@ namespace qor {
 
 SaveAnswer AskToSaveChanges(const QString& name, QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("QOR"), QStringLiteral("Сохранить изменения в %1?").arg(name),
+    QMessageBox box(QMessageBox::Question, QStringLiteral("QOR"), QStringLiteral("Сохранить изменения в файле «%1»?").arg(name),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));

@@ -1,5 +1,5 @@
 #pragma once
-// "Сохранить изменения в ...?" with Да, Нет and Отмена, asked before unsaved work would be
+// "Сохранить изменения в файле «...»?" with Да, Нет and Отмена, asked before unsaved work would be
 // dropped: closing, a new calculation, an open, closing the library editor.
 #include <QString>
 

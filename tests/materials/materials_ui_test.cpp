@@ -5,6 +5,7 @@
 #include "materials/material_library.h"
 #include "practices/pipe_flow/bend_question.h"
 #include "practices/radiator/questions.h"
+#include "reference/property_tables.h"
 #include "support/scripted_prompts.h"
 #include "ui/CEditLib.h"
 #include "ui/material_list.h"
@@ -12,6 +13,7 @@
 #include "ui/prompt_dialogs.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -196,7 +198,7 @@ private slots:
                 box->button(static_cast<QMessageBox::StandardButton>(answer))->click();
             });
             editor.findChild<QPushButton*>(QStringLiteral("1"))->click();
-            QCOMPARE(asked, (QStringList{"Сохранить изменения в KoifTep.mat?", "Да", "Нет", "Отмена"}));
+            QCOMPARE(asked, (QStringList{"Сохранить изменения в файле «KoifTep.mat»?", "Да", "Нет", "Отмена"}));
             QTEST(editor.isVisible(), "stillOpen");
         }
         const Bytes after = ReadFileBytes(LibraryFile(MaterialLibraryKind::Conductivity)).value();
@@ -365,7 +367,7 @@ private slots:
             Answer closed;
         } cases[] = {
             {SearchNotice(101, 100, 1, false), "Поиск температуры - вода", std::nullopt},
-            {MissingValue(kLaminarFactorQuestion, {60}, 1.28), "Нет стандартных значений", std::nullopt},
+            {MissingValue(kLaminarFactorQuestion, {60, kMediumAir}, 1.28), "Нет стандартных значений", std::nullopt},
             {MissingValue(kTransitionalFactorQuestion, {12000}, 33.3), "Нет стандартных значений", std::nullopt},
             {MissingValue(kTurbulentFactorQuestion, {5e4, 60}, 1), "Нет стандартных значений", std::nullopt},
             {MissingValue(kPressureFactorQuestion, {0.64}, 1), "Нет стандартных значений", std::nullopt},
@@ -411,6 +413,16 @@ private slots:
 
     void noStandardValuePromptKeepsTheProposedValueOnEsc()
     {
+        // The laminar prompt names the medium of the calculation.
+        for (const auto& [medium, text] : {std::pair{kMediumWater, "Режим - ламинарный; Среда - вода;"},
+                                           std::pair{kMediumAir, "Режим - ламинарный; Среда - воздух;"}}) {
+            OnNextModal([text](QWidget* modal) {
+                const QList<QLabel*> labels = modal->findChildren<QLabel*>();
+                QVERIFY(std::ranges::any_of(labels, [&](QLabel* l) { return l->text() == QString::fromUtf8(text); }));
+                QTest::keyClick(modal, Qt::Key_Escape);
+            });
+            QCOMPARE(AskLaminarLengthFactorDialog(nullptr, 50.5, medium, 1), std::optional<double>());
+        }
         OnNextModal([](QWidget* modal) {
             QCOMPARE(modal->windowTitle(), QStringLiteral("Нет стандартных значений"));
             QCOMPARE(modal->findChild<QLineEdit*>(QStringLiteral("1169"))->text(), QStringLiteral("50.5"));
@@ -418,7 +430,7 @@ private slots:
             modal->findChild<QLineEdit*>(QStringLiteral("1168"))->setText(QStringLiteral("1.3"));
             QTest::keyClick(modal, Qt::Key_Escape);
         });
-        QCOMPARE(AskLaminarLengthFactorDialog(nullptr, 50.5, 1), std::optional<double>());
+        QCOMPARE(AskLaminarLengthFactorDialog(nullptr, 50.5, kMediumAir, 1), std::optional<double>());
         OnNextModal([](QWidget* modal) {
             QCOMPARE(modal->objectName(), QStringLiteral("350"));
             QCOMPARE(modal->findChild<QLineEdit*>(QStringLiteral("1170"))->text(), QStringLiteral("1200000"));

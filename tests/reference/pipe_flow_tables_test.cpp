@@ -1,5 +1,6 @@
 #include "reference/pipe_flow_tables.h"
 
+#include "reference/property_tables.h"
 #include "support/scripted_prompts.h"
 
 #include <cmath>
@@ -24,22 +25,24 @@ TEST(LaminarLengthFactor, EachStepAtItsBounds)
                           {20.01, 1.05}, {30, 1.05}, {30.01, 1},   {50, 1},    {0, 1.9},     {-3, 1.9}};
     ScriptedPrompts prompts;
     for (const Case& c : cases)
-        EXPECT_EQ(LaminarLengthFactor(c.argument, 1, prompts), c.factor) << "l/d = " << c.argument;
-    EXPECT_EQ(LaminarLengthFactor(400, 4, prompts), 1); // l/d = 100: OK without changes
+        EXPECT_EQ(LaminarLengthFactor(c.argument, 1, kMediumWater, prompts), c.factor) << "l/d = " << c.argument;
+    EXPECT_EQ(LaminarLengthFactor(400, 4, kMediumWater, prompts), 1); // l/d = 100: OK without changes
     ASSERT_EQ(prompts.asked.size(), 1u);
     EXPECT_EQ(prompts.asked[0].name, kLaminarFactorQuestion);
-    EXPECT_EQ(prompts.asked[0].shown, std::vector<double>{100});
+    EXPECT_EQ(prompts.asked[0].shown, (std::vector<double>{100, kMediumWater}));
 }
 
 TEST(LaminarLengthFactor, BeyondTheTableAsks)
 {
     ScriptedPrompts prompts;
     prompts.Script(kLaminarFactorQuestion, {test::Given(1.25), Answer()});
-    EXPECT_EQ(LaminarLengthFactor(50.5, 1, prompts), 1.25); // OK with a typed value
-    EXPECT_EQ(LaminarLengthFactor(60, 1, prompts), 1);      // Esc keeps the proposed value
-    EXPECT_EQ(LaminarLengthFactor(70, 1, prompts), 1);      // OK without changes
+    EXPECT_EQ(LaminarLengthFactor(50.5, 1, kMediumWater, prompts), 1.25); // OK with a typed value
+    EXPECT_EQ(LaminarLengthFactor(60, 1, kMediumWater, prompts), 1);      // Esc keeps the proposed value
+    EXPECT_EQ(LaminarLengthFactor(70, 1, kMediumAir, prompts), 1);        // OK without changes
     ASSERT_EQ(prompts.asked.size(), 3u);
-    EXPECT_EQ(prompts.asked[0].shown, std::vector<double>{50.5});
+    // The dialog is shown l/d and the medium it names.
+    EXPECT_EQ(prompts.asked[0].shown, (std::vector<double>{50.5, kMediumWater}));
+    EXPECT_EQ(prompts.asked[2].shown, (std::vector<double>{70, kMediumAir}));
     EXPECT_EQ(prompts.asked[0].values[0].opening, 1);
 }
 
@@ -110,8 +113,8 @@ TEST(PipeFlowTables, AnUnknownArgumentHasAnUnknownFactorWithoutAQuestion)
 {
     ScriptedPrompts prompts;
     const double unknown = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_TRUE(std::isnan(LaminarLengthFactor(unknown, 1, prompts)));
-    EXPECT_TRUE(std::isnan(LaminarLengthFactor(100, unknown, prompts)));
+    EXPECT_TRUE(std::isnan(LaminarLengthFactor(unknown, 1, kMediumWater, prompts)));
+    EXPECT_TRUE(std::isnan(LaminarLengthFactor(100, unknown, kMediumWater, prompts)));
     EXPECT_TRUE(std::isnan(TransitionalFactorK(unknown, prompts)));
     EXPECT_TRUE(prompts.asked.empty());
 }

@@ -166,7 +166,7 @@ void MainWindowTests::ExpectSaveQuestion(const QString& name, QMessageBox::Stand
     Watchdog().Expect([=](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
-        QCOMPARE(box->text(), "Сохранить изменения в " + name + "?");
+        QCOMPARE(box->text(), "Сохранить изменения в файле «" + name + "»?");
         QStringList buttons;
         for (QAbstractButton* button : box->buttons())
             buttons << button->text();

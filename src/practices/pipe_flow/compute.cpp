@@ -61,7 +61,7 @@ void Laminar(Computation& c, const PipeFlowInput& in, PipeFlowResults& r, double
     // By the size of the temperature difference: a fluid warmer than the wall cools the same way.
     r.Gr = mean.beta * kGravity * (d * d * d / (mean.nu * mean.nu)) * std::fabs(in.t_w - in.t);
     r.EpsR = BendFactor(c, in, r, d);
-    r.EpsL = LaminarLengthFactor(L, d, c.Ask);
+    r.EpsL = LaminarLengthFactor(L, d, MediumFlag(in), c.Ask);
     const double common = std::pow(r.Re, 0.3) * std::pow(r.Gr, 0.1) * r.EpsL * r.EpsR;
     if (IsWater(in)) {
         r.SecondRow = RowAt(c, in, in.t_w);

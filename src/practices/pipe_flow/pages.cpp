@@ -148,7 +148,7 @@ CRadius_4::CRadius_4(double radius, QWidget* parent)
     radiusRow->addWidget(new QLabel("мм", this));
     layout->addLayout(radiusRow);
     layout->addWidget(new QLabel("Если труба не имеет закруглений, поправочный коэффициент\n"
-                                 "не рассчитывается и за место него подставляется 1.",
+                                 "не рассчитывается и вместо него подставляется 1.",
                                  this));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);

@@ -197,7 +197,7 @@ CTypeRadiator::CTypeRadiator(double overheat, double heatFlux, QWidget* parent)
     auto* group = new QGroupBox("По графику определите необходимый тип и выберите его", this);
     auto* radios = new QVBoxLayout(group);
     const std::pair<const char*, const char*> choices[] = {
-        {"1213", "а1-б1 - пластинчатые  радиатора при свободной конвекции"},
+        {"1213", "а1-б1 - пластинчатые радиаторы при свободной конвекции"},
         {"1001", "а2-б2 - ребристые радиатора при свободной конвекции"},
         {"1002", "а3-б3 - штыревые радиатора при свободной конвекции"},
     };

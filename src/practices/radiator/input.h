@@ -20,7 +20,7 @@ struct RadiatorInput {
 inline constexpr InputField<RadiatorInput> kRadiatorFields[] = {
     {{"Мощность рассеиваемая элементом - Ф", "Вт", Domain::Positive, "Phi"}, &RadiatorInput::Phi},
     {{"Площадь контактирования элемента с радиатором - Аи", "м2", Domain::Positive, "Ai"}, &RadiatorInput::Ai},
-    {{"Внутренне тепловое сопротивление прибора - Rвн", "К/Вт", Domain::NonNegative, "Rin"}, &RadiatorInput::Rin},
+    {{"Внутреннее тепловое сопротивление прибора - Rвн", "К/Вт", Domain::NonNegative, "Rin"}, &RadiatorInput::Rin},
     {{"Тепловое сопротивление контакта - Rк", "К/Вт", Domain::NonNegative, "Rk"}, &RadiatorInput::Rk},
     {{"Допустимая температура перехода - (tр)доп", "'C", Domain::Temperature, "tp_allowed"}, &RadiatorInput::tpAllowed},
     {{"Температура воздуха в блоке - tс", "'C", Domain::Temperature, "tc"}, &RadiatorInput::tc},

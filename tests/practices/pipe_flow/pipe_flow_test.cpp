@@ -67,7 +67,7 @@ TEST_F(PipeFlow, WorkedExampleOfLaminarAir)
     ASSERT_EQ(BendAsked(), std::vector<double>{0});
     ASSERT_EQ(Read().size(), 1u);
     EXPECT_EQ(Read()[0].name, kLaminarFactorQuestion);
-    EXPECT_EQ(Read()[0].shown, std::vector<double>{100});
+    EXPECT_EQ(Read()[0].shown, (std::vector<double>{100, kMediumAir})); // l/d and the air the dialog names
     EXPECT_EQ(Read()[0].values[0].opening, 1);
     EXPECT_EQ(r.EpsL, 1);
     EXPECT_EQ(r.EpsR, 1);
