@@ -307,12 +307,11 @@ bool CMainFrame::MayDropCalculation()
 
 void CMainFrame::NewCalculation()
 {
-    if (!MayDropCalculation())
+    if (!MayDropCalculation() || !qor::NewCalculation(doc_, pictures_, this))
         return;
     filePath_.clear();
     // A new calculation is not saved anywhere yet: whatever the user enters is a change.
     saved_.clear();
-    qor::NewCalculation(doc_, pictures_, this);
     CheckModified();
     view_->Refresh();
     UpdateCommands();

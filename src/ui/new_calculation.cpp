@@ -1,6 +1,7 @@
 #include "ui/new_calculation.h"
 
 #include "document/CQORDoc.h"
+#include "document/practice_registry.h"
 #include "ui/catalogue_dialog.h"
 #include "ui/input_flow.h"
 
@@ -10,19 +11,21 @@ namespace {
 constexpr int kSchematicCodeBase = 100;
 }
 
-void NewCalculation(CQORDoc& doc, const PictureCatalogue& pictures, QWidget* parent)
+bool NewCalculation(CQORDoc& doc, const PictureCatalogue& pictures, QWidget* parent)
 {
+    if (doc.StartupPending) {
+        doc.ClearScroll();
+        return false;
+    }
+    // The list opens at the calculation on the page; cancelling it leaves that calculation
+    // as it was, saved or not.
+    const int current = FindPractice(doc.PracticeType) ? CodeNumber(doc.PracticeType) : 0;
+    CatalogueDialog catalogue(current < kSchematicCodeBase ? current : 0, false, parent);
+    if (catalogue.exec() != QDialog::Accepted)
+        return false;
     doc.ClearScroll();
-    if (doc.StartupPending)
-        return;
-    doc.PracticeType = PracticeCode{0};
     doc.LoadExamples = 0;
     doc.RecomputeNeeded = 0;
-    CatalogueDialog catalogue(CodeNumber(doc.PracticeType), doc.LoadExamples != 0, parent);
-    if (catalogue.exec() != QDialog::Accepted) {
-        doc.PracticeType = kNoPractice;
-        return;
-    }
     InputContext context{doc, pictures, parent};
     if (catalogue.GeneralChosen()) {
         doc.PracticeType = PracticeCode{catalogue.General()->Selected()};
@@ -36,6 +39,7 @@ void NewCalculation(CQORDoc& doc, const PictureCatalogue& pictures, QWidget* par
     }
     doc.RecomputeNeeded = 1;
     doc.Stage = 0;
+    return true;
 }
 
 } // namespace qor

@@ -766,6 +766,21 @@ void MainWindowTests::newAndOpenAskBeforeDroppingChanges()
     QVERIFY(frame.Modified());
     QCOMPARE(app_->Doc().In<ResistanceConversionInput>().R2, 60.0);
 
+    // Нет, then Отмена in the catalogue, which opens at the current calculation: nothing is lost.
+    ExpectSaveQuestion("Без имени", QMessageBox::No);
+    Watchdog().Expect([](QWidget* modal) {
+        auto* catalogue = qobject_cast<CatalogueDialog*>(modal);
+        QVERIFY(catalogue);
+        QCOMPARE(catalogue->General()->List()->currentRow(), 11);
+        Press(catalogue, QDialogButtonBox::Cancel);
+    });
+    frame.Action(kFileNew)->trigger();
+    VerifyModals();
+    QVERIFY(frame.Modified());
+    QCOMPARE(app_->Doc().PracticeType, kResistanceConversionCode);
+    QCOMPARE(app_->Doc().In<ResistanceConversionInput>().R2, 60.0);
+    QCOMPARE(frame.windowTitle(), QString("Без имени* - QOR"));
+
     // Нет drops it; the opened file is the saved state again.
     ExpectSaveQuestion("Без имени", QMessageBox::No);
     QVERIFY(frame.OpenFile(path));
