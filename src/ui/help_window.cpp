@@ -2,6 +2,7 @@
 
 #include "document/practice_registry.h"
 
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -27,6 +28,15 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     browser_->setOpenLinks(true);
     (new QVBoxLayout(this))->addWidget(browser_);
     resize(560, 480);
+}
+
+// Esc closes it, as it closes the dialogs the program opens over its page.
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::ShowPage(const QUrl& page)

@@ -18,6 +18,9 @@ public:
     void ShowPage(const QUrl& page);
     QTextBrowser* Browser() const { return browser_; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QTextBrowser* browser_;
 };

@@ -692,6 +692,8 @@ void MainWindowTests::helpShowsThePageOfTheCalculation()
     QVERIFY(help->Browser()->toPlainText().contains("Звезда"));
     app_->Frame().Action(kHelpContents)->trigger();
     QCOMPARE(help->Browser()->source(), QUrl("qrc:/help/index.html"));
+    QTest::keyClick(help->Browser(), Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
 }
 
 } // namespace qor::test
