@@ -1,5 +1,6 @@
 #include "study/study_table.h"
 
+#include "study/csv_cells.h"
 #include "study/study_units.h"
 
 #include <charconv>
@@ -12,23 +13,6 @@ namespace {
 
 constexpr const char* kWarnedColumn = "вне области применимости";
 constexpr const char* kReasonColumn = "причина пропуска";
-
-std::string Exact(double value)
-{
-    if (!std::isfinite(value))
-        return "";
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
-}
-
-std::string Quoted(const std::string& cell)
-{
-    std::string quoted = "\"";
-    for (char c : cell)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
-}
 
 std::vector<std::string> SplitCsvLine(const std::string& line)
 {
@@ -78,13 +62,13 @@ std::string StudyCsv(const Study& study)
 {
     std::string csv;
     for (const std::string& title : StudyColumnTitles(study))
-        csv += Quoted(title) + ",";
-    csv += Quoted(kWarnedColumn) + "," + Quoted(kReasonColumn) + "\n";
+        csv += CsvQuoted(title) + ",";
+    csv += CsvQuoted(kWarnedColumn) + "," + CsvQuoted(kReasonColumn) + "\n";
     for (const StudyPoint& point : study.points) {
-        csv += Exact(point.input);
+        csv += CsvNumber(point.input);
         for (double value : point.values)
-            csv += "," + Exact(value);
-        csv += (point.warned ? ",1," : ",0,") + (point.gap.empty() ? std::string() : Quoted(point.gap)) + "\n";
+            csv += "," + CsvNumber(value);
+        csv += (point.warned ? ",1," : ",0,") + (point.gap.empty() ? std::string() : CsvQuoted(point.gap)) + "\n";
     }
     return csv;
 }
@@ -125,9 +109,9 @@ std::string StudyListing(const Study& study)
         out << title << '\t';
     out << '\n';
     for (const StudyPoint& point : study.points) {
-        out << Exact(point.input);
+        out << CsvNumber(point.input);
         for (double value : point.values)
-            out << '\t' << (std::isfinite(value) ? Exact(value) : "—");
+            out << '\t' << (std::isfinite(value) ? CsvNumber(value) : "—");
         if (point.warned || !point.gap.empty())
             out << '\t' << (point.warned ? "*" : "");
         if (!point.gap.empty())

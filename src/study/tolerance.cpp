@@ -193,7 +193,7 @@ std::size_t ToleranceWork(const ToleranceSetup& setup, const ToleranceRequest& r
 ToleranceAnalysis RunTolerance(const ToleranceSetup& setup, const ToleranceRequest& request,
                                const std::atomic<bool>* stop, std::atomic<std::size_t>* done)
 {
-    const Plan plan = PlanOf(setup, request);
+    Plan plan = PlanOf(setup, request);
     std::vector<ProbeOutcome> outcomes(plan.points.size());
     ForEachOnEveryCore(
         plan.points.size(), [&](std::size_t i) { outcomes[i] = setup.probe.At(plan.points[i]); }, stop, done);
@@ -217,7 +217,9 @@ ToleranceAnalysis RunTolerance(const ToleranceSetup& setup, const ToleranceReque
     const std::size_t first = 1 + ends + plan.corners;
     for (std::size_t i = 0; i < plan.samples; ++i) {
         const ProbeOutcome& outcome = outcomes[first + i];
-        analysis.samples.push_back({plan.points[first + i], outcome.values.front(), outcome.warned, outcome.gap});
+        // The inputs are not needed again: a hundred thousand rows move rather than copy.
+        analysis.samples.push_back(
+            {std::move(plan.points[first + i]), outcome.values.front(), outcome.warned, outcome.gap});
     }
     Summarise(analysis);
     return analysis;

@@ -17,6 +17,7 @@
 #include "study/opening_study.h"
 #include "study/study.h"
 #include "study/study_table.h"
+#include "support/example_doc.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +28,7 @@
 namespace qor {
 namespace {
 
-CQORDoc ExampleDoc(PracticeCode code)
-{
-    CQORDoc doc;
-    doc.PracticeType = code;
-    FindPractice(code)->loadExample(doc);
-    return doc;
-}
+using test::ExampleDoc;
 
 StudyEvaluator Evaluator(PracticeCode code, const std::string& field, std::vector<std::string> results,
                          std::vector<std::string> answers = {})
