@@ -28,6 +28,8 @@ struct FieldInfo {
     const char* unit;
     Domain domain;
     const char* key = ""; // ASCII, unique in its calculation: how studies and the command line name it
+    const char* symbol = "";  // as formulas write it: "t_с", "Φ"
+    const char* meaning = ""; // what it is, for the explanations under formulas: "температура среды"
 };
 
 // The largest value a field's unit makes plausible: sizes up to 100 m, temperatures up to

@@ -8,6 +8,7 @@ struct ResultInfo {
     const char* key;  // ASCII, unique in its calculation
     const char* name; // as the page writes it: "t_К", "α"
     const char* unit;
+    const char* meaning = ""; // what it is, for the explanations under formulas
 };
 
 template <class Input, class Results>

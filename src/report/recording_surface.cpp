@@ -23,7 +23,7 @@ void RecordingSurface::TextOut(int x, int y, const std::string& text)
 
 PictureSize RecordingSurface::Record(const char* kind, const Picture& picture, int x, int y)
 {
-    items_.push_back({kind, x, y, colour_, picture.Name()});
+    items_.push_back({kind, x, y, colour_, picture.Name(), {picture.Width(), picture.Height()}});
     return {picture.Width(), picture.Height()};
 }
 
