@@ -1,7 +1,8 @@
 #!/bin/sh
 # Fails, naming the file, when a picture in resources/Graf or resources/bitmaps
-# (its BMP or its vector form, the SVG beside it) is not exactly what its
-# source in resources/artwork gives, is missing, or has no source at all.
+# (its BMP or its vector form, the SVG beside it), an icon, or a formula's
+# MathML in resources/mathml is not exactly what its source in
+# resources/artwork gives, is missing, or has no source at all.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 resources=$(cd "$here/../../resources" && pwd)
@@ -15,7 +16,7 @@ if ! "$here/generate.sh" "$tmp/out" >"$tmp/log" 2>&1; then
 fi
 
 bad=0
-for dir in Graf bitmaps icons; do
+for dir in Graf bitmaps icons mathml; do
     for made in $(cd "$tmp/out/$dir" && find . -type f | sort); do
         name=${made#./}
         made="$tmp/out/$dir/$name"
@@ -40,4 +41,4 @@ if [ "$bad" -ne 0 ]; then
     echo "artwork check failed: run tools/artwork/generate.sh and commit the pictures" >&2
     exit 1
 fi
-echo "artwork check: $(find "$tmp/out" -type f | grep -c .) pictures match their sources"
+echo "artwork check: $(find "$tmp/out" -type f | grep -c .) pictures and formulas match their sources"

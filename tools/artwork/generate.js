@@ -1,12 +1,14 @@
 #!/usr/bin/env node
 'use strict';
 // Generates every picture of resources/artwork into OUTDIR/Graf and
-// OUTDIR/bitmaps.   usage: node generate.js OUTDIR [SOURCE...]
+// OUTDIR/bitmaps, and the MathML of every formula into OUTDIR/mathml.
+//   usage: node generate.js OUTDIR [SOURCE...]
 
 const fs = require('fs');
 const path = require('path');
 const { readSource } = require('./lib/source');
 const { typeset } = require('./lib/tex');
+const { mathmlFile } = require('./lib/mathml');
 const { rasterise, inkBox, place, isPaper } = require('./lib/raster');
 const { hintText } = require('./lib/text');
 const { tableSvg } = require('./lib/table');
@@ -116,6 +118,12 @@ function renderTable(src) {
   return renderSvg({ ...src, body: svg });
 }
 
+function writeOutput(outDir, output, data) {
+  const target = path.join(outDir, output);
+  fs.mkdirSync(path.dirname(target), { recursive: true });
+  fs.writeFileSync(target, data);
+}
+
 function encode(src, img) {
   switch (src.bits) {
     case 1: return encodeMono(img, src.threshold);
@@ -131,27 +139,26 @@ function main() {
   const sources = listSources(ARTWORK).map(readSource);
   const seen = new Map();
   for (const src of sources) {
-    if (seen.has(src.output)) {
-      throw new Error(`${src.output} is declared by both ${seen.get(src.output)} and ${src.name}`);
+    for (const output of [src.output, src.mathml].filter(Boolean)) {
+      if (seen.has(output)) {
+        throw new Error(`${output} is declared by both ${seen.get(output)} and ${src.name}`);
+      }
+      seen.set(output, src.name);
     }
-    seen.set(src.output, src.name);
   }
   for (const src of sources) {
     if (only.length && !only.includes(path.resolve(src.file))) continue;
     if (src.kind === 'icon') {
       for (const { output, data } of iconFiles(src, svgSize(src))) {
-        const target = path.join(outDir, output);
-        fs.mkdirSync(path.dirname(target), { recursive: true });
-        fs.writeFileSync(target, data);
+        writeOutput(outDir, output, data);
         console.log(`${output.padEnd(20)} <- ${path.relative(ARTWORK, src.file)}`);
       }
       continue;
     }
     const { img, vector } = src.type === 'tex' ? renderTex(src) : src.type === 'table' ? renderTable(src) : renderSvg(src);
-    const target = path.join(outDir, src.output);
-    fs.mkdirSync(path.dirname(target), { recursive: true });
-    fs.writeFileSync(target, encode(src, img));
-    fs.writeFileSync(target.replace(/\.bmp$/, '.svg'), vector);
+    writeOutput(outDir, src.output, encode(src, img));
+    writeOutput(outDir, src.output.replace(/\.bmp$/, '.svg'), vector);
+    if (src.mathml) writeOutput(outDir, src.mathml, mathmlFile(src.body, src.where));
     console.log(`${src.output.padEnd(20)} ${String(img.width).padStart(4)} x ${String(img.height).padEnd(4)} ` +
       `${String(src.bits).padStart(2)}-bit  <- ${path.relative(ARTWORK, src.file)}`);
   }

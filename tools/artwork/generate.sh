@@ -1,7 +1,7 @@
 #!/bin/sh
 # Generates every picture from resources/artwork.
 #   tools/artwork/generate.sh [OUTDIR]
-# OUTDIR receives Graf/ and bitmaps/; by default the repository's resources/.
+# OUTDIR receives Graf/, bitmaps/, icons/ and mathml/; by default the repository's resources/.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-"$here/../../resources"}

@@ -18,7 +18,7 @@ const KINDS = {
   icon: { dir: 'icons/hicolor', bits: 32 }, // desktop icon: PNG at every size and the SVG itself
 };
 
-const KEYS = new Set(['picture', 'kind', 'size', 'ex', 'margin', 'align', 'threshold', 'antialias', 'hinting']);
+const KEYS = new Set(['picture', 'kind', 'size', 'ex', 'margin', 'align', 'threshold', 'antialias', 'hinting', 'where']);
 const TABLE_KEYS = new Set(['title', 'font-size']); // .table sources only
 
 function parseBlock(lines, file, extra = new Set()) {
@@ -62,6 +62,23 @@ function positiveNumber(v, key, file) {
   const n = Number(v);
   if (!Number.isFinite(n) || n <= 0) throw new Error(`${file}: ${key} must be a positive number`);
   return n;
+}
+
+// The symbols a formula's explanation names: printable ASCII keys, one space apart.
+function whereKeys(decl, type, name) {
+  if (decl.where === undefined) return null;
+  if (type !== 'tex') throw new Error(`${name}: "where:" belongs to TeX formulas only`);
+  const keys = decl.where.split(/\s+/).filter(Boolean);
+  if (!keys.length || keys.some((k) => !/^[\x21-\x7e]+$/.test(k) || k.includes('--'))) {
+    throw new Error(`${name}: "where:" lists printable ASCII keys without "--", like "where: B dt alpha"`);
+  }
+  return keys;
+}
+
+// Where the MathML of a TeX formula goes: mathml/NAME.mml, NAME its picture
+// without ".bmp" (TM for TM.bmp, 216 for a built-in bitmap).
+function mathmlOutput(type, picture) {
+  return type === 'tex' ? `mathml/${picture.replace(/\.bmp$/, '')}.mml` : null;
 }
 
 function readSource(file) {
@@ -129,6 +146,8 @@ function readSource(file) {
     kind: decl.kind,
     bits: kind.bits,
     output,
+    mathml: mathmlOutput(type, decl.picture),
+    where: whereKeys(decl, type, name),
     size,
     ex: decl.ex ? positiveNumber(decl.ex, 'ex', name) : 8,
     margin,

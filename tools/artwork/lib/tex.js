@@ -1,12 +1,14 @@
 'use strict';
 // TeX -> SVG with MathJax. The result is a self-contained SVG document whose
 // user unit is one output pixel, with the formula baseline on a whole pixel row.
+// The same TeX also gives MathJax's internal MathML tree (lib/mathml.js writes it).
 
 const { mathjax } = require('mathjax-full/js/mathjax.js');
 const { TeX } = require('mathjax-full/js/input/tex.js');
 const { SVG } = require('mathjax-full/js/output/svg.js');
 const { liteAdaptor } = require('mathjax-full/js/adaptors/liteAdaptor.js');
 const { RegisterHTMLHandler } = require('mathjax-full/js/handlers/html.js');
+const { STATE } = require('mathjax-full/js/core/MathItem.js');
 require('mathjax-full/js/input/tex/ams/AmsConfiguration.js');
 require('mathjax-full/js/input/tex/textmacros/TextMacrosConfiguration.js');
 const { faceFor } = require('./fonts');
@@ -69,4 +71,9 @@ function typeset(tex, exPx, pad) {
   return { svg: out, width, height };
 }
 
-module.exports = { typeset };
+// The MathML tree of `tex` (display style), as MathJax's TeX input builds it.
+function mathTree(tex) {
+  return doc.convert(tex, { display: true, end: STATE.CONVERT });
+}
+
+module.exports = { typeset, mathTree };
