@@ -133,7 +133,8 @@ std::optional<std::string> ParseGoal(const std::string& given, RenderOptions& op
 // The first option that means one thing and was given more than once.
 std::optional<std::string> GivenTwice(const std::vector<std::string>& args)
 {
-    for (const char* single : {"-o", "--example", "--stage", "--scale", "--graf", "--study", "--goal", "--questions",
+    const bool report = std::ranges::count(args, std::string("--report")) > 0;
+    for (const char* single : {"-o", report ? "--report" : "--example", "--stage", "--frame", "--scale", "--graf", "--study", "--goal", "--questions",
                                "--fields", "--samples", "--seed", "--limit"})
         if (std::ranges::count(args, std::string(single)) > 1)
             return single;
@@ -187,6 +188,21 @@ std::optional<std::string> ToleranceFault(const std::vector<std::string>& args, 
     return std::nullopt;
 }
 
+// What goes with an explanatory note and what does not.
+std::variant<RenderOptions, std::string> NoteFault(const RenderOptions& options)
+{
+    if (options.studyRange || options.Tolerances() || options.stage || options.hardCopy || !options.answers.empty() ||
+        options.strict)
+        return "an explanatory note computes every stage itself: --report goes without --study, --tolerance, "
+               "--stage, --answer, --hard-copy and --strict";
+    if (options.noteSources.empty())
+        return "give the calculation files or --example CODE of the note";
+    const std::string suffix = options.output.size() > 4 ? options.output.substr(options.output.size() - 4) : "";
+    if (suffix != ".odt" && suffix != ".pdf")
+        return "give the note's file with -o NOTE.odt or -o NOTE.pdf";
+    return options;
+}
+
 } // namespace
 
 std::string RenderHelp()
@@ -219,13 +235,18 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
         const std::string& arg = args[i];
         const bool takesValue = arg == "-o" || arg == "--example" || arg == "--stage" || arg == "--graf" ||
                                 arg == "--answer" || arg == "--questions" || arg == "--scale" || arg == "--study" ||
-                                arg == "--result" || arg == "--goal" || arg == "--fields" || IsToleranceOption(arg);
+                                arg == "--result" || arg == "--goal" || arg == "--fields" || arg == "--frame" ||
+                                IsToleranceOption(arg);
         if (takesValue && i + 1 == args.size())
             return "option " + arg + " needs a value";
         if (arg == "-o") {
             options.output = args[++i];
         } else if (arg == "--graf") {
             options.grafDir = args[++i];
+        } else if (arg == "--frame") {
+            options.frameFile = args[++i];
+        } else if (arg == "--report" || arg == "--section-numbers" || arg == "--single-spacing") {
+            (arg == "--report" ? options.report : arg == "--section-numbers" ? options.sectionNumbers : options.singleSpacing) = true;
         } else if (arg == "--answer") {
             options.answers.push_back(args[++i]);
         } else if (arg == "--scale") {
@@ -254,6 +275,8 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
                                          : arg == "--fields" ? options.fieldsOf
                                                              : options.questionsOf;
             target = value;
+            if (arg == "--example")
+                options.noteSources.push_back({"", value});
         } else if (arg == "--hard-copy") {
             options.hardCopy = true;
         } else if (arg == "--strict") {
@@ -264,12 +287,19 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
             options.version = true;
         } else if (!arg.empty() && arg[0] == '-') {
             return "unknown option " + arg;
-        } else if (options.inputFile.empty()) {
-            options.inputFile = arg;
         } else {
-            return "only one calculation file can be rendered at a time";
+            options.noteSources.push_back({arg, std::nullopt});
         }
     }
+    if (options.report)
+        return NoteFault(options);
+    if (std::ranges::count_if(options.noteSources, [](const NoteSource& s) { return !s.exampleCode; }) > 1)
+        return "only one calculation file can be rendered at a time";
+    for (const NoteSource& source : options.noteSources)
+        if (!source.exampleCode)
+            options.inputFile = source.file;
+    if (!options.frameFile.empty() || options.sectionNumbers || options.singleSpacing)
+        return "options --frame, --section-numbers and --single-spacing belong to --report";
     if (options.questionsOf || options.fieldsOf || options.help || options.version)
         return args.size() == (options.help || options.version ? 1u : 2u)
                    ? std::variant<RenderOptions, std::string>(options)

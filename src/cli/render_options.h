@@ -13,6 +13,12 @@ namespace qor {
 // --strict: the output was written, but a formula was used outside its range.
 inline constexpr int kRangeLeftExit = 3;
 
+// A calculation of an explanatory note: a file, or a practice's example.
+struct NoteSource {
+    std::string file;
+    std::optional<int> exampleCode;
+};
+
 struct RenderOptions {
     std::string inputFile;          // a .qor file, or empty with exampleCode
     std::optional<int> exampleCode; // --example CODE
@@ -36,6 +42,14 @@ struct RenderOptions {
     // analysis of the one --result (or the limit's).
     ToleranceRequest tolerance;
     bool Tolerances() const { return !tolerance.tolerances.empty(); }
+    // --report: an explanatory note of the files and examples, in the order given, into an
+    // .odt or .pdf; --frame FIELDS.ini draws the frame with its title block filled from it,
+    // --section-numbers numbers formulas as (2.1), --single-spacing sets the lines closer.
+    bool report = false;
+    std::vector<NoteSource> noteSources;
+    std::string frameFile;
+    bool sectionNumbers = false;
+    bool singleSpacing = false;
 };
 
 // Options, or the reason they cannot be used.

@@ -12,6 +12,7 @@ namespace qor {
 struct QuestionInfo {
     const char* name;
     const char* meaning;
+    const char* caption = nullptr; // how a note states the answer given: "Принято по графику β″ ="
 };
 
 // The calculation's questions, from its registry row; empty for a code outside the registry.

@@ -48,10 +48,10 @@ struct NoteBlock {
         Table,
     };
     Kind kind = Kind::Paragraph;
-    std::string text;
-    NoteFormula formula;
-    NoteFigure figure;
-    NoteTable table;
+    std::string text = {};
+    NoteFormula formula = {};
+    NoteFigure figure = {};
+    NoteTable table = {};
 };
 
 struct NoteSection {

@@ -3,6 +3,7 @@
 #include "report/picture.h"
 
 #include <cstdio>
+#include <sstream>
 
 namespace qor {
 
@@ -76,6 +77,15 @@ void RecordingSurface::TextOnBaseline(int x, int y, const std::string& text, Tex
 void RecordingSurface::FillRect(int left, int top, int right, int bottom, ColorRef colour)
 {
     items_.push_back({"fill", left, top, colour, std::to_string(right) + " " + std::to_string(bottom)});
+}
+
+std::pair<int, int> FarCorner(const DrawnItem& item)
+{
+    std::istringstream in(item.text);
+    int x = item.x;
+    int y = item.y;
+    in >> x >> y;
+    return {x, y};
 }
 
 std::string RecordingSurface::Listing() const

@@ -20,6 +20,9 @@ struct DrawnItem {
     PictureSize size = {}; // of a picture
 };
 
+// Where a line or fill drawn from (x, y) ends, or an ellipse's box: the numbers in its text.
+std::pair<int, int> FarCorner(const DrawnItem& item);
+
 // The width of a text on the page, in page units.
 using TextMeasure = std::function<int(const std::string&)>;
 

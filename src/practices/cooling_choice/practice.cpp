@@ -6,7 +6,8 @@ namespace qor {
 namespace {
 
 constexpr QuestionInfo kQuestions[] = {
-    {kPressureFactorQuestion, "pressure factor Kp for a pressure beyond the table"},
+    {kPressureFactorQuestion, "pressure factor Kp for a pressure beyond the table",
+     "Принят коэффициент давления Kp ="},
 };
 
 // The rows of the kinds hold their fields in an array of groups; an absent kind takes no part.

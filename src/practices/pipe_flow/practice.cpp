@@ -8,11 +8,15 @@ namespace {
 
 constexpr QuestionInfo kQuestions[] = {
     kSearchNoticeInfo,
-    {kLaminarFactorQuestion, "length factor of laminar flow for l/d beyond the table"},
-    {kTransitionalFactorQuestion, "factor K0 of transitional flow for Re beyond the table"},
-    {kTurbulentFactorQuestion, "length factor of turbulent flow beyond the table"},
+    {kLaminarFactorQuestion, "length factor of laminar flow for l/d beyond the table",
+     "Принят поправочный коэффициент на длину трубы ε_l ="},
+    {kTransitionalFactorQuestion, "factor K0 of transitional flow for Re beyond the table",
+     "Принят коэффициент переходного режима K₀ ="},
+    {kTurbulentFactorQuestion, "length factor of turbulent flow beyond the table",
+     "Принят поправочный коэффициент на длину трубы ε_l ="},
     {kBentPipeQuestion, "bend question: 1 ticks \"Труба изогнута\", 0 leaves the pipe straight"},
-    {kBendRadiusQuestion, "bend question: radius of a bent pipe, mm (more than 0)"},
+    {kBendRadiusQuestion, "bend question: radius of a bent pipe, mm (more than 0)",
+     "Принят радиус закругления трубы R, мм ="},
 };
 
 // The flow or the velocity, as the mode says.

@@ -1,0 +1,60 @@
+#include "note/figure_replay.h"
+
+#include "report/picture.h"
+
+
+namespace qor {
+
+namespace {
+
+void ReplayText(const DrawnItem& item, ReportSurface& surface)
+{
+    surface.SetTextColour(item.colour);
+    if (item.kind == "text")
+        surface.TextOut(item.x, item.y, item.text);
+    else
+        surface.TextOnBaseline(item.x, item.y, item.text,
+                               item.kind == "baseline-left"     ? TextAnchor::Left
+                               : item.kind == "baseline-centre" ? TextAnchor::Centre
+                                                                : TextAnchor::Right);
+}
+
+int BitmapNumber(const std::string& name)
+{
+    try {
+        return std::stoi(name);
+    } catch (const std::exception&) {
+        return -1; // no built-in bitmap has it: drawn as an empty picture
+    }
+}
+
+} // namespace
+
+void ReplayFigure(const NoteFigure& figure, ReportSurface& surface, const PictureCatalogue& pictures)
+{
+    for (const DrawnItem& item : figure.items) {
+        const auto [x, y] = FarCorner(item);
+        if (item.kind == "image") {
+            surface.DrawImage(pictures.FormulaImage(item.text), item.x, item.y);
+        } else if (item.kind == "mono") {
+            surface.SetTextColour(item.colour);
+            surface.DrawMonochromeBitmap(pictures.ResourceBitmap(BitmapNumber(item.text)), item.x, item.y);
+        } else if (item.kind == "bitmap") {
+            surface.DrawBitmap(pictures.ResourceBitmap(BitmapNumber(item.text)), item.x, item.y);
+        } else if (item.kind == "line") {
+            surface.MoveTo(item.x, item.y);
+            surface.LineTo(x, y);
+        } else if (item.kind == "pen") {
+            surface.SetPen(item.colour, item.x);
+        } else if (item.kind == "ellipse") {
+            surface.Ellipse(item.x, item.y, x, y);
+        } else if (item.kind == "fill") {
+            surface.FillRect(item.x, item.y, x, y, item.colour);
+        } else {
+            ReplayText(item, surface);
+        }
+    }
+    surface.SetPen(kBlack, 1);
+}
+
+} // namespace qor

@@ -1,0 +1,230 @@
+#include "note/page_blocks.h"
+
+#include <algorithm>
+#include <map>
+#include <regex>
+
+namespace qor {
+
+namespace {
+
+constexpr int kFooterTop = 1120;   // the emblem, the rule and the page number lie below
+constexpr int kTitleBottom = 40;   // the page's title lines above the first step
+constexpr int kTouching = 3;       // page units between parts of one figure
+constexpr int kSameLine = 4;       // tops of texts on one line differ by less
+
+struct Box {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+bool Touch(const Box& a, const Box& b)
+{
+    return a.left <= b.right + kTouching && b.left <= a.right + kTouching && a.top <= b.bottom + kTouching &&
+           b.top <= a.bottom + kTouching;
+}
+
+Box Union(const Box& a, const Box& b)
+{
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+bool IsPicture(const DrawnItem& item)
+{
+    return item.kind == "image" || item.kind == "mono" || item.kind == "bitmap";
+}
+
+bool IsText(const DrawnItem& item)
+{
+    return item.kind == "text" || item.kind.starts_with("baseline-");
+}
+
+Box BoxOf(const DrawnItem& item, const PageReading& reading)
+{
+    if (IsPicture(item))
+        return {item.x, item.y, item.x + item.size.width, item.y + item.size.height};
+    if (item.kind == "line" || item.kind == "fill" || item.kind == "ellipse") {
+        const auto [x, y] = FarCorner(item);
+        return {std::min(item.x, x), std::min(item.y, y), std::max(item.x, x), std::max(item.y, y)};
+    }
+    const int width = reading.measure(item.text);
+    if (item.kind == "text")
+        return {item.x, item.y, item.x + width, item.y + reading.lineHeight};
+    const int left = item.kind == "baseline-left" ? item.x : item.kind == "baseline-centre" ? item.x - width / 2 : item.x - width;
+    return {left, item.y - reading.lineHeight * 3 / 4, left + width, item.y + reading.lineHeight / 4};
+}
+
+// An item as the page reader sorts it out.
+struct Piece {
+    const DrawnItem* item;
+    Box box;
+    bool taken = false;
+};
+
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A line of text: its texts and unit pictures from left to right.
+std::string LineText(std::vector<const Piece*> line)
+{
+    std::ranges::sort(line, {}, [](const Piece* piece) { return piece->box.left; });
+    std::string text;
+    for (const Piece* piece : line) {
+        const std::string part = IsPicture(*piece->item) ? UnitOfPicture(piece->item->text) : Trimmed(piece->item->text);
+        if (part.empty())
+            continue;
+        text += (text.empty() ? "" : " ") + part;
+    }
+    return text;
+}
+
+struct Placed {
+    int top;
+    int left;
+    NoteBlock block;
+};
+
+// What the page writes after a formula on its line: the value and its unit.
+void ReadFormula(Piece& formula, std::vector<Piece>& pieces, std::vector<Placed>& placed)
+{
+    formula.taken = true;
+    std::vector<const Piece*> after;
+    for (Piece& piece : pieces) {
+        if (piece.taken || !(IsText(*piece.item) || !UnitOfPicture(piece.item->text).empty()))
+            continue;
+        const int centre = (piece.box.top + piece.box.bottom) / 2;
+        if (piece.box.left >= formula.box.right - kTouching && centre >= formula.box.top && centre <= formula.box.bottom) {
+            piece.taken = true;
+            after.push_back(&piece);
+        }
+    }
+    NoteBlock block{NoteBlock::Kind::Formula};
+    block.formula.picture = formula.item->text;
+    block.formula.size = formula.item->size;
+    block.formula.trailing = LineText(after);
+    placed.push_back({formula.box.top, formula.box.left, std::move(block)});
+}
+
+// The graphic parts that touch one another, with the texts written over them, as figures.
+void ReadFigures(std::vector<Piece>& pieces, std::vector<Placed>& placed)
+{
+    std::vector<std::pair<Box, std::vector<Piece*>>> groups;
+    for (Piece& piece : pieces)
+        if (!piece.taken && !IsText(*piece.item) && piece.item->kind != "pen" && UnitOfPicture(piece.item->text).empty())
+            groups.push_back({piece.box, {&piece}});
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < groups.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < groups.size() && !merged; ++j)
+                if (Touch(groups[i].first, groups[j].first)) {
+                    groups[i].first = Union(groups[i].first, groups[j].first);
+                    groups[i].second.insert(groups[i].second.end(), groups[j].second.begin(), groups[j].second.end());
+                    groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+    }
+    for (auto& [box, members] : groups) {
+        for (Piece& piece : pieces)
+            if (!piece.taken && (IsText(*piece.item) || piece.item->kind == "mono") && Touch(box, piece.box) &&
+                std::ranges::find(members, &piece) == members.end()) {
+                box = Union(box, piece.box);
+                members.push_back(&piece);
+            }
+        NoteBlock block{NoteBlock::Kind::Figure};
+        block.figure.size = {box.right - box.left + 1, box.bottom - box.top + 1};
+        for (Piece& piece : pieces)
+            if (piece.item->kind == "pen" || std::ranges::find(members, &piece) != members.end()) {
+                piece.taken = piece.taken || piece.item->kind != "pen";
+                DrawnItem moved = *piece.item;
+                moved.x -= box.left;
+                moved.y -= box.top;
+                if (moved.kind == "line" || moved.kind == "fill" || moved.kind == "ellipse") {
+                    const auto [x, y] = FarCorner(*piece.item);
+                    moved.text = std::to_string(x - box.left) + " " + std::to_string(y - box.top);
+                }
+                block.figure.items.push_back(std::move(moved));
+            }
+        placed.push_back({box.top, box.left, std::move(block)});
+    }
+}
+
+NoteBlock::Kind KindOfLine(const std::string& text, ColorRef colour, const PageReading& reading)
+{
+    static const std::regex step(R"(^\d+\) )");
+    if (colour == reading.warningColour)
+        return NoteBlock::Kind::Warning;
+    if (std::regex_search(text, step))
+        return NoteBlock::Kind::Heading;
+    return NoteBlock::Kind::Paragraph;
+}
+
+// What tells the user of the program which button to press says nothing in a document.
+bool IsInstruction(const std::string& text)
+{
+    return text.starts_with("Нажмите");
+}
+
+void ReadLines(std::vector<Piece>& pieces, std::vector<Placed>& placed, const PageReading& reading)
+{
+    std::vector<Piece*> rest;
+    for (Piece& piece : pieces)
+        if (!piece.taken && (IsText(*piece.item) || !UnitOfPicture(piece.item->text).empty()))
+            rest.push_back(&piece);
+    std::ranges::stable_sort(rest, {}, [](const Piece* piece) { return piece->box.top; });
+    for (std::size_t i = 0; i < rest.size();) {
+        std::size_t end = i + 1;
+        while (end < rest.size() && rest[end]->box.top - rest[i]->box.top < kSameLine)
+            ++end;
+        const std::vector<const Piece*> line(rest.begin() + static_cast<std::ptrdiff_t>(i),
+                                             rest.begin() + static_cast<std::ptrdiff_t>(end));
+        const std::string text = LineText(line);
+        if (!text.empty() && !IsInstruction(text)) {
+            const DrawnItem& first = *line.front()->item;
+            placed.push_back({line.front()->box.top, line.front()->box.left,
+                              NoteBlock{KindOfLine(text, first.colour, reading), text}});
+        }
+        i = end;
+    }
+}
+
+} // namespace
+
+std::string UnitOfPicture(const std::string& picture)
+{
+    static const std::map<std::string, std::string> units = {
+        {"232", "м²"}, {"236", "°C"}, {"302", "Вт/(м²·град)"}, {"394", "м³"}};
+    const auto unit = units.find(picture);
+    return unit == units.end() ? std::string() : unit->second;
+}
+
+std::vector<NoteBlock> PageBlocks(const std::vector<DrawnItem>& items, const PageReading& reading)
+{
+    std::vector<Piece> pieces;
+    for (const DrawnItem& item : items) {
+        const bool title = IsText(item) && item.colour == reading.titleColour && item.y < kTitleBottom;
+        if (item.y < kFooterTop && !title)
+            pieces.push_back({&item, BoxOf(item, reading)});
+    }
+    std::vector<Placed> placed;
+    for (Piece& piece : pieces)
+        if (IsPicture(*piece.item) && reading.isFormula(piece.item->text))
+            ReadFormula(piece, pieces, placed);
+    ReadFigures(pieces, placed);
+    ReadLines(pieces, placed, reading);
+    std::ranges::stable_sort(placed, [](const Placed& a, const Placed& b) {
+        return a.top != b.top ? a.top < b.top : a.left < b.left;
+    });
+    std::vector<NoteBlock> blocks;
+    for (Placed& one : placed)
+        blocks.push_back(std::move(one.block));
+    return blocks;
+}
+
+} // namespace qor
