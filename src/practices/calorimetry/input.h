@@ -21,9 +21,11 @@ struct CalorimetryInput {
 };
 
 inline constexpr InputField<CalorimetryInput> kCalorimetryFields[] = {
-    {{"Масса тела", "г", Domain::Positive, "m"}, &CalorimetryInput::m},
-    {{"Начальная температура", "'C", Domain::Temperature, "t1"}, &CalorimetryInput::t1},
-    {{"Конечная температура", "'C", Domain::Temperature, "t2"}, &CalorimetryInput::t2},
+    {{"Масса тела", "г", Domain::Positive, "m", "m", "масса тела"}, &CalorimetryInput::m},
+    {{"Начальная температура", "'C", Domain::Temperature, "t1", "t_1", "начальная температура тела"},
+     &CalorimetryInput::t1},
+    {{"Конечная температура", "'C", Domain::Temperature, "t2", "t_2", "конечная температура тела"},
+     &CalorimetryInput::t2},
 };
 
 } // namespace qor

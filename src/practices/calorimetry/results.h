@@ -12,8 +12,8 @@ struct CalorimetryResults {
 };
 
 inline constexpr ResultField<CalorimetryInput, CalorimetryResults> kCalorimetryResults[] = {
-    {{"Q", "Q", "кал"}, &CalorimetryResults::Q},
-    {{"Q_J", "Q", "Дж"}, &CalorimetryResults::QJoules},
+    {{"Q", "Q", "кал", "количество тепла, сообщаемое телу"}, &CalorimetryResults::Q},
+    {{"Q_J", "Q", "Дж", "количество тепла, сообщаемое телу"}, &CalorimetryResults::QJoules},
 };
 
 } // namespace qor

@@ -16,9 +16,9 @@ struct CapacitorTaskResults {
 };
 
 inline constexpr ResultField<CapacitorTaskInput, CapacitorTaskResults> kCapacitorTaskResults[] = {
-    {{"C", "C", "пФ"}, &CapacitorTaskResults::C},
-    {{"Cp", "C′", "пФ"}, &CapacitorTaskResults::Cp},
-    {{"TKE", "ТКЕ", "10⁻⁶ 1/°C"}, &CapacitorTaskResults::TKE},
+    {{"C", "C", "пФ", "общая емкость соединения"}, &CapacitorTaskResults::C},
+    {{"Cp", "C′", "пФ", "общая емкость соединения после изменения температуры на 1 °C"}, &CapacitorTaskResults::Cp},
+    {{"TKE", "ТКЕ", "10⁻⁶ 1/°C", "результирующий температурный коэффициент емкости"}, &CapacitorTaskResults::TKE},
 };
 
 } // namespace qor

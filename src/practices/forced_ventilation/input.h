@@ -27,22 +27,31 @@ struct ForcedVentilationInput {
 };
 
 inline constexpr InputField<ForcedVentilationInput> kForcedVentilationFields[] = {
-    {{"Длина корпуса", "мм", Domain::Positive, "L1"}, &ForcedVentilationInput::L1},
-    {{"Ширина корпуса", "мм", Domain::Positive, "L2"}, &ForcedVentilationInput::L2},
-    {{"Высота корпуса", "мм", Domain::Positive, "h"}, &ForcedVentilationInput::h},
-    {{"Толщина стенок", "мм", Domain::NonNegative, "delta"}, &ForcedVentilationInput::delta},
-    {{"Толщина шасси", "мм", Domain::NonNegative, "delta_sh"}, &ForcedVentilationInput::deltaSh},
-    {{"Мощность внутренних источников", "Вт", Domain::Positive, "P"}, &ForcedVentilationInput::P},
-    {{"Степень черноты поверхности корпуса", "", Domain::Fraction, "eps"}, &ForcedVentilationInput::eps},
-    {{"Диаметр", "мм", Domain::Positive, "d"}, &ForcedVentilationInput::d},
-    {{"Высота", "мм", Domain::Positive, "hd"}, &ForcedVentilationInput::hd},
-    {{"Температура воздуха на входе в блок", "'C", Domain::Temperature, "t_in"}, &ForcedVentilationInput::tIn},
-    {{"Массовый расход", "кг/сек", Domain::Positive, "G"}, &ForcedVentilationInput::G},
-    {{"Длина нагретой зоны", "мм", Domain::Positive, "l1"}, &ForcedVentilationInput::l1},
-    {{"Ширина нагретой зоны", "мм", Domain::Positive, "l2"}, &ForcedVentilationInput::l2},
-    {{"Температура среды", "'C", Domain::Temperature, "tc"}, &ForcedVentilationInput::tc},
+    {{"Длина корпуса", "мм", Domain::Positive, "L1", "L_1", "длина корпуса"}, &ForcedVentilationInput::L1},
+    {{"Ширина корпуса", "мм", Domain::Positive, "L2", "L_2", "ширина корпуса"}, &ForcedVentilationInput::L2},
+    {{"Высота корпуса", "мм", Domain::Positive, "h", "h", "высота корпуса"}, &ForcedVentilationInput::h},
+    {{"Толщина стенок", "мм", Domain::NonNegative, "delta", "δ", "толщина стенок корпуса"},
+     &ForcedVentilationInput::delta},
+    {{"Толщина шасси", "мм", Domain::NonNegative, "delta_sh", "δ_Ш", "толщина шасси"},
+     &ForcedVentilationInput::deltaSh},
+    {{"Мощность внутренних источников", "Вт", Domain::Positive, "P", "P", "мощность внутренних источников тепла"},
+     &ForcedVentilationInput::P},
+    {{"Степень черноты поверхности корпуса", "", Domain::Fraction, "eps", "ε", "степень черноты поверхности корпуса"},
+     &ForcedVentilationInput::eps},
+    {{"Диаметр", "мм", Domain::Positive, "d", "d_д", "диаметр детали"}, &ForcedVentilationInput::d},
+    {{"Высота", "мм", Domain::Positive, "hd", "h_д", "высота детали"}, &ForcedVentilationInput::hd},
+    {{"Температура воздуха на входе в блок", "'C", Domain::Temperature, "t_in", "t_ВХ",
+      "температура воздуха на входе в блок"},
+     &ForcedVentilationInput::tIn},
+    {{"Массовый расход", "кг/сек", Domain::Positive, "G", "G", "массовый расход воздуха"}, &ForcedVentilationInput::G},
+    {{"Длина нагретой зоны", "мм", Domain::Positive, "l1", "l_1", "длина нагретой зоны"}, &ForcedVentilationInput::l1},
+    {{"Ширина нагретой зоны", "мм", Domain::Positive, "l2", "l_2", "ширина нагретой зоны"},
+     &ForcedVentilationInput::l2},
+    {{"Температура среды", "'C", Domain::Temperature, "tc", "t_с", "температура окружающей среды"},
+     &ForcedVentilationInput::tc},
 };
 // The part count is a whole number; no parts leave the chassis free.
-inline constexpr FieldInfo kPartCountField{"Количество деталей с одной стороны шасси", "шт.", Domain::NonNegative};
+inline constexpr FieldInfo kPartCountField{"Количество деталей с одной стороны шасси", "шт.", Domain::NonNegative, "m",
+                                           "m_i", "число деталей с одной стороны шасси"};
 
 } // namespace qor

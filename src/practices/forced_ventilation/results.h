@@ -48,17 +48,20 @@ struct ForcedVentilationResults {
 };
 
 inline constexpr ResultField<ForcedVentilationInput, ForcedVentilationResults> kForcedVentilationResults[] = {
-    {{"K_z", "K_З", ""}, &ForcedVentilationResults::KZ},
-    {{"alpha_zv", "α_ЗВ", "Вт/(м²·К)"}, &ForcedVentilationResults::alphaZV},
-    {{"sigma_zv", "σ_ЗВ", "Вт/К"}, &ForcedVentilationResults::sigmaZV},
-    {{"theta_z", "θ_З", "°C"}, &ForcedVentilationResults::thetaZ},
-    {{"theta_k", "θ_К", "°C"}, &ForcedVentilationResults::thetaK},
-    {{"tz", "t_З", "°C"}, &ForcedVentilationResults::tZ},
-    {{"tk", "t_К", "°C"}, &ForcedVentilationResults::tK},
-    {{"tout", "t_ВЫХ", "°C"}, &ForcedVentilationResults::tOut},
-    {{"tz_a", "t_З′", "°C"}, &ForcedVentilationResults::tZa},
-    {{"tk_a", "t_К′", "°C"}, &ForcedVentilationResults::tKa},
-    {{"tout_a", "t_ВЫХ′", "°C"}, &ForcedVentilationResults::tOuta},
+    {{"K_z", "K_З", "", "коэффициент заполнения аппарата"}, &ForcedVentilationResults::KZ},
+    {{"alpha_zv", "α_ЗВ", "Вт/(м²·К)", "коэффициент конвективного теплообмена нагретой зоны"},
+     &ForcedVentilationResults::alphaZV},
+    {{"sigma_zv", "σ_ЗВ", "Вт/К", "тепловая проводимость от нагретой зоны к воздуху"},
+     &ForcedVentilationResults::sigmaZV},
+    {{"theta_z", "θ_З", "°C", "перегрев нагретой зоны"}, &ForcedVentilationResults::thetaZ},
+    {{"theta_k", "θ_К", "°C", "перегрев корпуса"}, &ForcedVentilationResults::thetaK},
+    {{"tz", "t_З", "°C", "температура нагретой зоны"}, &ForcedVentilationResults::tZ},
+    {{"tk", "t_К", "°C", "температура корпуса"}, &ForcedVentilationResults::tK},
+    {{"tout", "t_ВЫХ", "°C", "температура воздуха на выходе из аппарата"}, &ForcedVentilationResults::tOut},
+    {{"tz_a", "t_З′", "°C", "температура нагретой зоны по приближенной оценке"}, &ForcedVentilationResults::tZa},
+    {{"tk_a", "t_К′", "°C", "температура корпуса по приближенной оценке"}, &ForcedVentilationResults::tKa},
+    {{"tout_a", "t_ВЫХ′", "°C", "температура воздуха на выходе по приближенной оценке"},
+     &ForcedVentilationResults::tOuta},
 };
 
 } // namespace qor

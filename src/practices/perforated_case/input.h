@@ -24,18 +24,26 @@ struct PerforatedCaseInput {
 };
 
 inline constexpr InputField<PerforatedCaseInput> kPerforatedCaseFields[] = {
-    {{"Длина корпуса", "мм", Domain::Positive, "L1"}, &PerforatedCaseInput::L1},
-    {{"Ширина корпуса", "мм", Domain::Positive, "L2"}, &PerforatedCaseInput::L2},
-    {{"Высота корпуса", "мм", Domain::Positive, "h"}, &PerforatedCaseInput::h},
-    {{"Толщина стенок", "мм", Domain::NonNegative, "delta"}, &PerforatedCaseInput::delta},
-    {{"Площадь шасси", "мм2", Domain::Positive, "F_sh"}, &PerforatedCaseInput::FSh},
-    {{"Мощность внутренних источников", "Вт", Domain::Positive, "P"}, &PerforatedCaseInput::P},
-    {{"Суммарная площадь отверстий в корпусе", "мм2", Domain::Positive, "F_holes"}, &PerforatedCaseInput::FHoles},
-    {{"Температура воздуха на входе в блок", "'C", Domain::Temperature, "tc"}, &PerforatedCaseInput::tc},
-    {{"Длина нагретой зоны", "мм", Domain::Positive, "l1"}, &PerforatedCaseInput::l1},
-    {{"Ширина нагретой зоны", "мм", Domain::Positive, "l2"}, &PerforatedCaseInput::l2},
-    {{"Высота нагретой зоны", "мм", Domain::Positive, "h_zone"}, &PerforatedCaseInput::hZone},
-    {{"Коэффициент заполнения", "", Domain::Fraction, "K_z"}, &PerforatedCaseInput::KZ},
+    {{"Длина корпуса", "мм", Domain::Positive, "L1", "L_1", "длина корпуса"}, &PerforatedCaseInput::L1},
+    {{"Ширина корпуса", "мм", Domain::Positive, "L2", "L_2", "ширина корпуса"}, &PerforatedCaseInput::L2},
+    {{"Высота корпуса", "мм", Domain::Positive, "h", "h", "высота корпуса"}, &PerforatedCaseInput::h},
+    {{"Толщина стенок", "мм", Domain::NonNegative, "delta", "δ", "толщина стенок корпуса"},
+     &PerforatedCaseInput::delta},
+    {{"Площадь шасси", "мм2", Domain::Positive, "F_sh", "F_Ш", "площадь шасси"}, &PerforatedCaseInput::FSh},
+    {{"Мощность внутренних источников", "Вт", Domain::Positive, "P", "P", "мощность внутренних источников тепла"},
+     &PerforatedCaseInput::P},
+    {{"Суммарная площадь отверстий в корпусе", "мм2", Domain::Positive, "F_holes", "F_ОТВ",
+      "суммарная площадь отверстий в корпусе"},
+     &PerforatedCaseInput::FHoles},
+    {{"Температура воздуха на входе в блок", "'C", Domain::Temperature, "tc", "t_с",
+      "температура воздуха на входе в блок"},
+     &PerforatedCaseInput::tc},
+    {{"Длина нагретой зоны", "мм", Domain::Positive, "l1", "l_1", "длина нагретой зоны"}, &PerforatedCaseInput::l1},
+    {{"Ширина нагретой зоны", "мм", Domain::Positive, "l2", "l_2", "ширина нагретой зоны"}, &PerforatedCaseInput::l2},
+    {{"Высота нагретой зоны", "мм", Domain::Positive, "h_zone", "h_НЗ", "высота нагретой зоны"},
+     &PerforatedCaseInput::hZone},
+    {{"Коэффициент заполнения", "", Domain::Fraction, "K_z", "K_З", "коэффициент заполнения аппарата"},
+     &PerforatedCaseInput::KZ},
 };
 
 } // namespace qor

@@ -27,14 +27,14 @@ struct PerforatedCaseResults {
 };
 
 inline constexpr ResultField<PerforatedCaseInput, PerforatedCaseResults> kPerforatedCaseResults[] = {
-    {{"G", "G", "кг/с"}, &PerforatedCaseResults::G},
-    {{"W", "W", "Вт/К"}, &PerforatedCaseResults::W},
-    {{"F_zs", "F_ЗС", "К/Вт"}, &PerforatedCaseResults::FZS},
-    {{"F_ks", "F_КС", "К/Вт"}, &PerforatedCaseResults::FKS},
-    {{"theta_z", "ϑ_З", "°C"}, &PerforatedCaseResults::thetaZ},
-    {{"theta_k", "ϑ_К", "°C"}, &PerforatedCaseResults::thetaK},
-    {{"tz", "t_З", "°C"}, &PerforatedCaseResults::tZ},
-    {{"tk", "t_К", "°C"}, &PerforatedCaseResults::tK},
+    {{"G", "G", "кг/с", "массовый расход воздуха через аппарат"}, &PerforatedCaseResults::G},
+    {{"W", "W", "Вт/К", "тепловая проводимость потока воздуха (водяной эквивалент)"}, &PerforatedCaseResults::W},
+    {{"F_zs", "F_ЗС", "К/Вт", "тепловой коэффициент нагретая зона – среда"}, &PerforatedCaseResults::FZS},
+    {{"F_ks", "F_КС", "К/Вт", "тепловой коэффициент корпус – среда"}, &PerforatedCaseResults::FKS},
+    {{"theta_z", "ϑ_З", "°C", "среднеповерхностный перегрев нагретой зоны"}, &PerforatedCaseResults::thetaZ},
+    {{"theta_k", "ϑ_К", "°C", "среднеповерхностный перегрев корпуса"}, &PerforatedCaseResults::thetaK},
+    {{"tz", "t_З", "°C", "среднеповерхностная температура нагретой зоны"}, &PerforatedCaseResults::tZ},
+    {{"tk", "t_К", "°C", "среднеповерхностная температура корпуса"}, &PerforatedCaseResults::tK},
 };
 
 } // namespace qor

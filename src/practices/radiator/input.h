@@ -18,12 +18,22 @@ struct RadiatorInput {
 };
 
 inline constexpr InputField<RadiatorInput> kRadiatorFields[] = {
-    {{"Мощность рассеиваемая элементом - Ф", "Вт", Domain::Positive, "Phi"}, &RadiatorInput::Phi},
-    {{"Площадь контактирования элемента с радиатором - Аи", "м2", Domain::Positive, "Ai"}, &RadiatorInput::Ai},
-    {{"Внутреннее тепловое сопротивление прибора - Rвн", "К/Вт", Domain::NonNegative, "Rin"}, &RadiatorInput::Rin},
-    {{"Тепловое сопротивление контакта - Rк", "К/Вт", Domain::NonNegative, "Rk"}, &RadiatorInput::Rk},
-    {{"Допустимая температура перехода - (tр)доп", "'C", Domain::Temperature, "tp_allowed"}, &RadiatorInput::tpAllowed},
-    {{"Температура воздуха в блоке - tс", "'C", Domain::Temperature, "tc"}, &RadiatorInput::tc},
+    {{"Мощность рассеиваемая элементом - Ф", "Вт", Domain::Positive, "Phi", "Φ", "мощность, рассеиваемая элементом"},
+     &RadiatorInput::Phi},
+    {{"Площадь контактирования элемента с радиатором - Аи", "м2", Domain::Positive, "Ai", "A_и",
+      "площадь контакта элемента с радиатором"},
+     &RadiatorInput::Ai},
+    {{"Внутреннее тепловое сопротивление прибора - Rвн", "К/Вт", Domain::NonNegative, "Rin", "R_вн",
+      "внутреннее тепловое сопротивление прибора"},
+     &RadiatorInput::Rin},
+    {{"Тепловое сопротивление контакта - Rк", "К/Вт", Domain::NonNegative, "Rk", "R_к",
+      "тепловое сопротивление контакта элемента с радиатором"},
+     &RadiatorInput::Rk},
+    {{"Допустимая температура перехода - (tр)доп", "'C", Domain::Temperature, "tp_allowed", "(t_р)_доп",
+      "допустимая температура перехода"},
+     &RadiatorInput::tpAllowed},
+    {{"Температура воздуха в блоке - tс", "'C", Domain::Temperature, "tc", "t_с", "температура воздуха в блоке"},
+     &RadiatorInput::tc},
 };
 
 } // namespace qor

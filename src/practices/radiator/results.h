@@ -38,15 +38,21 @@ struct RadiatorResults {
 };
 
 inline constexpr ResultField<RadiatorInput, RadiatorResults> kRadiatorResults[] = {
-    {{"ti_tc", "tи − tс", "°C"}, &RadiatorResults::tiTc},
-    {{"A", "A", "м²"}, &RadiatorResults::A},
-    {{"q", "q", "Вт/м²"}, &RadiatorResults::q},
-    {{"alpha1", "αэф′", "Вт/(м²·К)"}, &RadiatorResults::alpha1},
-    {{"B", "B", ""}, &RadiatorResults::B},
-    {{"beta2", "β″", ""}, &RadiatorResults::beta2},
-    {{"ts_tc", "(ts − tс)″", "°C"}, &RadiatorResults::tsTc2},
-    {{"alpha2", "αэф″", "Вт/(м²·К)"}, &RadiatorResults::alpha2},
-    {{"alpha2_check", "αэф″ (другим методом)", "Вт/(м²·К)"}, &RadiatorResults::alphaCheck},
+    {{"ti_tc", "tи − tс", "°C", "перегрев места крепления элемента к радиатору"}, &RadiatorResults::tiTc},
+    {{"A", "A", "м²", "площадь основания радиатора"}, &RadiatorResults::A},
+    {{"q", "q", "Вт/м²", "плотность теплового потока через основание радиатора"}, &RadiatorResults::q},
+    {{"alpha1", "αэф′", "Вт/(м²·К)", "коэффициент эффективной теплоотдачи в первом приближении"},
+     &RadiatorResults::alpha1},
+    {{"B", "B", "", "коэффициент подобия основания радиатора"}, &RadiatorResults::B},
+    {{"beta2", "β″", "", "отношение перегревов места крепления элемента и основания во втором приближении"},
+     &RadiatorResults::beta2},
+    {{"ts_tc", "(ts − tс)″", "°C", "средний перегрев основания радиатора во втором приближении"},
+     &RadiatorResults::tsTc2},
+    {{"alpha2", "αэф″", "Вт/(м²·К)", "коэффициент эффективной теплоотдачи во втором приближении"},
+     &RadiatorResults::alpha2},
+    {{"alpha2_check", "αэф″ (другим методом)", "Вт/(м²·К)",
+      "коэффициент эффективной теплоотдачи выбранного профиля, найденный другим методом"},
+     &RadiatorResults::alphaCheck},
 };
 
 } // namespace qor

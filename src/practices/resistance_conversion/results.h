@@ -17,12 +17,15 @@ struct ResistanceConversionResults {
 };
 
 inline constexpr ResultField<ResistanceConversionInput, ResistanceConversionResults> kResistanceConversionResults[] = {
-    {{"R12", "R12", "К/Вт"}, &ResistanceConversionResults::EqR12},
-    {{"R23", "R23", "К/Вт"}, &ResistanceConversionResults::EqR23},
-    {{"R31", "R31", "К/Вт"}, &ResistanceConversionResults::EqR31},
-    {{"R1", "R1", "К/Вт"}, &ResistanceConversionResults::EqR1},
-    {{"R2", "R2", "К/Вт"}, &ResistanceConversionResults::EqR2},
-    {{"R3", "R3", "К/Вт"}, &ResistanceConversionResults::EqR3},
+    {{"R12", "R12", "К/Вт", "сопротивление стороны эквивалентного треугольника между узлами 1 и 2"},
+     &ResistanceConversionResults::EqR12},
+    {{"R23", "R23", "К/Вт", "сопротивление стороны эквивалентного треугольника между узлами 2 и 3"},
+     &ResistanceConversionResults::EqR23},
+    {{"R31", "R31", "К/Вт", "сопротивление стороны эквивалентного треугольника между узлами 3 и 1"},
+     &ResistanceConversionResults::EqR31},
+    {{"R1", "R1", "К/Вт", "сопротивление ветви эквивалентной звезды у узла 1"}, &ResistanceConversionResults::EqR1},
+    {{"R2", "R2", "К/Вт", "сопротивление ветви эквивалентной звезды у узла 2"}, &ResistanceConversionResults::EqR2},
+    {{"R3", "R3", "К/Вт", "сопротивление ветви эквивалентной звезды у узла 3"}, &ResistanceConversionResults::EqR3},
 };
 
 } // namespace qor

@@ -33,6 +33,13 @@ struct SealedCaseCharResults {
 
 double CasePowerCheck(const SealedCaseCharInput& in, double tk);
 
+// The power of a stored point as its calculation found it.
+template <std::size_t point>
+double PointPower(const SealedCaseCharInput& in, const SealedCaseCharResults&)
+{
+    return in.CharacteristicPoints[point].P;
+}
+
 // The power of a stored point by the second method, at the point's temperature.
 template <std::size_t point>
 double PointCheck(const SealedCaseCharInput& in, const SealedCaseCharResults&)
@@ -42,16 +49,19 @@ double PointCheck(const SealedCaseCharInput& in, const SealedCaseCharResults&)
 
 inline constexpr ResultField<SealedCaseCharInput, SealedCaseCharResults> kSealedCaseCharResults[] = {
     // Read off the chart: not a number where the characteristic does not reach the power.
-    {{"tk", "t_к", "°C"},
+    {{"tk", "t_к", "°C", "температура корпуса, найденная по тепловой характеристике"},
      [](const SealedCaseCharInput&, const SealedCaseCharResults& r) {
          return r.Chart.found.value_or(std::numeric_limits<double>::quiet_NaN());
      }},
-    {{"P1", "P1", "Вт"}, [](const SealedCaseCharInput& in, const SealedCaseCharResults&) { return in.CharacteristicPoints[0].P; }},
-    {{"P2", "P2", "Вт"}, [](const SealedCaseCharInput& in, const SealedCaseCharResults&) { return in.CharacteristicPoints[1].P; }},
-    {{"P3", "P3", "Вт"}, [](const SealedCaseCharInput& in, const SealedCaseCharResults&) { return in.CharacteristicPoints[2].P; }},
-    {{"P1_check", "P1 (другим методом)", "Вт"}, PointCheck<0>},
-    {{"P2_check", "P2 (другим методом)", "Вт"}, PointCheck<1>},
-    {{"P3_check", "P3 (другим методом)", "Вт"}, PointCheck<2>},
+    {{"P1", "P1", "Вт", "мощность, рассеиваемая корпусом, в первом расчете"}, PointPower<0>},
+    {{"P2", "P2", "Вт", "мощность, рассеиваемая корпусом, во втором расчете"}, PointPower<1>},
+    {{"P3", "P3", "Вт", "мощность, рассеиваемая корпусом, в третьем расчете"}, PointPower<2>},
+    {{"P1_check", "P1 (другим методом)", "Вт", "мощность первого расчета, найденная методом баланса корпуса"},
+     PointCheck<0>},
+    {{"P2_check", "P2 (другим методом)", "Вт", "мощность второго расчета, найденная методом баланса корпуса"},
+     PointCheck<1>},
+    {{"P3_check", "P3 (другим методом)", "Вт", "мощность третьего расчета, найденная методом баланса корпуса"},
+     PointCheck<2>},
 };
 
 } // namespace qor
