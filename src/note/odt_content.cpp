@@ -18,11 +18,20 @@ std::string Paragraph(const char* style, const std::string& content)
     return std::string("<text:p text:style-name=\"") + style + "\">" + content + "</text:p>";
 }
 
-// The MathML file's element with its namespace declared, as a formula object's content.
+// The MathML file's element with its namespace declared, as a formula object's content. Its
+// children go into one <mrow>: LibreOffice reads a <math> of several children as an error.
 std::string FormulaDocument(const std::string& math)
 {
     std::string element = math;
     const std::size_t tagEnd = element.find('>');
+    const std::size_t close = element.rfind("</math>");
+    if (tagEnd != std::string::npos && close != std::string::npos && close > tagEnd) {
+        const std::size_t first = element.find('<', tagEnd);
+        if (element.compare(first, 5, "<mrow") != 0 && element.compare(first, 10, "<semantics") != 0) {
+            element.insert(close, "</mrow>");
+            element.insert(tagEnd + 1, "<mrow>");
+        }
+    }
     if (element.substr(0, tagEnd).find("xmlns") == std::string::npos)
         element.insert(5, std::string(" xmlns=\"") + kMathNamespace + "\"");
     return kXmlDeclaration + element + "\n";
@@ -57,7 +66,10 @@ std::string WhereXml(const std::vector<NoteTerm>& where)
 
 class ContentBuilder {
 public:
-    ContentBuilder(const NoteLayout& layout, const NoteAssets& assets) : layout_(layout), assets_(assets) {}
+    ContentBuilder(const NoteLayout& layout, const NoteAssets& assets)
+        : layout_(layout), assets_(assets), styles_(OdtCellStyle("NoteCell", "0.5pt", "1mm"))
+    {
+    }
 
     void Section(std::size_t index, const NoteSection& section)
     {

@@ -70,21 +70,26 @@ std::string BodyStyles(const NoteLayout& layout)
            ParagraphStyle("TableText", "", single + " fo:text-align=\"start\"", FontSize(12)) +
            ParagraphStyle("TableHeading", "TableText", "fo:text-align=\"center\"", "fo:font-weight=\"bold\"") +
            ParagraphStyle("Footer", "", single + " fo:text-align=\"center\"", FontSize(12)) +
-           ParagraphStyle("TitleLabel", "", single + " fo:text-align=\"center\"", FontSize(8)) +
+           ParagraphStyle("TitleLabel", "", single + " fo:text-align=\"center\"", FontSize(7)) +
            ParagraphStyle("TitleField", "TitleLabel", "", FontSize(10)) +
            ParagraphStyle("TitleName", "TitleLabel", "", FontSize(12)) +
            ParagraphStyle("TitleDesignation", "TitleLabel", "", FontSize(14));
 }
 
+// Headings stand at the paragraph indent: the outline's list level decides where they start.
+std::string OutlineStyle(const NoteLayout& layout)
+{
+    return "<text:outline-style style:name=\"Outline\"><text:outline-level-style text:level=\"1\" style:num-format=\"\">"
+           "<style:list-level-properties text:list-level-position-and-space-mode=\"label-alignment\">"
+           "<style:list-level-label-alignment text:label-followed-by=\"nothing\" fo:text-indent=\"" +
+           Mm(kParagraphIndentMm) + "\" fo:margin-left=\"" + Mm(OdtTextInsetMm(layout)) +
+           "\"/></style:list-level-properties></text:outline-level-style></text:outline-style>";
+}
+
 std::string OtherStyles()
 {
-    const std::string border = "fo:border=\"0.5pt solid #000000\"";
     return "<style:style style:name=\"Subscript\" style:family=\"text\"><style:text-properties "
            "style:text-position=\"sub 58%\"/></style:style>"
-           "<style:style style:name=\"NoteCell\" style:family=\"table-cell\"><style:table-cell-properties " +
-           border + " fo:padding=\"1mm\"/></style:style>"
-           "<style:style style:name=\"TitleCell\" style:family=\"table-cell\"><style:table-cell-properties "
-           "fo:border=\"0.6mm solid #000000\" fo:padding=\"0.2mm\" style:vertical-align=\"middle\"/></style:style>"
            "<style:style style:name=\"Formula\" style:family=\"graphic\"><style:graphic-properties "
            "style:vertical-pos=\"middle\" style:vertical-rel=\"text\" fo:margin-left=\"0mm\" fo:margin-right=\"0mm\"/></style:style>"
            "<style:style style:name=\"Figure\" style:family=\"graphic\"><style:graphic-properties "
@@ -97,7 +102,7 @@ std::string PageLayout(const NoteLayout& layout, const std::string& name, double
     std::string page = "fo:page-width=\"210mm\" fo:page-height=\"297mm\" style:print-orientation=\"portrait\" ";
     if (layout.frame)
         page += "fo:margin-left=\"20mm\" fo:margin-right=\"5mm\" fo:margin-top=\"5mm\" fo:margin-bottom=\"5mm\" "
-                "fo:border=\"0.6mm solid #000000\" fo:padding-top=\"15mm\" fo:padding-left=\"0mm\" "
+                "fo:border=\"" + Mm(kOdtFrameLineMm) + " solid #000000\" fo:padding-top=\"15mm\" fo:padding-left=\"0mm\" "
                 "fo:padding-right=\"0mm\" fo:padding-bottom=\"0mm\"";
     else
         page += "fo:margin-left=\"30mm\" fo:margin-right=\"15mm\" fo:margin-top=\"20mm\" fo:margin-bottom=\"10mm\"";
@@ -123,7 +128,9 @@ std::string AutomaticAndMasterStyles(const NoteLayout& layout)
     if (layout.frame) {
         const FormTable first = TitleBlockForm2(layout.fields);
         const FormTable next = TitleBlockForm2a(layout.fields);
-        automatic += FormTableStyles(first) + FormTableStyles(next);
+        // Neighbouring cells each draw their half of the line between them.
+        automatic += OdtCellStyle("TitleCell", Mm(kOdtFrameLineMm / 2), "0.2mm") + FormTableStyles(first) +
+                     FormTableStyles(next);
         firstFooter = FormTableXml(first);
         footer = FormTableXml(next);
     }
@@ -139,6 +146,13 @@ double OdtTextInsetMm(const NoteLayout& layout)
     return layout.frame ? 10 : 0;
 }
 
+std::string OdtCellStyle(const std::string& name, const std::string& border, const std::string& padding)
+{
+    return "<style:style style:name=\"" + name +
+           "\" style:family=\"table-cell\"><style:table-cell-properties fo:border=\"" + border +
+           " solid #000000\" fo:padding=\"" + padding + "\" style:vertical-align=\"middle\"/></style:style>";
+}
+
 std::string Mm(double mm)
 {
     char buffer[32];
@@ -152,7 +166,7 @@ std::string OdtStyles(const NoteLayout& layout)
            "><office:font-face-decls><style:font-face style:name=\"Liberation Serif\" "
            "svg:font-family=\"&apos;Liberation Serif&apos;\" style:font-family-generic=\"roman\" "
            "style:font-pitch=\"variable\"/></office:font-face-decls><office:styles>" +
-           DefaultStyle(layout) + BodyStyles(layout) + OtherStyles() + "</office:styles>" +
+           DefaultStyle(layout) + BodyStyles(layout) + OtherStyles() + OutlineStyle(layout) + "</office:styles>" +
            AutomaticAndMasterStyles(layout) + "</office:document-styles>";
 }
 

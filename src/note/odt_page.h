@@ -9,12 +9,17 @@
 namespace qor {
 
 constexpr double kOdtTextWidthMm = 165; // 210 − 30 − 15
+// The frame's line; the page's border takes its width from within the frame, on either side.
+constexpr double kOdtFrameLineMm = 0.6;
 
 // How far the text stands in from the page's margin on either side.
 double OdtTextInsetMm(const NoteLayout& layout);
 
 // "12.5mm", the way ODF writes a length.
 std::string Mm(double mm);
+
+// A cell with a black border all round; Writer takes cell styles only as automatic ones.
+std::string OdtCellStyle(const std::string& name, const std::string& border, const std::string& padding);
 
 // styles.xml: fonts, paragraph and text styles, the page and its footer.
 std::string OdtStyles(const NoteLayout& layout);

@@ -1,5 +1,6 @@
 #include "note/odt_title_block.h"
 
+#include "note/odt_page.h"
 #include "note/xml_text.h"
 
 namespace qor {
@@ -15,6 +16,10 @@ void AddChangeLabels(FormTable& form, int row)
         form.cells.push_back({row, c, 1, 1, "TitleLabel", XmlEscaped(kChangeLabels[c])});
 }
 
+// The frame's lines on either side take their width off the widest column, so the block fits
+// within them.
+constexpr double kWithinFrameMm = 2 * kOdtFrameLineMm;
+
 std::vector<double> ChangeColumnsThen(std::vector<double> rest)
 {
     std::vector<double> columns = kChangeColumnsMm;
@@ -26,7 +31,7 @@ std::vector<double> ChangeColumnsThen(std::vector<double> rest)
 
 FormTable TitleBlockForm2(const TitleBlockFields& fields)
 {
-    FormTable form{"Form2", ChangeColumnsThen({70, 5, 5, 5, 15, 20}), std::vector<double>(8, 5.0), {}};
+    FormTable form{"Form2", ChangeColumnsThen({70 - kWithinFrameMm, 5, 5, 5, 15, 20}), std::vector<double>(8, 5.0), {}};
     AddChangeLabels(form, 2);
     const char* const roles[] = {"Разраб.", "Пров.", "Т. контр.", "Н. контр.", "Утв."};
     for (int r = 0; r < 5; ++r)
@@ -48,7 +53,7 @@ FormTable TitleBlockForm2a(const TitleBlockFields& fields)
 {
     // Rows of 5, 2, 3 and 5 mm: the second change row takes the middle two, the sheet's label
     // the top 7 mm of the last column and its number the lower 8 mm.
-    FormTable form{"Form2a", ChangeColumnsThen({110, 10}), {5, 2, 3, 5}, {}};
+    FormTable form{"Form2a", ChangeColumnsThen({110 - kWithinFrameMm, 10}), {5, 2, 3, 5}, {}};
     for (int c = 0; c < 5; ++c)
         form.cells.push_back({1, c, 2, 1, "TitleLabel", ""});
     AddChangeLabels(form, 3);

@@ -66,7 +66,9 @@ TEST(OdtWriter, EveryFormulaWithMathMlIsAnObjectAndTheNumbersFollowInOrder)
     EXPECT_EQ(Count(content, "<draw:object "), formulas - 1); // "plain.bmp" has no MathML
     EXPECT_EQ(Count(content, "<draw:image xlink:href=\"Pictures/"), 2u); // it and the figure
     for (const char* object : {"Object 1/content.xml", "Object 2/content.xml"})
-        EXPECT_NE(ZipContent(entries, object).find("<math xmlns=\"http://www.w3.org/1998/Math/MathML\""),
+        // LibreOffice reads the children of <math> only within one <mrow>.
+        EXPECT_NE(ZipContent(entries, object)
+                      .find("<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\"><mrow><msub>"),
                   std::string::npos)
             << object;
     ExpectInOrder(content, {"<draw:object xlink:href=\"./Object 1\"", "<text:tab/>(1)</text:p>",
@@ -115,7 +117,7 @@ TEST(OdtWriter, TheFrameHasForm2FirstAndForm2aAfter)
     EXPECT_NE(ZipContent(entries, "content.xml").find("style:master-page-name=\"First\""), std::string::npos);
     for (const char* form : {"Form2", "Form2a"})
         EXPECT_NE(styles.find(std::string("style:name=\"") + form +
-                              "\" style:family=\"table\"><style:table-properties style:width=\"185.00mm\""),
+                              "\" style:family=\"table\"><style:table-properties style:width=\"183.80mm\""),
                   std::string::npos)
             << form;
 
