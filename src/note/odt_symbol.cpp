@@ -1,0 +1,34 @@
+#include "note/odt_symbol.h"
+
+#include "note/xml_text.h"
+
+#include <algorithm>
+
+namespace qor {
+namespace {
+
+// Where a subscript ends: a space, a prime or a double prime, or the end.
+std::size_t SubscriptEnd(const std::string& symbol, std::size_t from)
+{
+    std::size_t end = symbol.size();
+    for (const char* stop : {" ", "′", "″"})
+        end = std::min(end, symbol.find(stop, from));
+    return end;
+}
+
+} // namespace
+
+std::string OdtSymbol(const std::string& symbol)
+{
+    std::string xml;
+    std::size_t at = 0;
+    for (std::size_t mark; (mark = symbol.find('_', at)) != std::string::npos;) {
+        const std::size_t end = SubscriptEnd(symbol, mark + 1);
+        xml += XmlEscaped(symbol.substr(at, mark - at)) + "<text:span text:style-name=\"Subscript\">" +
+               XmlEscaped(symbol.substr(mark + 1, end - mark - 1)) + "</text:span>";
+        at = end;
+    }
+    return xml + XmlEscaped(symbol.substr(at));
+}
+
+} // namespace qor

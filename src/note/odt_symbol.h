@@ -1,0 +1,10 @@
+#pragma once
+// A symbol as formulas write it, "t_с", "t_З′", as ODF text: what follows "_" up to a space or a
+// prime is a subscript.
+#include <string>
+
+namespace qor {
+
+std::string OdtSymbol(const std::string& symbol);
+
+} // namespace qor
