@@ -3,8 +3,10 @@
 // command line, or as their dialogs open.
 #include "app/file_places.h"
 #include "cli/console_prompts.h"
+#include "cli/note_command.h"
 #include "cli/render_options.h"
 #include "cli/study_command.h"
+#include "cli/take_calculation.h"
 #include "cli/tolerance_command.h"
 #include "document/CQORDoc.h"
 #include "document/calculation_file.h"
@@ -29,32 +31,6 @@ int Fail(const std::string& reason)
 {
     std::cerr << "qor-render: error: " << reason << '\n';
     return 1;
-}
-
-// The reason a code cannot be rendered, if any.
-std::optional<std::string> Unavailable(qor::PracticeCode code)
-{
-    if (!qor::FindPractice(code))
-        return "there is no calculation with the code " + std::to_string(qor::CodeNumber(code));
-    return std::nullopt;
-}
-
-// Puts the calculation into the document; returns the reason when it cannot.
-std::optional<std::string> TakeCalculation(const qor::RenderOptions& options, qor::CQORDoc& doc,
-                                           qor::Prompts& prompts)
-{
-    if (options.exampleCode) {
-        if (auto reason = Unavailable(qor::PracticeCode{*options.exampleCode}))
-            return reason;
-        doc.PracticeType = qor::PracticeCode{*options.exampleCode};
-        qor::FindPractice(doc.PracticeType)->loadExample(doc);
-        doc.Stage = 0;
-        doc.RecomputeNeeded = 1;
-        return std::nullopt;
-    }
-    if (qor::OpenCalculationFile(options.inputFile, doc, prompts) != qor::LoadOutcome::Loaded)
-        return "\"" + options.inputFile + "\" was not rendered";
-    return Unavailable(doc.PracticeType);
 }
 
 int ListQuestions(int code)
@@ -195,7 +171,12 @@ int main(int argc, char* argv[])
     });
     qor::CQORDoc doc;
     doc.WorkDir = QFile::encodeName(places.filesDir).toStdString();
-    if (const auto reason = TakeCalculation(options, doc, prompts))
+    if (options.report) {
+        const QString grafDir = options.grafDir.empty() ? places.grafDir : QString::fromStdString(options.grafDir);
+        return qor::NoteCommand(options, prompts, places.filesDir, grafDir);
+    }
+    const qor::NoteSource source{options.inputFile, options.exampleCode};
+    if (const auto reason = qor::TakeCalculation(source, doc, prompts))
         return Fail(*reason);
     if (const auto reason = UnknownAnswer(answers, doc.PracticeType))
         return WrongCommandLine(*reason);

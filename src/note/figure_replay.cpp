@@ -30,6 +30,15 @@ int BitmapNumber(const std::string& name)
 
 } // namespace
 
+void DrawFormulaPicture(const std::string& picture, ReportSurface& surface, const PictureCatalogue& pictures)
+{
+    surface.SetTextColour(kBlack);
+    if (picture.ends_with(".bmp"))
+        surface.DrawImage(pictures.FormulaImage(picture), 0, 0);
+    else
+        surface.DrawMonochromeBitmap(pictures.ResourceBitmap(BitmapNumber(picture)), 0, 0);
+}
+
 void ReplayFigure(const NoteFigure& figure, ReportSurface& surface, const PictureCatalogue& pictures)
 {
     for (const DrawnItem& item : figure.items) {

@@ -193,7 +193,8 @@ private:
                     painter.save();
                     painter.translate(left, y);
                     painter.scale(scale, scale);
-                    DrawFormulaPicture(painter, formula.picture);
+                    QtReportSurface surface(painter);
+                    DrawFormulaPicture(formula.picture, surface, pictures_);
                     painter.restore();
                     painter.setFont(font_);
                     painter.setPen(Qt::black);
@@ -202,15 +203,6 @@ private:
                     const QString number = QString::fromStdString(formula.number);
                     painter.drawText(QPointF(sheet.right - metrics.horizontalAdvance(number), baseline), number);
                 }};
-    }
-
-    void DrawFormulaPicture(QPainter& painter, const std::string& picture) const
-    {
-        QtReportSurface surface(painter);
-        if (picture.ends_with(".bmp"))
-            surface.DrawImage(pictures_.FormulaImage(picture), 0, 0);
-        else
-            surface.DrawMonochromeBitmap(pictures_.ResourceBitmap(std::stoi(picture)), 0, 0);
     }
 
     Piece Figure(const NoteFigure& figure) const

@@ -1,0 +1,47 @@
+#include "note/qt_note_export.h"
+
+#include "document/CQORDoc.h"
+#include "document/file_io.h"
+#include "document/practice_registry.h"
+#include "note/note_builder.h"
+#include "note/odt_writer.h"
+#include "note/qt_note_assets.h"
+#include "note/qt_note_pdf.h"
+#include "report/qt_page_render.h"
+#include "report/qt_report_surface.h"
+
+namespace qor {
+
+std::variant<ExplanatoryNote, std::string> ComposeNote(std::vector<CQORDoc*> docs, const PictureCatalogue& pictures,
+                                                       Prompts& prompts, bool numberBySections)
+{
+    const QtNoteAssets assets(pictures);
+    const FormulaTerms terms = assets.Terms();
+    PageReading reading{[terms](const std::string& picture) { return terms(picture).has_value(); }, PageTextWidth,
+                        MeasureLineStep()};
+    NoteBuilder builder(pictures, reading, terms, numberBySections);
+    for (CQORDoc* doc : docs)
+        if (!builder.AddCalculation(*doc, prompts))
+            return "the calculation «" + SectionTitle(FindPractice(doc->PracticeType)->catalogueText) +
+                   "» was abandoned before its first page";
+    return builder.Note();
+}
+
+std::optional<std::string> WriteNote(const ExplanatoryNote& note, const NoteLayout& layout,
+                                     const PictureCatalogue& pictures, const std::string& path)
+{
+    std::string bytes;
+    if (path.ends_with(".odt")) {
+        bytes = OdtOfNote(note, layout, QtNoteAssets(pictures));
+    } else if (path.ends_with(".pdf")) {
+        const std::optional<QByteArray> pdf = NotePdf(note, layout, pictures);
+        if (!pdf)
+            return "the PDF could not be drawn";
+        bytes = pdf->toStdString();
+    } else {
+        return "a note is written as .odt or .pdf, not \"" + path + "\"";
+    }
+    return WriteFileAtomically(path, Bytes(bytes.begin(), bytes.end()));
+}
+
+} // namespace qor

@@ -1,0 +1,26 @@
+#pragma once
+// An explanatory note of calculations written whole into an ODT or a PDF file.
+#include "note/note.h"
+
+#include <optional>
+#include <variant>
+#include <string>
+#include <vector>
+
+namespace qor {
+
+class CQORDoc;
+class PictureCatalogue;
+class Prompts;
+
+// The note of the documents' calculations in their order; each document moves to its last stage.
+// The reason when a calculation was abandoned before its first page.
+std::variant<ExplanatoryNote, std::string> ComposeNote(std::vector<CQORDoc*> docs, const PictureCatalogue& pictures,
+                                                       Prompts& prompts, bool numberBySections);
+
+// Writes the note into `path`, an .odt or a .pdf; the file is replaced only when written whole.
+// The reason on failure.
+std::optional<std::string> WriteNote(const ExplanatoryNote& note, const NoteLayout& layout,
+                                     const PictureCatalogue& pictures, const std::string& path);
+
+} // namespace qor
