@@ -17,7 +17,7 @@ struct DrawnItem {
     int y = 0;
     ColorRef colour = kBlack;
     std::string text; // the text, the picture's name, or the far corner of a line or fill
-    PictureSize size; // of a picture
+    PictureSize size{}; // of a picture
 };
 
 // The width of a text on the page, in page units.
