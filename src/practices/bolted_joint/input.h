@@ -32,15 +32,21 @@ struct BoltedJointInput {
 // A diameter of zero across a length leaves a gap: its branch conducts nothing. A part of no
 // diameter and no length is absent, and the joint is computed without it.
 inline constexpr InputField<BoltedJointInput> kBoltedJointFields[] = {
-    {{"Диаметр болта", "мм", Domain::NonNegative, "d_b"}, &BoltedJointInput::d_b},
-    {{"Расстояние от основания болта до гайки", "мм", Domain::NonNegative, "l_b"}, &BoltedJointInput::l_b},
-    {{"Диаметр гайки", "мм", Domain::NonNegative, "d_n"}, &BoltedJointInput::d_n},
-    {{"Высота гайки", "мм", Domain::NonNegative, "h_n"}, &BoltedJointInput::h_n},
-    {{"Диаметр шайбы", "мм", Domain::NonNegative, "d_w"}, &BoltedJointInput::d_w},
-    {{"Толщина шайбы", "мм", Domain::NonNegative, "delta_w"}, &BoltedJointInput::delta_w},
-    {{"Внешний диаметр изоляционной шайбы", "мм", Domain::NonNegative, "d_i"}, &BoltedJointInput::d_i},
-    {{"Толщина изоляционной шайбы", "мм", Domain::NonNegative, "delta_i"}, &BoltedJointInput::delta_i},
-    {{"Разность температур", "'C", Domain::Finite, "delta_t"}, &BoltedJointInput::delta_t},
+    {{"Диаметр болта", "мм", Domain::NonNegative, "d_b", "d_б", "диаметр болта"}, &BoltedJointInput::d_b},
+    {{"Расстояние от основания болта до гайки", "мм", Domain::NonNegative, "l_b", "l_б",
+      "расстояние от основания болта до гайки"},
+     &BoltedJointInput::l_b},
+    {{"Диаметр гайки", "мм", Domain::NonNegative, "d_n", "d_г", "диаметр гайки"}, &BoltedJointInput::d_n},
+    {{"Высота гайки", "мм", Domain::NonNegative, "h_n", "h_г", "высота гайки"}, &BoltedJointInput::h_n},
+    {{"Диаметр шайбы", "мм", Domain::NonNegative, "d_w", "d_ш", "диаметр шайбы"}, &BoltedJointInput::d_w},
+    {{"Толщина шайбы", "мм", Domain::NonNegative, "delta_w", "δ_ш", "толщина шайбы"}, &BoltedJointInput::delta_w},
+    {{"Внешний диаметр изоляционной шайбы", "мм", Domain::NonNegative, "d_i", "d_из",
+      "внешний диаметр изоляционной шайбы"},
+     &BoltedJointInput::d_i},
+    {{"Толщина изоляционной шайбы", "мм", Domain::NonNegative, "delta_i", "δ_из", "толщина изоляционной шайбы"},
+     &BoltedJointInput::delta_i},
+    {{"Разность температур", "'C", Domain::Finite, "delta_t", "Δt", "разность температур на соединении"},
+     &BoltedJointInput::delta_t},
 };
 
 } // namespace qor

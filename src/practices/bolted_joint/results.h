@@ -21,11 +21,11 @@ struct BoltedJointResults {
 };
 
 inline constexpr ResultField<BoltedJointInput, BoltedJointResults> kBoltedJointResults[] = {
-    {{"R1", "R1", "К/Вт"}, &BoltedJointResults::R1},
-    {{"R2", "R2", "К/Вт"}, &BoltedJointResults::R2},
-    {{"R", "R", "К/Вт"}, &BoltedJointResults::R},
-    {{"sigma", "σ", "Вт/К"}, &BoltedJointResults::sigma},
-    {{"P", "P", "Вт"}, &BoltedJointResults::P},
+    {{"R1", "R1", "К/Вт", "тепловое сопротивление ветви шайбы и изоляционной шайбы"}, &BoltedJointResults::R1},
+    {{"R2", "R2", "К/Вт", "тепловое сопротивление ветви болта, гайки и шайб"}, &BoltedJointResults::R2},
+    {{"R", "R", "К/Вт", "общее тепловое сопротивление соединения"}, &BoltedJointResults::R},
+    {{"sigma", "σ", "Вт/К", "тепловая проводимость соединения"}, &BoltedJointResults::sigma},
+    {{"P", "P", "Вт", "тепловая мощность, пропущенная через соединение"}, &BoltedJointResults::P},
 };
 
 } // namespace qor

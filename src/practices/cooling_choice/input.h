@@ -32,12 +32,15 @@ struct CoolingChoiceInput {
 };
 
 inline constexpr InputField<CoolingChoiceInput> kCoolingChoiceFields[] = {
-    {{"L1", "мм", Domain::Positive, "L1"}, &CoolingChoiceInput::L1},
-    {{"L2", "мм", Domain::Positive, "L2"}, &CoolingChoiceInput::L2},
-    {{"L3", "мм", Domain::Positive, "L3"}, &CoolingChoiceInput::L3},
-    {{"Температура корпуса элементов", "'C", Domain::Temperature, "t_el"}, &CoolingChoiceInput::t_el},
-    {{"Температура среды", "'C", Domain::Temperature, "t_amb"}, &CoolingChoiceInput::t_amb},
-    {{"Давление среды", "x10^5 Па", Domain::Positive, "H"}, &CoolingChoiceInput::H},
+    {{"L1", "мм", Domain::Positive, "L1", "L_1", "длина корпуса"}, &CoolingChoiceInput::L1},
+    {{"L2", "мм", Domain::Positive, "L2", "L_2", "ширина корпуса"}, &CoolingChoiceInput::L2},
+    {{"L3", "мм", Domain::Positive, "L3", "L_3", "высота корпуса"}, &CoolingChoiceInput::L3},
+    {{"Температура корпуса элементов", "'C", Domain::Temperature, "t_el", "t_imin",
+      "допустимая температура корпуса наименее теплостойкого элемента"},
+     &CoolingChoiceInput::t_el},
+    {{"Температура среды", "'C", Domain::Temperature, "t_amb", "t_ср", "температура окружающей среды"},
+     &CoolingChoiceInput::t_amb},
+    {{"Давление среды", "x10^5 Па", Domain::Positive, "H", "H", "давление окружающей среды"}, &CoolingChoiceInput::H},
 };
 
 // The fields of a kind's row: the count (a whole number), the power and the volume of one
@@ -48,14 +51,17 @@ struct ElementGroupFields {
     FieldInfo volume;
 };
 inline constexpr std::array<ElementGroupFields, kElementKindCount> kElementGroupFields{{
-    {{"Транзисторы: количество", "шт.", Domain::NonNegative},
-     {"Транзисторы: мощность", "мВт", Domain::NonNegative, "P_tr"}, {"Транзисторы: объем", "мм3", Domain::NonNegative, "V_tr"}},
-    {{"Резисторы: количество", "шт.", Domain::NonNegative},
-     {"Резисторы: мощность", "мВт", Domain::NonNegative, "P_res"}, {"Резисторы: объем", "мм3", Domain::NonNegative, "V_res"}},
-    {{"Микросхемы: количество", "шт.", Domain::NonNegative},
-     {"Микросхемы: мощность", "мВт", Domain::NonNegative, "P_ic"}, {"Микросхемы: объем", "мм3", Domain::NonNegative, "V_ic"}},
+    {{"Транзисторы: количество", "шт.", Domain::NonNegative, "", "n_тр", "число транзисторов на плате"},
+     {"Транзисторы: мощность", "мВт", Domain::NonNegative, "P_tr", "p_тр", "мощность одного транзистора"},
+     {"Транзисторы: объем", "мм3", Domain::NonNegative, "V_tr", "v_тр", "объем одного транзистора"}},
+    {{"Резисторы: количество", "шт.", Domain::NonNegative, "", "n_р", "число резисторов на плате"},
+     {"Резисторы: мощность", "мВт", Domain::NonNegative, "P_res", "p_р", "мощность одного резистора"},
+     {"Резисторы: объем", "мм3", Domain::NonNegative, "V_res", "v_р", "объем одного резистора"}},
+    {{"Микросхемы: количество", "шт.", Domain::NonNegative, "", "n_мс", "число микросхем на плате"},
+     {"Микросхемы: мощность", "мВт", Domain::NonNegative, "P_ic", "p_мс", "мощность одной микросхемы"},
+     {"Микросхемы: объем", "мм3", Domain::NonNegative, "V_ic", "v_мс", "объем одной микросхемы"}},
 }};
 // A whole number.
-inline constexpr FieldInfo kBoardCountField{"Число плат", "шт.", Domain::Positive};
+inline constexpr FieldInfo kBoardCountField{"Число плат", "шт.", Domain::Positive, "", "N", "число плат"};
 
 } // namespace qor

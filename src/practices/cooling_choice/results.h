@@ -19,13 +19,15 @@ struct CoolingChoiceResults {
 };
 
 inline constexpr ResultField<CoolingChoiceInput, CoolingChoiceResults> kCoolingChoiceResults[] = {
-    {{"K_fill", "K_З", ""}, &CoolingChoiceResults::K_fill},
-    {{"S_zone", "S_З", "м²"}, &CoolingChoiceResults::S_zone},
-    {{"P", "P", "Вт"}, &CoolingChoiceResults::P_sum},
-    {{"Kp", "K_p", ""}, &CoolingChoiceResults::PressureFactor},
-    {{"q", "q", "Вт/м²"}, &CoolingChoiceResults::q},
-    {{"dt_c", "Δt_с", "°C"}, &CoolingChoiceResults::DeltaT_c},
-    {{"lg_q", "lg q", ""}, &CoolingChoiceResults::LgQ},
+    {{"K_fill", "K_З", "", "коэффициент заполнения корпуса"}, &CoolingChoiceResults::K_fill},
+    {{"S_zone", "S_З", "м²", "условная площадь поверхности теплообмена нагретой зоны"}, &CoolingChoiceResults::S_zone},
+    {{"P", "P", "Вт", "суммарная мощность элементов"}, &CoolingChoiceResults::P_sum},
+    {{"Kp", "K_p", "", "коэффициент, учитывающий влияние давления среды на тепловой режим"},
+     &CoolingChoiceResults::PressureFactor},
+    {{"q", "q", "Вт/м²", "плотность теплового потока"}, &CoolingChoiceResults::q},
+    {{"dt_c", "Δt_с", "°C", "допустимый перегрев наименее теплостойкого элемента относительно среды"},
+     &CoolingChoiceResults::DeltaT_c},
+    {{"lg_q", "lg q", "", "десятичный логарифм плотности теплового потока"}, &CoolingChoiceResults::LgQ},
 };
 
 } // namespace qor

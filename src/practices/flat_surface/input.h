@@ -28,10 +28,10 @@ struct FlatSurfaceInput {
 };
 
 inline constexpr InputField<FlatSurfaceInput> kFlatSurfaceFields[] = {
-    {{"H", "мм", Domain::Positive, "H"}, &FlatSurfaceInput::H},
-    {{"L", "мм", Domain::Positive, "L"}, &FlatSurfaceInput::L},
-    {{"Температура ('C)", "'C", Domain::Temperature, "t"}, &FlatSurfaceInput::t},
-    {{"Температура среды ('C)", "'C", Domain::Temperature, "tc"}, &FlatSurfaceInput::tc},
+    {{"H", "мм", Domain::Positive, "H", "H", "высота поверхности"}, &FlatSurfaceInput::H},
+    {{"L", "мм", Domain::Positive, "L", "L", "длина поверхности"}, &FlatSurfaceInput::L},
+    {{"Температура ('C)", "'C", Domain::Temperature, "t", "t_с", "температура поверхности"}, &FlatSurfaceInput::t},
+    {{"Температура среды ('C)", "'C", Domain::Temperature, "tc", "t_ж", "температура среды"}, &FlatSurfaceInput::tc},
 };
 
 } // namespace qor

@@ -29,13 +29,14 @@ struct FlatSurfaceResults {
 
 // The numbers of the medium the surface is in.
 inline constexpr ResultField<FlatSurfaceInput, FlatSurfaceResults> kFlatSurfaceResults[] = {
-    {{"dt", "Δt", "°C"}, &FlatSurfaceResults::DeltaT},
-    {{"GrPr", "Gr·Pr", ""}, &FlatSurfaceResults::GrPr},
-    {{"alpha", "α", "Вт/(м²·К)"},
+    {{"dt", "Δt", "°C", "разность температур поверхности и среды"}, &FlatSurfaceResults::DeltaT},
+    {{"GrPr", "Gr·Pr", "", "произведение критериев Грасгофа и Прандтля"}, &FlatSurfaceResults::GrPr},
+    {{"alpha", "α", "Вт/(м²·К)", "коэффициент теплоотдачи конвекцией"},
      [](const FlatSurfaceInput& in, const FlatSurfaceResults& r) { return in.Medium == kMediumWaterText ? r.AlphaW : r.AlphaA; }},
-    {{"alpha_check", "α (другим методом)", "Вт/(м²·К)"}, &FlatSurfaceResults::AlphaCheck},
-    {{"S", "S", "м²"}, &FlatSurfaceResults::S},
-    {{"P", "P", "Вт"},
+    {{"alpha_check", "α (другим методом)", "Вт/(м²·К)", "коэффициент теплоотдачи конвекцией, найденный другим методом"},
+     &FlatSurfaceResults::AlphaCheck},
+    {{"S", "S", "м²", "площадь поверхности"}, &FlatSurfaceResults::S},
+    {{"P", "P", "Вт", "мощность, рассеиваемая конвекцией"},
      [](const FlatSurfaceInput& in, const FlatSurfaceResults& r) { return in.Medium == kMediumWaterText ? r.Pw : r.Pa; }},
 };
 

@@ -27,13 +27,13 @@ struct PipeFlowInput {
 };
 
 inline constexpr InputField<PipeFlowInput> kPipeFlowFields[] = {
-    {{"Расход жидкости", "л/ч", Domain::Positive, "G"}, &PipeFlowInput::G},
-    {{"Скорость", "м/c", Domain::Positive, "w"}, &PipeFlowInput::w_in},
-    {{"Диаметр трубы", "мм", Domain::Positive, "d"}, &PipeFlowInput::d},
-    {{"Длина трубы", "мм", Domain::Positive, "L"}, &PipeFlowInput::L},
-    {{"Температура", "'C", Domain::Temperature, "t"}, &PipeFlowInput::t},
-    {{"Температура стенки", "'C", Domain::Temperature, "t_w"}, &PipeFlowInput::t_w},
-    {{"Радиус закругления трубы", "мм", Domain::NonNegative, "R"}, &PipeFlowInput::R},
+    {{"Расход жидкости", "л/ч", Domain::Positive, "G", "G", "объемный расход жидкости"}, &PipeFlowInput::G},
+    {{"Скорость", "м/c", Domain::Positive, "w", "w", "среднерасходная скорость жидкости"}, &PipeFlowInput::w_in},
+    {{"Диаметр трубы", "мм", Domain::Positive, "d", "d", "внутренний диаметр трубы"}, &PipeFlowInput::d},
+    {{"Длина трубы", "мм", Domain::Positive, "L", "l", "длина трубы"}, &PipeFlowInput::L},
+    {{"Температура", "'C", Domain::Temperature, "t", "t_ж", "температура жидкости"}, &PipeFlowInput::t},
+    {{"Температура стенки", "'C", Domain::Temperature, "t_w", "t_с", "температура стенки трубы"}, &PipeFlowInput::t_w},
+    {{"Радиус закругления трубы", "мм", Domain::NonNegative, "R", "R", "радиус закругления трубы"}, &PipeFlowInput::R},
 };
 // The page's one edit holds the flow or the velocity, as the mode says.
 inline constexpr FieldInfo kFlowOrVelocityField{"Расход/скорость", "", Domain::Positive};

@@ -42,16 +42,19 @@ inline double PageAlpha(const PipeFlowResults& r)
 }
 
 inline constexpr ResultField<PipeFlowInput, PipeFlowResults> kPipeFlowResults[] = {
-    {{"w", "w", "м/с"}, &PipeFlowResults::w},
-    {{"tm", "t_m", "°C"}, &PipeFlowResults::DeterminingTemperature},
-    {{"Re", "Re", ""}, &PipeFlowResults::Re},
+    {{"w", "w", "м/с", "среднерасходная скорость жидкости"}, &PipeFlowResults::w},
+    {{"tm", "t_m", "°C", "средняя арифметическая температура жидкости и стенки"},
+     &PipeFlowResults::DeterminingTemperature},
+    {{"Re", "Re", "", "критерий Рейнольдса"}, &PipeFlowResults::Re},
     // The turbulent page gives α by its own formula, without Nu.
-    {{"Nu", "Nu", ""},
+    {{"Nu", "Nu", "", "критерий Нуссельта"},
      [](const PipeFlowInput&, const PipeFlowResults& r) {
          return r.FlowRegime == kTurbulent ? std::numeric_limits<double>::quiet_NaN() : r.Nu;
      }},
-    {{"alpha", "α", "Вт/(м²·К)"}, [](const PipeFlowInput&, const PipeFlowResults& r) { return PageAlpha(r); }},
-    {{"alpha_check", "α (другим методом)", "Вт/(м²·К)"}, &PipeFlowResults::AlphaCheck},
+    {{"alpha", "α", "Вт/(м²·К)", "коэффициент теплоотдачи"},
+     [](const PipeFlowInput&, const PipeFlowResults& r) { return PageAlpha(r); }},
+    {{"alpha_check", "α (другим методом)", "Вт/(м²·К)", "коэффициент теплоотдачи, найденный другим методом"},
+     &PipeFlowResults::AlphaCheck},
 };
 
 } // namespace qor

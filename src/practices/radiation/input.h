@@ -28,10 +28,11 @@ struct RadiationInput {
 
 // d1 and d2 are diameters in mm or areas in mm², by SizeMode; both only ever positive.
 inline constexpr InputField<RadiationInput> kRadiationFields[] = {
-    {{"Диаметр/площадь 1 тела", "мм", Domain::Positive, "d1"}, &RadiationInput::d1},
-    {{"Диаметр/площадь 2 тела", "мм", Domain::Positive, "d2"}, &RadiationInput::d2},
-    {{"Температура 1 тела", "'C", Domain::Temperature, "t1"}, &RadiationInput::t1},
-    {{"Темп тела/среды", "'C", Domain::Temperature, "t2"}, &RadiationInput::t2},
+    {{"Диаметр/площадь 1 тела", "мм", Domain::Positive, "d1", "d_i", "диаметр первого тела"}, &RadiationInput::d1},
+    {{"Диаметр/площадь 2 тела", "мм", Domain::Positive, "d2", "d_j", "диаметр второго тела"}, &RadiationInput::d2},
+    {{"Температура 1 тела", "'C", Domain::Temperature, "t1", "t_i", "температура первого тела"}, &RadiationInput::t1},
+    {{"Темп тела/среды", "'C", Domain::Temperature, "t2", "t_j", "температура второго тела или среды"},
+     &RadiationInput::t2},
 };
 
 struct RadiationResults {
@@ -45,12 +46,12 @@ struct RadiationResults {
 };
 
 inline constexpr ResultField<RadiationInput, RadiationResults> kRadiationResults[] = {
-    {{"F1", "F1", "м²"}, &RadiationResults::F1},
-    {{"F2", "F2", "м²"}, &RadiationResults::F2},
-    {{"phi", "φ", ""}, &RadiationResults::phi},
-    {{"eps_pr", "ε_пр", ""}, &RadiationResults::epsPr},
-    {{"alpha", "α", "Вт/(м²·К)"}, &RadiationResults::alpha},
-    {{"Q", "Q", "Вт"}, &RadiationResults::Q},
+    {{"F1", "F1", "м²", "площадь поверхности первого тела"}, &RadiationResults::F1},
+    {{"F2", "F2", "м²", "площадь поверхности второго тела"}, &RadiationResults::F2},
+    {{"phi", "φ", "", "угловой коэффициент облучения тела оболочкой"}, &RadiationResults::phi},
+    {{"eps_pr", "ε_пр", "", "приведенная степень черноты системы тел"}, &RadiationResults::epsPr},
+    {{"alpha", "α", "Вт/(м²·К)", "коэффициент теплообмена излучением"}, &RadiationResults::alpha},
+    {{"Q", "Q", "Вт", "мощность, передаваемая излучением"}, &RadiationResults::Q},
 };
 
 } // namespace qor

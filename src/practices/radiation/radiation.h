@@ -21,7 +21,7 @@ RadiationInput RadiationExample(const std::filesystem::path& workDir);
 void LoadRadiationExample(CQORDoc& doc);
 
 // A body's size as the size mode reads it: a diameter in mm or an area in mm², each with the
-// bound of its kind.
+// bound, symbol and meaning of its kind.
 FieldInfo SizeField(double RadiationInput::*body, int sizeMode);
 
 // Where the page's formulas hold.

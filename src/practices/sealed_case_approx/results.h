@@ -27,11 +27,12 @@ struct SealedCaseApproxResults {
 
 // tk is the temperature the last approximation gives: the answer once it has settled.
 inline constexpr ResultField<SealedCaseApproxInput, SealedCaseApproxResults> kSealedCaseApproxResults[] = {
-    {{"tk0", "t_к0", "°C"}, &SealedCaseApproxResults::tk0},
-    {{"tk", "t_к", "°C"}, &SealedCaseApproxResults::tNext},
-    {{"tk_check", "t_к (другим методом)", "°C"}, &SealedCaseApproxResults::tkCheck},
-    {{"sigma", "σ", "Вт/К"}, &SealedCaseApproxResults::Sigma},
-    {{"eps", "ε′", "°C"}, &SealedCaseApproxResults::Epsilon},
+    {{"tk0", "t_к0", "°C", "температура корпуса в нулевом приближении"}, &SealedCaseApproxResults::tk0},
+    {{"tk", "t_к", "°C", "температура корпуса, найденная приближением"}, &SealedCaseApproxResults::tNext},
+    {{"tk_check", "t_к (другим методом)", "°C", "температура корпуса, найденная другим методом"},
+     &SealedCaseApproxResults::tkCheck},
+    {{"sigma", "σ", "Вт/К", "тепловая проводимость между корпусом и средой"}, &SealedCaseApproxResults::Sigma},
+    {{"eps", "ε′", "°C", "параметр сходимости"}, &SealedCaseApproxResults::Epsilon},
 };
 
 } // namespace qor
