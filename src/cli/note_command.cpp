@@ -3,6 +3,7 @@
 #include "cli/console_prompts.h"
 #include "cli/take_calculation.h"
 #include "document/CQORDoc.h"
+#include "note/note_answers.h"
 #include "note/qt_note_export.h"
 #include "report/qt_picture_catalogue.h"
 
@@ -48,19 +49,24 @@ int NoteCommand(const RenderOptions& options, ConsolePrompts& prompts, const QSt
         layout.frame = true;
         layout.fields = *fields;
     }
+    // Each calculation answers its questions as the worked example did, unless answered by name.
     std::deque<CQORDoc> docs;
-    std::vector<CQORDoc*> order;
+    std::deque<NamedAnswers> answers;
+    std::deque<ConsolePrompts> answering;
+    std::vector<NoteCalculation> calculations;
     for (const NoteSource& source : options.noteSources) {
         CQORDoc& doc = docs.emplace_back();
         doc.WorkDir = QFile::encodeName(filesDir).toStdString();
         if (const auto reason = TakeCalculation(source, doc, prompts))
             return Fail(*reason);
-        order.push_back(&doc);
+        if (const auto reason = AddNoteAnswers(answers.emplace_back(), doc.PracticeType, options.answers))
+            return Fail(*reason);
+        calculations.push_back({&doc, &answering.emplace_back(answers.back())});
     }
     const QtPictureCatalogue pictures(filesDir, grafDir);
     std::variant<ExplanatoryNote, std::string> note;
     try {
-        note = ComposeNote(order, pictures, prompts, layout.numberBySections);
+        note = ComposeNote(calculations, pictures, layout.numberBySections);
     } catch (const UnsettledQuestion& unsettled) {
         return Fail("the question \"" + unsettled.question + "\" was refused and would be given again");
     }

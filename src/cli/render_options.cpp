@@ -200,10 +200,9 @@ std::optional<std::string> ToleranceFault(const std::vector<std::string>& args, 
 // What goes with an explanatory note and what does not.
 std::variant<RenderOptions, std::string> NoteFault(const RenderOptions& options)
 {
-    if (options.studyRange || options.Tolerances() || options.stage || options.hardCopy || !options.answers.empty() ||
-        options.strict)
+    if (options.studyRange || options.Tolerances() || options.stage || options.hardCopy || options.strict)
         return "an explanatory note computes every stage itself: --report goes without --study, --tolerance, "
-               "--stage, --answer, --hard-copy and --strict";
+               "--stage, --hard-copy and --strict";
     if (options.noteSources.empty())
         return "give the calculation files or --example CODE of the note";
     const std::string suffix = options.output.size() > 4 ? options.output.substr(options.output.size() - 4) : "";

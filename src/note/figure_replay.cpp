@@ -7,9 +7,10 @@ namespace qor {
 
 namespace {
 
+// A document is printed in black: the page's colours of values and units say nothing there.
 void ReplayText(const DrawnItem& item, ReportSurface& surface)
 {
-    surface.SetTextColour(item.colour);
+    surface.SetTextColour(kBlack);
     if (item.kind == "text")
         surface.TextOut(item.x, item.y, item.text);
     else
@@ -46,7 +47,7 @@ void ReplayFigure(const NoteFigure& figure, ReportSurface& surface, const Pictur
         if (item.kind == "image") {
             surface.DrawImage(pictures.FormulaImage(item.text), item.x, item.y);
         } else if (item.kind == "mono") {
-            surface.SetTextColour(item.colour);
+            surface.SetTextColour(kBlack);
             surface.DrawMonochromeBitmap(pictures.ResourceBitmap(BitmapNumber(item.text)), item.x, item.y);
         } else if (item.kind == "bitmap") {
             surface.DrawBitmap(pictures.ResourceBitmap(BitmapNumber(item.text)), item.x, item.y);

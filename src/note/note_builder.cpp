@@ -12,6 +12,7 @@
 #include "report/report_view.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <regex>
 
 namespace qor {
@@ -26,9 +27,19 @@ std::string NoteUnit(const char* unit)
     return text == "'C" ? "°C" : text;
 }
 
+// Four significant digits, a power of ten written as a document writes it: "3.032·10⁸".
 std::string NoteValue(double value)
 {
-    return FormatNumber("%.4g", value);
+    const std::string text = FormatNumber("%.4g", value);
+    const auto e = text.find('e');
+    if (e == std::string::npos)
+        return text;
+    static const char* const kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string power = text[e + 1] == '-' ? "⁻" : "";
+    const int exponent = std::abs(std::stoi(text.substr(e + 1)));
+    for (const char digit : std::to_string(exponent))
+        power += kSuperscripts[digit - '0'];
+    return text.substr(0, e) + "·10" + power;
 }
 
 std::optional<NoteTerm> FieldTerm(const std::string& key, CQORDoc& doc)
@@ -61,10 +72,11 @@ NoteTable InputTable(CQORDoc& doc)
     return table;
 }
 
+// The calculation's title on the first row of its results.
 void AddKeyResults(NoteTable& table, const std::string& title, const CQORDoc& doc, const PracticeResults& outcome)
 {
     for (const DocumentResult& result : DocumentResultsOf(doc.PracticeType))
-        table.rows.push_back({title, *result.info.meaning ? result.info.meaning : result.info.name, result.info.name,
+        table.rows.push_back({table.rows.empty() || table.rows.back().front() != title ? title : "", *result.info.meaning ? result.info.meaning : result.info.name, result.info.name,
                               NoteValue(result.value(doc, outcome)), result.info.unit});
 }
 
@@ -157,8 +169,10 @@ bool NoteBuilder::AddCalculation(CQORDoc& doc, Prompts& prompts)
         const bool last = !practice->staged || (practice->answered && practice->answered(doc, view.Results));
         if (last || !CanContinue(view))
             break;
+        const int stage = doc.Stage;
         ContinueCalculation(view, prompts);
-        if (view.Results.Abandoned)
+        // A calculation that starts over or stops has shown all it has.
+        if (view.Results.Abandoned || doc.Stage <= stage)
             break;
     }
     AddKeyResults(note_.keyResults, section.title, doc, view.Results);

@@ -31,6 +31,15 @@ Box Union(const Box& a, const Box& b)
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
+// A number written beside a figure, on its level, belongs to it: "30 ≤ …" before a condition.
+bool Beside(const Box& figure, const Box& text)
+{
+    constexpr int kBeside = 40;
+    const int centre = (text.top + text.bottom) / 2;
+    return centre > figure.top && centre < figure.bottom && text.right > figure.left - kBeside &&
+           text.left < figure.right + kBeside;
+}
+
 bool IsPicture(const DrawnItem& item)
 {
     return item.kind == "image" || item.kind == "mono" || item.kind == "bitmap";
@@ -132,7 +141,8 @@ void ReadFigures(std::vector<Piece>& pieces, std::vector<Placed>& placed)
     }
     for (auto& [box, members] : groups) {
         for (Piece& piece : pieces)
-            if (!piece.taken && (IsText(*piece.item) || piece.item->kind == "mono") && Touch(box, piece.box) &&
+            if (!piece.taken && (IsText(*piece.item) || piece.item->kind == "mono") &&
+                (Touch(box, piece.box) || Beside(box, piece.box)) &&
                 std::ranges::find(members, &piece) == members.end()) {
                 box = Union(box, piece.box);
                 members.push_back(&piece);

@@ -12,16 +12,16 @@
 
 namespace qor {
 
-std::variant<ExplanatoryNote, std::string> ComposeNote(std::vector<CQORDoc*> docs, const PictureCatalogue& pictures,
-                                                       Prompts& prompts, bool numberBySections)
+std::variant<ExplanatoryNote, std::string> ComposeNote(const std::vector<NoteCalculation>& calculations,
+                                                       const PictureCatalogue& pictures, bool numberBySections)
 {
     const QtNoteAssets assets(pictures);
     const FormulaTerms terms = assets.Terms();
     PageReading reading{[terms](const std::string& picture) { return terms(picture).has_value(); }, PageTextWidth,
                         MeasureLineStep()};
     NoteBuilder builder(pictures, reading, terms, numberBySections);
-    for (CQORDoc* doc : docs)
-        if (!builder.AddCalculation(*doc, prompts))
+    for (const auto& [doc, prompts] : calculations)
+        if (!builder.AddCalculation(*doc, *prompts))
             return "the calculation «" + SectionTitle(FindPractice(doc->PracticeType)->catalogueText) +
                    "» was abandoned before its first page";
     return builder.Note();

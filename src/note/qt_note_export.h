@@ -13,10 +13,16 @@ class CQORDoc;
 class PictureCatalogue;
 class Prompts;
 
-// The note of the documents' calculations in their order; each document moves to its last stage.
-// The reason when a calculation was abandoned before its first page.
-std::variant<ExplanatoryNote, std::string> ComposeNote(std::vector<CQORDoc*> docs, const PictureCatalogue& pictures,
-                                                       Prompts& prompts, bool numberBySections);
+// A calculation of the note and who answers its questions.
+struct NoteCalculation {
+    CQORDoc* doc;
+    Prompts* prompts;
+};
+
+// The note of the calculations in their order; each document moves to its last stage. The reason
+// when a calculation was abandoned before its first page.
+std::variant<ExplanatoryNote, std::string> ComposeNote(const std::vector<NoteCalculation>& calculations,
+                                                       const PictureCatalogue& pictures, bool numberBySections);
 
 // Writes the note into `path`, an .odt or a .pdf; the file is replaced only when written whole.
 // The reason on failure.

@@ -222,10 +222,20 @@ private:
 
     void AddTable(std::vector<Piece>& pieces, const NoteTable& table) const
     {
+        // A column as wide as its longest word, or its longest text up to a line's worth.
         std::vector<double> weights(table.header.size(), 1);
+        const auto widen = [&](const std::vector<std::string>& row) {
+            for (std::size_t c = 0; c < row.size() && c < weights.size(); ++c) {
+                const QString text = QString::fromStdString(row[c]);
+                double longestWord = 0;
+                for (const QString& word : text.split(' '))
+                    longestWord = std::max(longestWord, static_cast<double>(word.size()) + 1);
+                weights[c] = std::max({weights[c], longestWord, std::min(24.0, static_cast<double>(text.size()))});
+            }
+        };
+        widen(table.header);
         for (const auto& row : table.rows)
-            for (std::size_t c = 0; c < row.size() && c < weights.size(); ++c)
-                weights[c] = std::max(weights[c], std::min(30.0, static_cast<double>(QString::fromStdString(row[c]).size())));
+            widen(row);
         double sum = 0;
         for (double w : weights)
             sum += w;
