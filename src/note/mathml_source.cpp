@@ -38,4 +38,15 @@ MathMlSource SplitMathMl(const std::string& text)
     return source;
 }
 
+std::optional<std::string> WithoutTrailingEquals(const std::string& math)
+{
+    const std::string equals = "<mo>=</mo>";
+    const std::size_t close = math.rfind("</math>");
+    const std::size_t last = math.rfind(equals, close);
+    if (close == std::string::npos || last == std::string::npos ||
+        math.find_first_not_of(" \n\r\t", last + equals.size()) != close)
+        return std::nullopt;
+    return math.substr(0, last) + math.substr(last + equals.size());
+}
+
 } // namespace qor

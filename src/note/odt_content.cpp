@@ -1,5 +1,6 @@
 #include "note/odt_content.h"
 
+#include "note/mathml_source.h"
 #include "note/odt_namespaces.h"
 #include "note/odt_page.h"
 #include "note/odt_symbol.h"
@@ -12,6 +13,9 @@ namespace {
 
 constexpr const char* kMathNamespace = "http://www.w3.org/1998/Math/MathML";
 constexpr double kMmPerPageUnit = 25.4 / 96;
+// What an "=" takes in a formula picture with the relation's spaces around it (ex 8 units): the
+// object without it is that much narrower, or the editor stretches it to its frame.
+constexpr double kEqualsWidth = 24;
 
 std::string Paragraph(const char* style, const std::string& content)
 {
@@ -123,17 +127,21 @@ private:
 
     void Formula(const NoteFormula& formula)
     {
-        body_ += Paragraph("Formula", "<text:tab/>" + FormulaFrame(formula) + XmlEscaped(formula.trailing) +
+        // The "=" before the value goes into the text, so the object holds a whole formula.
+        const std::optional<std::string> cut = WithoutTrailingEquals(assets_.MathMl(formula.picture));
+        const std::string trailing = cut && !formula.trailing.empty() ? " = " + formula.trailing : formula.trailing;
+        body_ += Paragraph("Formula", "<text:tab/>" + FormulaFrame(formula, cut) + XmlEscaped(trailing) +
                                           "<text:tab/>" + XmlEscaped(formula.number));
         if (!formula.where.empty())
             body_ += WhereXml(formula.where);
     }
 
-    std::string FormulaFrame(const NoteFormula& formula)
+    std::string FormulaFrame(const NoteFormula& formula, const std::optional<std::string>& withoutEquals)
     {
-        const double widthMm = formula.size.width * kMmPerPageUnit * kOdtFormulaScale;
+        const double width = formula.size.width - (withoutEquals ? kEqualsWidth : 0);
+        const double widthMm = width * kMmPerPageUnit * kOdtFormulaScale;
         const double heightMm = formula.size.height * kMmPerPageUnit * kOdtFormulaScale;
-        const std::string math = assets_.MathMl(formula.picture);
+        const std::string math = withoutEquals.value_or(assets_.MathMl(formula.picture));
         if (math.empty())
             return ImageFrame("Formula", assets_.FormulaImage(formula.picture), widthMm, heightMm);
         const std::string object = "Object " + std::to_string(++objects_);
