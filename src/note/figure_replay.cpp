@@ -29,13 +29,20 @@ int BitmapNumber(const std::string& name)
     }
 }
 
+// Some pictures (the radiators' drawings) are read from the folder only when a page asks.
+const Picture& FileImage(const PictureCatalogue& pictures, const std::string& name)
+{
+    const Picture& loaded = pictures.FormulaImage(name);
+    return loaded.IsEmpty() ? pictures.ReloadFormulaImage(name) : loaded;
+}
+
 } // namespace
 
 void DrawFormulaPicture(const std::string& picture, ReportSurface& surface, const PictureCatalogue& pictures)
 {
     surface.SetTextColour(kBlack);
     if (picture.ends_with(".bmp"))
-        surface.DrawImage(pictures.FormulaImage(picture), 0, 0);
+        surface.DrawImage(FileImage(pictures, picture), 0, 0);
     else
         surface.DrawMonochromeBitmap(pictures.ResourceBitmap(BitmapNumber(picture)), 0, 0);
 }
@@ -45,7 +52,7 @@ void ReplayFigure(const NoteFigure& figure, ReportSurface& surface, const Pictur
     for (const DrawnItem& item : figure.items) {
         const auto [x, y] = FarCorner(item);
         if (item.kind == "image") {
-            surface.DrawImage(pictures.FormulaImage(item.text), item.x, item.y);
+            surface.DrawImage(FileImage(pictures, item.text), item.x, item.y);
         } else if (item.kind == "mono") {
             surface.SetTextColour(kBlack);
             surface.DrawMonochromeBitmap(pictures.ResourceBitmap(BitmapNumber(item.text)), item.x, item.y);

@@ -50,6 +50,12 @@ bool IsText(const DrawnItem& item)
     return item.kind == "text" || item.kind.starts_with("baseline-");
 }
 
+bool IsStepHeading(const DrawnItem& item)
+{
+    static const std::regex step(R"(^\d+\) )");
+    return IsText(item) && std::regex_search(item.text, step);
+}
+
 Box BoxOf(const DrawnItem& item, const PageReading& reading)
 {
     if (IsPicture(item))
@@ -141,7 +147,7 @@ void ReadFigures(std::vector<Piece>& pieces, std::vector<Placed>& placed)
     }
     for (auto& [box, members] : groups) {
         for (Piece& piece : pieces)
-            if (!piece.taken && (IsText(*piece.item) || piece.item->kind == "mono") &&
+            if (!piece.taken && (IsText(*piece.item) || piece.item->kind == "mono") && !IsStepHeading(*piece.item) &&
                 (Touch(box, piece.box) || Beside(box, piece.box)) &&
                 std::ranges::find(members, &piece) == members.end()) {
                 box = Union(box, piece.box);
@@ -165,12 +171,11 @@ void ReadFigures(std::vector<Piece>& pieces, std::vector<Placed>& placed)
     }
 }
 
-NoteBlock::Kind KindOfLine(const std::string& text, ColorRef colour, const PageReading& reading)
+NoteBlock::Kind KindOfLine(const DrawnItem& first, const PageReading& reading)
 {
-    static const std::regex step(R"(^\d+\) )");
-    if (colour == reading.warningColour)
+    if (first.colour == reading.warningColour)
         return NoteBlock::Kind::Warning;
-    if (std::regex_search(text, step))
+    if (IsStepHeading(first))
         return NoteBlock::Kind::Heading;
     return NoteBlock::Kind::Paragraph;
 }
@@ -198,7 +203,7 @@ void ReadLines(std::vector<Piece>& pieces, std::vector<Placed>& placed, const Pa
         if (!text.empty() && !IsInstruction(text)) {
             const DrawnItem& first = *line.front()->item;
             placed.push_back({line.front()->box.top, line.front()->box.left,
-                              NoteBlock{KindOfLine(text, first.colour, reading), text}});
+                              NoteBlock{KindOfLine(first, reading), text}});
         }
         i = end;
     }
