@@ -12,6 +12,7 @@ constexpr int kFooterTop = 1120;   // the emblem, the rule and the page number l
 constexpr int kTitleBottom = 40;   // the page's title lines above the first step
 constexpr int kTouching = 3;       // page units between parts of one figure
 constexpr int kSameLine = 4;       // tops of texts on one line differ by less
+constexpr int kWordGap = 60;       // a number and its unit stand at most this far apart
 
 struct Box {
     int left = 0;
@@ -107,24 +108,49 @@ struct Placed {
 };
 
 // What the page writes after a formula on its line: the value and its unit.
-void ReadFormula(Piece& formula, std::vector<Piece>& pieces, std::vector<Placed>& placed)
+// A value or a unit, as the page colours them.
+bool IsValue(const DrawnItem& item, const PageReading& reading)
+{
+    return (IsText(item) && (item.colour == reading.answerColour || item.colour == reading.dimensionColour)) ||
+           !UnitOfPicture(item.text).empty();
+}
+
+void ReadFormula(Piece& formula, std::vector<Piece>& pieces, std::vector<Placed>& placed, const PageReading& reading)
 {
     formula.taken = true;
-    std::vector<const Piece*> after;
+    std::vector<Piece*> beside;
     for (Piece& piece : pieces) {
-        if (piece.taken || !(IsText(*piece.item) || !UnitOfPicture(piece.item->text).empty()))
+        if (piece.taken || !IsValue(*piece.item, reading))
             continue;
         const int centre = (piece.box.top + piece.box.bottom) / 2;
-        if (piece.box.left >= formula.box.right - kTouching && centre >= formula.box.top && centre <= formula.box.bottom) {
-            piece.taken = true;
-            after.push_back(&piece);
-        }
+        if (piece.box.left >= formula.box.right - kTouching && centre >= formula.box.top && centre <= formula.box.bottom)
+            beside.push_back(&piece);
+    }
+    // The value and its unit follow the formula closely; what stands further off is another column.
+    std::ranges::sort(beside, {}, [](const Piece* piece) { return piece->box.left; });
+    std::vector<const Piece*> after;
+    int reached = formula.box.right;
+    for (Piece* piece : beside) {
+        if (piece->box.left - reached > kWordGap)
+            break;
+        piece->taken = true;
+        reached = std::max(reached, piece->box.right);
+        after.push_back(piece);
     }
     NoteBlock block{NoteBlock::Kind::Formula};
     block.formula.picture = formula.item->text;
     block.formula.size = formula.item->size;
     block.formula.trailing = LineText(after);
     placed.push_back({formula.box.top, formula.box.left, std::move(block)});
+}
+
+// A condition with its numbers written into it or before it ("2 ≤ …") stays a figure as drawn.
+bool HasValuesWithin(const Piece& formula, const std::vector<Piece>& pieces)
+{
+    return std::ranges::any_of(pieces, [&](const Piece& piece) {
+        return IsText(*piece.item) && !IsStepHeading(*piece.item) && piece.box.left < formula.box.right - kTouching &&
+               Beside(formula.box, piece.box);
+    });
 }
 
 // The graphic parts that touch one another, with the texts written over them, as figures.
@@ -186,6 +212,13 @@ bool IsInstruction(const std::string& text)
     return text.starts_with("Нажмите");
 }
 
+void AddLine(const std::vector<const Piece*>& line, std::vector<Placed>& placed, const PageReading& reading)
+{
+    const std::string text = LineText(line);
+    if (!text.empty() && !IsInstruction(text))
+        placed.push_back({line.front()->box.top, line.front()->box.left, NoteBlock{KindOfLine(*line.front()->item, reading), text}});
+}
+
 void ReadLines(std::vector<Piece>& pieces, std::vector<Placed>& placed, const PageReading& reading)
 {
     std::vector<Piece*> rest;
@@ -197,13 +230,17 @@ void ReadLines(std::vector<Piece>& pieces, std::vector<Placed>& placed, const Pa
         std::size_t end = i + 1;
         while (end < rest.size() && rest[end]->box.top - rest[i]->box.top < kSameLine)
             ++end;
-        const std::vector<const Piece*> line(rest.begin() + static_cast<std::ptrdiff_t>(i),
-                                             rest.begin() + static_cast<std::ptrdiff_t>(end));
-        const std::string text = LineText(line);
-        if (!text.empty() && !IsInstruction(text)) {
-            const DrawnItem& first = *line.front()->item;
-            placed.push_back({line.front()->box.top, line.front()->box.left,
-                              NoteBlock{KindOfLine(first, reading), text}});
+        std::vector<const Piece*> line(rest.begin() + static_cast<std::ptrdiff_t>(i),
+                                       rest.begin() + static_cast<std::ptrdiff_t>(end));
+        std::ranges::sort(line, {}, [](const Piece* piece) { return piece->box.left; });
+        // Texts far apart on one line are two columns, each a paragraph of its own.
+        for (std::size_t from = 0; from < line.size();) {
+            std::size_t to = from + 1;
+            while (to < line.size() && line[to]->box.left - line[to - 1]->box.right <= kWordGap)
+                ++to;
+            AddLine({line.begin() + static_cast<std::ptrdiff_t>(from), line.begin() + static_cast<std::ptrdiff_t>(to)},
+                    placed, reading);
+            from = to;
         }
         i = end;
     }
@@ -229,8 +266,8 @@ std::vector<NoteBlock> PageBlocks(const std::vector<DrawnItem>& items, const Pag
     }
     std::vector<Placed> placed;
     for (Piece& piece : pieces)
-        if (IsPicture(*piece.item) && reading.isFormula(piece.item->text))
-            ReadFormula(piece, pieces, placed);
+        if (IsPicture(*piece.item) && reading.isFormula(piece.item->text) && !HasValuesWithin(piece, pieces))
+            ReadFormula(piece, pieces, placed, reading);
     ReadFigures(pieces, placed);
     ReadLines(pieces, placed, reading);
     std::ranges::stable_sort(placed, [](const Placed& a, const Placed& b) {

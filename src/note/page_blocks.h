@@ -17,6 +17,8 @@ struct PageReading {
     int lineHeight = 16;
     ColorRef titleColour = ColourRoles{}.HeadingColour;
     ColorRef warningColour = ColourRoles{}.WarningColour;
+    ColorRef answerColour = ColourRoles{}.AnswerColour;       // the values a step finds
+    ColorRef dimensionColour = ColourRoles{}.DimensionColour; // and their units
 };
 
 // The page's blocks from top to bottom; its title and footer are left out. Formulas come

@@ -188,7 +188,7 @@ private:
                     const QString trailing = QString::fromStdString(formula.trailing);
                     const QFontMetricsF metrics(font_, &device_);
                     const double total = width + (trailing.isEmpty() ? 0 : metrics.horizontalAdvance(" " + trailing));
-                    const double left = sheet.left + (sheet.right - sheet.left - total) / 2;
+                    const double left = sheet.left + std::max(0.0, (sheet.right - sheet.left - total) / 2);
                     const double middle = y + formula.size.height * scale / 2;
                     painter.save();
                     painter.translate(left, y);
