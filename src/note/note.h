@@ -80,6 +80,10 @@ struct NoteLayout {
     TitleBlockFields fields;
 };
 
+// The share of a table's width each column takes: as wide as its longest word, or its longest
+// text up to a short line's worth, so that numbers and symbols never break.
+std::vector<double> ColumnShares(const NoteTable& table);
+
 // Every formula of the note, in order.
 std::vector<const NoteFormula*> NoteFormulas(const ExplanatoryNote& note);
 

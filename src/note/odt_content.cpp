@@ -41,12 +41,6 @@ std::string FormulaDocument(const std::string& math)
     return kXmlDeclaration + element + "\n";
 }
 
-std::size_t Characters(const std::string& utf8)
-{
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 // "t_с — температура среды, 20 °C" and the ";" or "." that ends it.
 std::string TermXml(const NoteTerm& term, bool last)
 {
@@ -199,24 +193,11 @@ private:
         body_ += "</table:table>";
     }
 
-    // Each column as wide as its longest text asks, none narrower than four characters.
     static std::vector<double> ColumnWidths(const NoteTable& table)
     {
-        std::vector<std::size_t> longest(table.header.size(), 1);
-        for (const std::vector<std::string>& row : table.rows)
-            longest.resize(std::max(longest.size(), row.size()), 1);
-        auto widen = [&longest](const std::vector<std::string>& row) {
-            for (std::size_t c = 0; c < row.size(); ++c)
-                longest[c] = std::max(longest[c], Characters(row[c]));
-        };
-        widen(table.header);
-        std::for_each(table.rows.begin(), table.rows.end(), widen);
-        std::size_t total = 0;
-        for (std::size_t& length : longest)
-            total += (length = std::max(length, std::size_t{4}));
         std::vector<double> widths;
-        for (std::size_t length : longest)
-            widths.push_back(kOdtTextWidthMm * static_cast<double>(length) / static_cast<double>(total));
+        for (double share : ColumnShares(table))
+            widths.push_back(kOdtTextWidthMm * share);
         return widths;
     }
 

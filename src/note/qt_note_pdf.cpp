@@ -222,26 +222,9 @@ private:
 
     void AddTable(std::vector<Piece>& pieces, const NoteTable& table) const
     {
-        // A column as wide as its longest word, or its longest text up to a line's worth.
-        std::vector<double> weights(table.header.size(), 1);
-        const auto widen = [&](const std::vector<std::string>& row) {
-            for (std::size_t c = 0; c < row.size() && c < weights.size(); ++c) {
-                const QString text = QString::fromStdString(row[c]);
-                double longestWord = 0;
-                for (const QString& word : text.split(' '))
-                    longestWord = std::max(longestWord, static_cast<double>(word.size()) + 1);
-                weights[c] = std::max({weights[c], longestWord, std::min(24.0, static_cast<double>(text.size()))});
-            }
-        };
-        widen(table.header);
-        for (const auto& row : table.rows)
-            widen(row);
-        double sum = 0;
-        for (double w : weights)
-            sum += w;
         std::vector<double> widths;
-        for (double w : weights)
-            widths.push_back(Width() * w / sum);
+        for (double share : ColumnShares(table))
+            widths.push_back(Width() * share);
         pieces.push_back(Row(table.header, widths, true));
         for (const auto& row : table.rows)
             pieces.push_back(Row(row, widths, false));
