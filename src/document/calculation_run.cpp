@@ -24,7 +24,7 @@ public:
         Answer answer = asked_.Ask(question);
         if (answer)
             for (std::size_t i = 0; i < question.values.size() && i < answer->size(); ++i)
-                given_.push_back({question.values[i].name, question.kind, (*answer)[i]});
+                given_.push_back({question.values[i].name, question.kind, (*answer)[i], question.shown});
         return answer;
     }
 

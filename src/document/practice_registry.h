@@ -5,9 +5,11 @@
 #include "document/document_fields.h"
 #include "document/document_results.h"
 #include "document/practice_code.h"
+#include "document/question.h"
 #include "document/questions.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace qor {
@@ -22,6 +24,13 @@ struct ReportCursor;
 
 enum class FileVersion { V2 = 2, V3 = 3, V4 = 4 };
 enum class CatalogueSection { General, Schematic };
+
+// A chart an answer was read off, with the case's point on it in the chart bitmap's pixels.
+struct ChartReading {
+    int bitmap;
+    double x;
+    double y;
+};
 
 struct PracticeEntry {
     PracticeCode code;
@@ -54,6 +63,8 @@ struct PracticeEntry {
     // Whether a staged calculation has come to its answer, so that a study knows how far to
     // continue it; empty where the first computation gives the answer.
     std::function<bool(const CQORDoc&, const PracticeResults&)> answered = {};
+    // The chart an answer given was read off, for the explanatory note; nothing for the others.
+    std::function<std::optional<ChartReading>(const GivenAnswer&)> chartOfAnswer = {};
     std::vector<DocumentField> fields = {};
     std::vector<DocumentCount> counts = {};
     std::vector<DocumentResult> results = {};

@@ -51,6 +51,7 @@ struct GivenAnswer {
     std::string name;
     QuestionKind kind;
     double value;
+    std::vector<double> shown = {}; // the numbers the dialog showed beside it
 };
 
 } // namespace qor

@@ -7,11 +7,13 @@
 #include "document/questions.h"
 #include "report/continue_command.h"
 #include "report/number_format.h"
+#include "report/picture.h"
 #include "report/recording_surface.h"
 #include "report/repaint.h"
 #include "report/report_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <regex>
 
@@ -80,15 +82,40 @@ void AddKeyResults(NoteTable& table, const std::string& title, const CQORDoc& do
                               NoteValue(result.value(doc, outcome)), result.info.unit});
 }
 
-// The answers given in the dialogs on the way to this page: "Принято: β″ = 2.6".
-std::vector<NoteBlock> AnswerLines(const CQORDoc& doc, const std::vector<GivenAnswer>& answers)
+// The chart with the case's point ringed, as the dialog marked it.
+NoteBlock ChartFigure(const ChartReading& reading, const PictureCatalogue& pictures)
+{
+    constexpr int kRing = 5;
+    const Picture& chart = pictures.ResourceBitmap(reading.bitmap);
+    const int x = static_cast<int>(std::lround(reading.x));
+    const int y = static_cast<int>(std::lround(reading.y));
+    const ColorRef ring = Rgb(255, 0, 0);
+    NoteBlock block{NoteBlock::Kind::Figure};
+    block.figure.size = {chart.Width(), chart.Height()};
+    block.figure.items = {
+        {"bitmap", 0, 0, kBlack, std::to_string(reading.bitmap), block.figure.size},
+        {"pen", 2, 0, ring, ""},
+        {"ellipse", x - kRing, y - kRing, ring, std::to_string(x + kRing) + " " + std::to_string(y + kRing)},
+    };
+    return block;
+}
+
+// The answers given in the dialogs on the way to this page: "Принято по графику β″ = 2.6", with
+// the chart it was read off.
+std::vector<NoteBlock> AnswerLines(const CQORDoc& doc, const std::vector<GivenAnswer>& answers,
+                                   const PictureCatalogue& pictures)
 {
     std::vector<NoteBlock> lines;
+    const PracticeEntry& practice = *FindPractice(doc.PracticeType);
     const std::vector<QuestionInfo> questions = QuestionsOf(doc.PracticeType);
     for (const GivenAnswer& answer : answers) {
+        if (answer.kind == QuestionKind::Notice)
+            continue;
         const auto question = std::ranges::find_if(questions, [&](const QuestionInfo& q) { return answer.name == q.name; });
-        if (answer.kind != QuestionKind::Notice && question != questions.end() && question->caption)
+        if (question != questions.end() && question->caption)
             lines.push_back({NoteBlock::Kind::Paragraph, std::string(question->caption) + " " + NoteValue(answer.value)});
+        if (const auto chart = practice.chartOfAnswer ? practice.chartOfAnswer(answer) : std::nullopt)
+            lines.push_back(ChartFigure(*chart, pictures));
     }
     return lines;
 }
@@ -160,7 +187,8 @@ bool NoteBuilder::AddCalculation(CQORDoc& doc, Prompts& prompts)
         if (page > 0)
             section.blocks.push_back({NoteBlock::Kind::Paragraph, "Этап " + std::to_string(page + 1) + "."});
         const std::vector<GivenAnswer>& answers = view.Results.Answers;
-        for (NoteBlock& line : AnswerLines(doc, {answers.begin() + static_cast<std::ptrdiff_t>(answersShown), answers.end()}))
+        for (NoteBlock& line : AnswerLines(doc, {answers.begin() + static_cast<std::ptrdiff_t>(answersShown), answers.end()},
+                                           pictures_))
             section.blocks.push_back(std::move(line));
         answersShown = answers.size();
         RecordingSurface surface(reading_.lineHeight, reading_.measure);

@@ -29,9 +29,9 @@ constexpr std::array<const char*, 3> kReloadedGrafFiles{"RAD_PLAST.bmp", "RAD_RE
 
 using enum BitmapDepth;
 
-// Start page, footer, units, the practice-12 networks, then the formula and figure bitmaps;
+// Start page, footer, units, the practice-12 networks, then the formula, figure and chart bitmaps;
 // each with the size the page layout was made for.
-constexpr std::array<BitmapEntry, 125> kBitmaps{{
+constexpr std::array<BitmapEntry, 128> kBitmaps{{
     {138, 161, 124, Colour}, {143, 2, 400, Colour}, {370, 24, 24, Colour}, {371, 24, 24, Colour},
     {372, 24, 24, Colour}, {373, 24, 24, Colour}, {280, 68, 64, Colour}, {232, 23, 20, Mono},
     {236, 20, 20, Mono}, {302, 66, 21, Mono}, {394, 21, 19, Mono}, {396, 137, 165, Mono},
@@ -63,7 +63,9 @@ constexpr std::array<BitmapEntry, 125> kBitmaps{{
     {291, 122, 22, Mono}, {293, 144, 45, Mono}, {294, 188, 48, Mono}, {295, 92, 23, Mono},
     {296, 162, 19, Mono}, {297, 115, 22, Mono}, {298, 165, 50, Mono}, {299, 162, 49, Mono},
     {300, 325, 122, Mono}, {301, 325, 72, Mono}, {303, 94, 20, Mono}, {349, 454, 170, Mono},
-    {356, 125, 22, Mono}}};
+    {356, 125, 22, Mono},
+    // The radiator's charts, which its dialogs show and the explanatory note draws.
+    {383, 444, 278, Colour}, {385, 231, 402, Colour}, {387, 384, 238, Colour}}};
 
 // The picture at `path` (a .bmp) with the vector form beside it, when there is one.
 std::unique_ptr<QtPicture> LoadPicture(std::string name, const QString& path)

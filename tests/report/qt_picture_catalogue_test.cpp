@@ -57,14 +57,14 @@ TEST(QtPictureCatalogue, AReloadedPictureIsReadAfreshEachTime)
     EXPECT_EQ(again.Name(), "RAD_REB.bmp");
 }
 
-TEST(QtPictureCatalogue, KnowsSixtyNineFilesAndOneHundredTwentyFiveBitmaps)
+TEST(QtPictureCatalogue, KnowsSixtyNineFilesAndOneHundredTwentyEightBitmaps)
 {
     const auto files = QtPictureCatalogue::GrafFileNames();
     std::set<int> numbers;
     for (const BitmapEntry& bitmap : QtPictureCatalogue::ResourceBitmaps())
         numbers.insert(bitmap.number);
     EXPECT_EQ(std::set<std::string>(files.begin(), files.end()).size(), 69u);
-    EXPECT_EQ(numbers.size(), 125u);
+    EXPECT_EQ(numbers.size(), 128u);
 }
 
 // The page layout was made for these sizes; a drawing of another size shifts what follows it.

@@ -3,7 +3,15 @@
 // spans, so that a dialog can mark the calculation's point on it. The chart sources in
 // resources/artwork/practice11 declare the same frames.
 
+#include "document/practice_registry.h"
+
+#include <optional>
+
 namespace qor {
+
+inline constexpr int kTypeChartBitmap = 383;
+inline constexpr int kAlphaChartBitmap = 385;
+inline constexpr int kBetaChartBitmap = 387;
 
 struct ChartFrame {
     int left, top, right, bottom; // pixels of the bitmap
@@ -22,5 +30,8 @@ struct ChartPoint {
 
 // The pixel of an axis point; outside the frame for values off the chart.
 ChartPoint PlotPoint(const ChartFrame& frame, double x, double y);
+
+// The chart the radiator's type, profile or β″ was read off, with the case's point.
+std::optional<ChartReading> RadiatorChartOfAnswer(const GivenAnswer& answer);
 
 } // namespace qor

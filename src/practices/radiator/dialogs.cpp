@@ -29,9 +29,6 @@ namespace qor {
 namespace {
 
 constexpr int kKindsBitmap = 380;
-constexpr int kTypeChartBitmap = 383;
-constexpr int kAlphaChartBitmap = 385;
-constexpr int kBetaChartBitmap = 387;
 
 QString Shown(double value)
 {

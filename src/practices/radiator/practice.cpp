@@ -1,4 +1,5 @@
 #include "document/calculation.h"
+#include "practices/radiator/chart_frames.h"
 #include "practices/radiator/questions.h"
 #include "practices/radiator/radiator.h"
 
@@ -37,6 +38,7 @@ PracticeEntry RadiatorPractice()
     entry.staged = true;
     entry.questions = kQuestions;
     entry.exampleAnswers = RadiatorExampleAnswers();
+    entry.chartOfAnswer = RadiatorChartOfAnswer;
     BindCalculation(entry, Calculation<RadiatorInput, RadiatorResults>{
         .compute = ComputeRadiator,
         .fields = kRadiatorFields,
