@@ -30,7 +30,8 @@ std::optional<TitleBlockFields> ReadFrameFields(const std::string& file)
     if (ini.status() != QSettings::NoError)
         return std::nullopt;
     ini.beginGroup("Frame");
-    const auto field = [&](const char* key) { return ini.value(key).toString().toStdString(); };
+    // An INI value with a comma reads as a list: the field is the whole line again.
+    const auto field = [&](const char* key) { return ini.value(key).toStringList().join(", ").toStdString(); };
     return TitleBlockFields{field("Designation"), field("Title"), field("Developer"), field("Checker"),
                             field("Organisation")};
 }

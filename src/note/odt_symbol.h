@@ -7,4 +7,7 @@ namespace qor {
 
 std::string OdtSymbol(const std::string& symbol);
 
+// The same with each subscript between `open` and `close`, the rest XML-escaped: "<sub>", "</sub>".
+std::string SymbolMarkup(const std::string& symbol, const std::string& open, const std::string& close);
+
 } // namespace qor

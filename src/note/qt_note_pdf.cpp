@@ -1,6 +1,7 @@
 #include "note/qt_note_pdf.h"
 
 #include "note/figure_replay.h"
+#include "note/odt_symbol.h"
 #include "note/title_block.h"
 #include "report/picture.h"
 #include "report/qt_report_surface.h"
@@ -33,10 +34,7 @@ QString Html(const std::string& text)
 // "t_с" with its subscript set lower.
 QString SymbolHtml(const std::string& symbol)
 {
-    const auto mark = symbol.find('_');
-    if (mark == std::string::npos)
-        return Html(symbol);
-    return Html(symbol.substr(0, mark)) + "<sub>" + Html(symbol.substr(mark + 1)) + "</sub>";
+    return QString::fromStdString(SymbolMarkup(symbol, "<sub>", "</sub>"));
 }
 
 // Something drawn on a sheet, `height` units high, at the y it is given.
@@ -237,7 +235,7 @@ private:
         std::vector<std::shared_ptr<QTextDocument>> documents;
         double height = 0;
         for (std::size_t c = 0; c < widths.size(); ++c) {
-            const QString text = c < cells.size() ? Html(cells[c]) : QString();
+            const QString text = c < cells.size() ? SymbolHtml(cells[c]) : QString();
             auto document = std::make_shared<QTextDocument>();
             document->documentLayout()->setPaintDevice(&device_);
             QFont font = font_;

@@ -279,6 +279,40 @@ TEST(QorRender, RefusedOrMissingInputWritesNothing)
     }
 }
 
+// The note's title block is filled from an INI file, whose commas must not cut a field.
+TEST(QorRender, WritesANoteWithItsTitleBlockOrNothing)
+{
+    test::TempDir dir;
+    const std::string ini = "[Frame]\nDesignation=АБВГ.123456.001 ПЗ\nOrganisation=Кафедра, гр. 01\n";
+    ASSERT_FALSE(WriteFileAtomically(dir / "frame.ini", Bytes(ini.begin(), ini.end())).has_value());
+    ASSERT_FALSE(WriteFileAtomically(dir / "cut.qor", Bytes{4, 'Q', 'O', 'R', '4', 11, 0}).has_value());
+    const QString graf = QOR_SOURCE_DIR "/resources/Graf";
+    const ToolRun written = RenderTool({"--report", "--example", "0", "--frame", "frame.ini", "--graf", graf, "-o", "note.pdf"},
+                                       dir.Path());
+    ASSERT_EQ(written.exitCode, 0) << written.stderrText.toStdString();
+    QProcess text;
+    text.start("pdftotext", {QString::fromStdString((dir / "note.pdf").string()), "-"});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(words.contains("Кафедра, гр. 01")) << words.toStdString();
+    EXPECT_TRUE(words.contains("(1)"));
+
+    const struct {
+        QStringList args;
+        const char* says;
+    } cases[] = {
+        {{"--report", "--example", "0", "--frame", "none.ini", "-o", "out.odt"}, "none.ini"},
+        {{"--report", "--example", "0", "cut.qor", "-o", "out.odt"}, "поврежден"},
+        {{"--report", "--example", "0", "-o", "out.txt"}, "NOTE.odt"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RenderTool(c.args, dir.Path());
+        EXPECT_NE(run.exitCode, 0) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(run.stderrText.contains(QString::fromUtf8(c.says))) << run.stderrText.toStdString();
+        EXPECT_FALSE(std::filesystem::exists(dir / "out.odt"));
+    }
+}
+
 TEST(QorRender, AnOutputThatCannotBeReplacedKeepsItsContent)
 {
     test::TempDir dir;

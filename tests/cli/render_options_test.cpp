@@ -36,6 +36,21 @@ TEST(RenderOptions, ReadsAFileOrAnExample)
     EXPECT_EQ(std::get<RenderOptions>(questions).questionsOf, 10);
 }
 
+TEST(RenderOptions, ReadsANoteOfFilesAndExamplesInTheirOrder)
+{
+    const auto parsed = ParseRenderOptions({"--report", "a.qor", "--example", "3", "b.qor", "--example", "10", "--frame",
+                                            "f.ini", "--section-numbers", "--answer", "L1=80", "-o", "note.odt"});
+    ASSERT_TRUE(std::holds_alternative<RenderOptions>(parsed)) << std::get<std::string>(parsed);
+    const RenderOptions& options = std::get<RenderOptions>(parsed);
+    EXPECT_TRUE(options.report && options.sectionNumbers && !options.singleSpacing);
+    EXPECT_EQ(options.frameFile, "f.ini");
+    std::vector<std::string> order;
+    for (const NoteSource& source : options.noteSources)
+        order.push_back(source.exampleCode ? std::to_string(*source.exampleCode) : source.file);
+    EXPECT_EQ(order, (std::vector<std::string>{"a.qor", "3", "b.qor", "10"}));
+    EXPECT_EQ(options.answers, std::vector<std::string>{"L1=80"});
+}
+
 TEST(RenderOptions, ReadsATolerancesRequest)
 {
     const auto parsed = ParseRenderOptions({"--example", "5", "--tolerance", "P=±10%", "--tolerance", "tc=15..35", "--normal",
@@ -87,6 +102,12 @@ TEST(RenderOptions, RefusesWhatCannotBeRendered)
         {"--example", "1", "--example", "2", "-o", "x.png"},
         {"--example", "5", "--study", "P=1:2:3", "--study", "tc=1:2:3", "-o", "x.csv"},
         {"a.qor", "-o", "x.png", "-o", "y.png"},
+        {"--report", "-o", "note.odt"},                           // nothing to write of
+        {"--report", "a.qor", "-o", "note.png"},                  // a note is ODT or PDF
+        {"--report", "a.qor", "--stage", "2", "-o", "note.pdf"},  // every stage goes in
+        {"--report", "--report", "a.qor", "-o", "note.pdf"},
+        {"a.qor", "--frame", "f.ini", "-o", "x.png"},             // a frame belongs to a note
+        {"a.qor", "--section-numbers", "-o", "x.png"},
     };
     for (const auto& args : bad)
         EXPECT_TRUE(std::holds_alternative<std::string>(ParseRenderOptions(args))) << args.front();
