@@ -4,7 +4,7 @@
 # and checks the pictures against their sources.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 export QT_QPA_PLATFORM=offscreen
 
 run_suite() {

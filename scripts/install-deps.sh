@@ -11,9 +11,11 @@ packages=(
   xvfb xauth poppler-utils
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream shared-mime-info
-  # The explanatory note's checks: the ODF schema and its validator, LibreOffice to lay it out.
-  unzip jing libjopendocument-java libreoffice-writer-nogui libreoffice-math-nogui
+  unzip
 )
+# The explanatory note's checks, which only the tests need: the ODF schema and its validator,
+# LibreOffice to lay the note out.
+[ "${1:-}" = "--tests" ] && packages+=(jing libjopendocument-java libreoffice-writer-nogui libreoffice-math-nogui)
 # The picture generator runs on Node.js; a machine may already have it from elsewhere.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 
