@@ -79,6 +79,8 @@ QWidget* NoteExportDialog::MakeCalculations(const QString& current)
     list_->setObjectName("calculations");
     auto* shown = new QListWidgetItem("Текущий расчет: " + current, list_);
     shown->setFlags(Qt::ItemIsEnabled); // always the first, and always there
+    shown->setToolTip(current);
+    list_->setWordWrap(true); // a catalogue title runs to two lines
     list_->setMinimumWidth(360);
     auto* add = Button("add", "Добавить файлы…", box);
     remove_ = Button("remove", "Удалить", box);
