@@ -14,6 +14,7 @@
 #include "ui/help_window.h"
 #include "ui/message_box_prompts.h"
 #include "ui/new_calculation.h"
+#include "ui/note_export_flow.h"
 #include "ui/options_sheet.h"
 #include "ui/page_output.h"
 #include "ui/recent_files.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -103,6 +105,7 @@ QAction* CMainFrame::AddCommand(int command)
     case kContinueCalculation: connect(action, &QAction::triggered, this, &CMainFrame::ContinueCalculation); break;
     case kStudy: connect(action, &QAction::triggered, this, &CMainFrame::Study); break;
     case kTolerance: connect(action, &QAction::triggered, this, &CMainFrame::Tolerance); break;
+    case kExportNote: connect(action, &QAction::triggered, this, &CMainFrame::ExportNote); break;
     case kAppAbout: connect(action, &QAction::triggered, this, &CMainFrame::About); break;
     case kHelpContents:
     case kHelpContext: connect(action, &QAction::triggered, this, [this, command] { ShowHelp(command); }); break;
@@ -131,7 +134,7 @@ void CMainFrame::CreateMenu()
     QMenu* file = bar->addMenu("Файл");
     file->addActions({Action(kFileNew), Action(kFileOpen), Action(kFileSave), Action(kFileSaveAs)});
     file->addSeparator();
-    file->addActions({Action(kFilePrint), Action(kFilePrintPreview), Action(kFilePageSetup)});
+    file->addActions({Action(kFilePrint), Action(kFilePrintPreview), Action(kFilePageSetup), Action(kExportNote)});
     file->addSeparator();
     recentMenu_ = file;
     file->setToolTipsVisible(true);
@@ -394,6 +397,16 @@ void CMainFrame::Tolerance()
 {
     if (Allowed(kTolerance))
         OpenTolerance(report_, this);
+}
+
+void CMainFrame::ExportNote()
+{
+    if (!Allowed(kExportNote))
+        return;
+    // Beside the calculation's file and named after it, when it has one.
+    const QFileInfo file(filePath_);
+    OpenNoteExport(report_, filePath_.isEmpty() ? QDir::currentPath() : file.path(),
+                   filePath_.isEmpty() ? QString("Отчет") : file.completeBaseName(), this);
 }
 
 void CMainFrame::ShowHelp(int command)

@@ -57,6 +57,7 @@ public:
     void ContinueCalculation();
     void Study();
     void Tolerance();
+    void ExportNote();
     void ShowHelp(int command);
     void About();
     void UpdateCommands();

@@ -20,6 +20,8 @@ constexpr std::array kCommands{
     CommandText{kFilePrintPreview, "Предварительный просмотр", "", "Предварительный просмотр перед печатью",
                 " Предварительный просмотр"},
     CommandText{kFilePageSetup, "Параметры страницы...", "", "Задание параметров страницы", "Параметры страницы"},
+    CommandText{kExportNote, "Экспорт отчета…", "",
+                "Записать расчеты пояснительной запиской в файл ODT или PDF", "Экспорт отчета"},
     CommandText{kFileRecent, "Нет последних файлов", "", "", ""},
     CommandText{kAppExit, "Выход", "", "Завершение работы программы", ""},
     CommandText{kEditCopy, "Копировать\tCtrl+C", "Ctrl+C",
@@ -79,7 +81,7 @@ bool IsCommandEnabled(int id, int viewMode, bool canContinue, bool calculation)
     const bool report = viewMode != kStartPageMode;
     if (id == kContinueCalculation)
         return report && canContinue;
-    if (id == kStudy || id == kTolerance)
+    if (id == kStudy || id == kTolerance || id == kExportNote)
         return report && calculation;
     if (std::ranges::find(kRuledByViewMode, static_cast<Command>(id)) != kRuledByViewMode.end())
         return report;

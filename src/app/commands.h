@@ -30,6 +30,7 @@ enum Command : int {
     kContinueCalculation = 139,
     kStudy = 140,
     kTolerance = 141,
+    kExportNote = 142,
 };
 
 struct CommandText {
@@ -47,7 +48,8 @@ const CommandText& FindCommandText(int id);
 std::span<const int> ToolbarLayout();
 
 // The view's decision for the commands it rules; the others are always enabled. The continue
-// command also needs a calculation that can go on, a study and tolerances a calculation chosen.
+// command also needs a calculation that can go on; a study, tolerances and the note a calculation
+// chosen.
 bool IsCommandEnabled(int id, int viewMode, bool canContinue, bool calculation);
 
 } // namespace qor

@@ -85,6 +85,33 @@ RememberedTolerance ReadTolerance(ArchiveReader& in)
     return t;
 }
 
+void WriteNote(ArchiveWriter& out, const RememberedNote& n)
+{
+    out.WriteInt(n.bySections);
+    out.WriteInt(n.oneAndHalfSpacing);
+    out.WriteInt(n.frame);
+    for (const std::string* field : {&n.designation, &n.title, &n.developer, &n.checker, &n.organisation})
+        out.WriteText(*field);
+    out.WriteInt(n.pdf);
+}
+
+// Like a list, a damaged record is dropped and the rest stays.
+std::optional<RememberedNote> ReadNote(ArchiveReader& in)
+{
+    RememberedNote n;
+    try {
+        n.bySections = in.ReadInt();
+        n.oneAndHalfSpacing = in.ReadInt();
+        n.frame = in.ReadInt();
+        for (std::string* field : {&n.designation, &n.title, &n.developer, &n.checker, &n.organisation})
+            *field = in.ReadText();
+        n.pdf = in.ReadInt();
+    } catch (const ArchiveError&) {
+        return std::nullopt;
+    }
+    return n;
+}
+
 template <typename Kept>
 void WriteList(ArchiveWriter& out, const std::vector<Kept>& list, void (*write)(ArchiveWriter&, const Kept&))
 {
@@ -162,11 +189,15 @@ Bytes StoreDisplayOptions(const DisplayOptions& o)
     for (int value : o.ReservedFlags)
         out.WriteInt(value);
     WriteColour(out, o.Colours.WarningColour); // after all an older file holds
-    // The tolerances follow the studies, which an older file ends with.
-    if (!o.Studies.empty() || !o.Tolerances.empty())
+    // Each record follows the one before it, which an older file ends with: the studies, the
+    // tolerances, the note.
+    const bool note = o.Note.has_value();
+    if (!o.Studies.empty() || !o.Tolerances.empty() || note)
         WriteList(out, o.Studies, WriteStudy);
-    if (!o.Tolerances.empty())
+    if (!o.Tolerances.empty() || note)
         WriteList(out, o.Tolerances, WriteTolerance);
+    if (note)
+        WriteNote(out, *o.Note);
     return out.Data();
 }
 
@@ -196,6 +227,8 @@ std::optional<DisplayOptions> ParseDisplayOptions(const Bytes& bytes)
             o.Studies = ReadList(in, ReadStudy);
         if (!in.AtEnd())
             o.Tolerances = ReadList(in, ReadTolerance);
+        if (!in.AtEnd())
+            o.Note = ReadNote(in);
     } catch (const ArchiveError&) {
         return std::nullopt;
     }

@@ -42,6 +42,21 @@ struct RememberedTolerance {
     bool operator==(const RememberedTolerance&) const = default;
 };
 
+// The last choices of the explanatory note's export, as its dialog opens again.
+struct RememberedNote {
+    int bySections = 0; // formulas numbered (2.1) rather than (4)
+    int oneAndHalfSpacing = 1;
+    int frame = 0; // the frame and the title block
+    std::string designation;
+    std::string title;
+    std::string developer;
+    std::string checker;
+    std::string organisation;
+    int pdf = 0; // the format: 0 ODT, 1 PDF
+
+    bool operator==(const RememberedNote&) const = default;
+};
+
 struct DisplayOptions {
     ColourRoles Colours;
     int HideTemperatureSearch = 0;
@@ -53,6 +68,7 @@ struct DisplayOptions {
     std::array<int, 4> ReservedFlags{};
     std::vector<RememberedStudy> Studies; // one per calculation at most
     std::vector<RememberedTolerance> Tolerances; // one per calculation at most
+    std::optional<RememberedNote> Note; // none until a note was exported
 };
 
 // The remembered study of a calculation, if any; remembering replaces the calculation's last.

@@ -7,21 +7,11 @@
 #include "ui/message_box.h"
 #include "ui/study_dialog.h"
 #include "ui/study_window.h"
-
-#include <QGuiApplication>
+#include "ui/wait_cursor.h"
 
 namespace qor {
 
 namespace {
-
-// The wait cursor while the points are computed, whatever way the computing ends.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 StudyMarks MarksOf(const StudyEvaluator& evaluator, const Study& study, const RememberedStudy& chosen)
 {

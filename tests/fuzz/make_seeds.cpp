@@ -60,5 +60,7 @@ int main(int argc, char* argv[])
     qor::DisplayOptions remembering;
     qor::RememberStudy(remembering, {5, "P", 10, 200, 50, 0, "tk,sigma", "tk", 60});
     ok &= Write(corpus / "settings" / "QOR-studies.ini", qor::StoreDisplayOptions(remembering));
+    remembering.Note = qor::RememberedNote{0, 1, 1, "АБВГ.001 ПЗ", "Блок", "Иванов", "Петров", "Завод", 1};
+    ok &= Write(corpus / "settings" / "QOR-note.ini", qor::StoreDisplayOptions(remembering));
     return ok ? 0 : 1;
 }

@@ -101,6 +101,41 @@ TEST(DisplayOptions, TheLastTolerancesOfEachCalculationAreKeptAfterTheStudies)
     }
 }
 
+TEST(DisplayOptions, TheNoteChoicesAreKeptAfterTheTolerances)
+{
+    const RememberedNote note{1, 0, 1, "АБВГ.123456.001 ПЗ", "Блок питания", "Иванов", "Петров", "ООО «Тепло»", 1};
+    const RememberedStudy study{5, "P", 10, 200, 50, 0, "tk", "", 0};
+    const RememberedTolerance tolerance{5, "P=±1", 0, 100, "1", "tk", 0, 0};
+    struct Case {
+        const char* before;
+        bool study;
+        bool tolerance;
+    };
+    for (const Case& c : {Case{"nothing", false, false}, Case{"a study", true, false},
+                          Case{"tolerances", false, true}, Case{"both", true, true}}) {
+        DisplayOptions o = Changed();
+        if (c.study)
+            RememberStudy(o, study);
+        if (c.tolerance)
+            RememberTolerance(o, tolerance);
+        const Bytes older = StoreDisplayOptions(o);
+        o.Note = note;
+        const Bytes whole = StoreDisplayOptions(o);
+        const DisplayOptions read = ParseDisplayOptions(whole).value();
+        EXPECT_EQ(read.Note, note) << c.before;
+        EXPECT_EQ(read.Studies.size(), c.study ? 1u : 0u) << c.before;
+        EXPECT_EQ(read.Tolerances.size(), c.tolerance ? 1u : 0u) << c.before;
+        EXPECT_EQ(StoreDisplayOptions(read), whole) << c.before;
+        // A file of the version before has no note: the dialog opens with the defaults.
+        EXPECT_EQ(ParseDisplayOptions(older).value().Note, std::nullopt) << c.before;
+        // A record cut short loses the note only.
+        const DisplayOptions cut = ParseDisplayOptions(Bytes(whole.begin(), whole.end() - 3)).value();
+        EXPECT_EQ(cut.Note, std::nullopt) << c.before;
+        EXPECT_EQ(cut.Tolerances.size(), c.tolerance ? 1u : 0u) << c.before;
+        EXPECT_EQ(cut.Colours.WarningColour, Rgb(1, 2, 3)) << c.before;
+    }
+}
+
 TEST(DisplayOptions, AForeignShortOrMissingFileLeavesTheDefaults)
 {
     test::TempDir dir;

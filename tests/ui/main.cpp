@@ -1,5 +1,6 @@
 #include "dialogs_test.h"
 #include "main_window_test.h"
+#include "note_export_test.h"
 #include "output_test.h"
 #include "practice_pages_test.h"
 #include "study_test.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
     const QStringList arguments = app.arguments().mid(1);
     qor::test::DialogTests dialogs;
     qor::test::MainWindowTests mainWindow;
+    qor::test::NoteExportTests noteExport;
     qor::test::OutputTests output;
     qor::test::PracticePagesTests practicePages;
     qor::test::StudyTests study;
@@ -37,7 +39,8 @@ int main(int argc, char* argv[])
     int failed = 0;
     for (QObject* tests : {static_cast<QObject*>(&dialogs), static_cast<QObject*>(&mainWindow),
                            static_cast<QObject*>(&output), static_cast<QObject*>(&practicePages),
-                           static_cast<QObject*>(&study), static_cast<QObject*>(&tolerance)})
+                           static_cast<QObject*>(&study), static_cast<QObject*>(&tolerance),
+                           static_cast<QObject*>(&noteExport)})
         if (HasAllNamedFunctions(*tests, arguments))
             failed += QTest::qExec(tests, argc, argv);
     return failed;

@@ -67,7 +67,7 @@ void Wheel(CQORView* view, int delta)
 constexpr int kRuledByViewMode[] = {kFileNew,       kFileOpen,       kFileSave,     kFileSaveAs,
                                     kFilePageSetup, kFilePrint,      kFilePrintPreview, kEditCopy,
                                     kOptions,       kEditEmissivity, kEditConductivity, kEditInsulatorConductivity,
-                                    kAppAbout,      kHelpContents,   kContinueCalculation, kStudy, kTolerance};
+                                    kAppAbout,      kHelpContents,   kContinueCalculation, kStudy, kTolerance, kExportNote};
 
 } // namespace
 
@@ -279,10 +279,10 @@ void MainWindowTests::leavingTheStartPageBringsMenuBarsAndCommands()
     QVERIFY(frame.Toolbar()->isVisible());
     QVERIFY(frame.statusBar()->isVisible());
     QCOMPARE(frame.IdleText()->text(), QString("Нажмите F1 для получения помощи"));
-    // No calculation is chosen yet: nothing to continue, study or analyse for tolerances.
+    // No calculation is chosen yet: nothing to continue, study, analyse for tolerances or export.
     for (int command : kRuledByViewMode)
-        QCOMPARE(frame.Action(command)->isEnabled(),
-                 command != kContinueCalculation && command != kStudy && command != kTolerance);
+        QCOMPARE(frame.Action(command)->isEnabled(), command != kContinueCalculation && command != kStudy &&
+                                                         command != kTolerance && command != kExportNote);
 
     QStringList buttons;
     for (QAction* action : frame.Toolbar()->actions())
@@ -393,6 +393,7 @@ void MainWindowTests::continueIsEnabledForStagedCalculationsOnly()
         // Any calculation can be studied.
         QCOMPARE(frame.Action(kStudy)->isEnabled(), code != -1);
         QCOMPARE(frame.Action(kTolerance)->isEnabled(), code != -1);
+        QCOMPARE(frame.Action(kExportNote)->isEnabled(), code != -1);
     }
     // Disabled, its key changes nothing.
     app_->Doc().PracticeType = kResistanceConversionCode;
