@@ -10,6 +10,9 @@
 #include "report/qt_page_render.h"
 #include "report/qt_report_surface.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace qor {
 
 std::variant<ExplanatoryNote, std::string> ComposeNote(const std::vector<NoteCalculation>& calculations,
@@ -22,24 +25,26 @@ std::variant<ExplanatoryNote, std::string> ComposeNote(const std::vector<NoteCal
     NoteBuilder builder(pictures, reading, terms, numberBySections);
     for (const auto& [doc, prompts] : calculations)
         if (!builder.AddCalculation(*doc, *prompts))
-            return "the calculation «" + SectionTitle(FindPractice(doc->PracticeType)->catalogueText) +
-                   "» was abandoned before its first page";
+            return "расчет «" + SectionTitle(FindPractice(doc->PracticeType)->catalogueText) +
+                   "» прерван до своей первой страницы";
     return builder.Note();
 }
 
 std::optional<std::string> WriteNote(const ExplanatoryNote& note, const NoteLayout& layout,
                                      const PictureCatalogue& pictures, const std::string& path)
 {
+    std::string suffix = path.size() > 4 ? path.substr(path.size() - 4) : "";
+    std::ranges::transform(suffix, suffix.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     std::string bytes;
-    if (path.ends_with(".odt")) {
+    if (suffix == ".odt") {
         bytes = OdtOfNote(note, layout, QtNoteAssets(pictures));
-    } else if (path.ends_with(".pdf")) {
+    } else if (suffix == ".pdf") {
         const std::optional<QByteArray> pdf = NotePdf(note, layout, pictures);
         if (!pdf)
-            return "the PDF could not be drawn";
+            return "PDF не удалось построить";
         bytes = pdf->toStdString();
     } else {
-        return "a note is written as .odt or .pdf, not \"" + path + "\"";
+        return "отчет записывается в файл .odt или .pdf, а не «" + path + "»";
     }
     return WriteFileAtomically(path, Bytes(bytes.begin(), bytes.end()));
 }
