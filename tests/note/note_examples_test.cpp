@@ -1,7 +1,10 @@
 // The explanatory note of the worked examples: every formula of every page numbered through the
 // document, symbols explained once, and the PDF's title block filled in its cells.
 #include "note/example_note.h"
+#include "note/odt_writer.h"
+#include "note/qt_note_assets.h"
 #include "note/qt_note_pdf.h"
+#include "note/zip_reader.h"
 #include "note/title_block.h"
 
 #include <QDir>
@@ -114,6 +117,25 @@ TEST(ExplanatoryNote, AllExamplesNumberTheirFormulasThroughTheDocumentOrBySectio
     EXPECT_EQ(Numbers(all), through);
     EXPECT_EQ(Numbers(bySections), sectioned);
     EXPECT_EQ(all.keyResults.rows.size(), bySections.keyResults.rows.size());
+}
+
+// Each numbered formula is an object a word processor edits, and its number follows it.
+TEST(ExplanatoryNoteOdt, HoldsAFormulaObjectForEveryNumberedFormula)
+{
+    const ExplanatoryNote note = ExampleNote(EveryCode());
+    const std::vector<ZipEntry> package = ReadZip(OdtOfNote(note, {}, QtNoteAssets(test::SourcePictures())));
+    const std::size_t objects = static_cast<std::size_t>(std::ranges::count_if(package, [](const ZipEntry& entry) {
+        return entry.name.starts_with("Object ") && entry.name.ends_with("/content.xml");
+    }));
+    EXPECT_EQ(objects, NoteFormulas(note).size());
+    const std::string content = ZipContent(package, "content.xml");
+    std::size_t at = 0;
+    for (std::size_t n = 1; n <= objects; ++n) {
+        at = content.find("xlink:href=\"./Object " + std::to_string(n) + "\"", at);
+        ASSERT_NE(at, std::string::npos) << "object " << n;
+        at = content.find("(" + std::to_string(n) + ")", at);
+        ASSERT_NE(at, std::string::npos) << "number " << n;
+    }
 }
 
 TEST(ExplanatoryNote, ExplainsEachSymbolOnceInItsSectionWithMeaningAndValue)
