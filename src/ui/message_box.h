@@ -1,6 +1,6 @@
 #pragma once
 // Message boxes wide enough for their whole title: Qt sizes a box by its text alone, and a
-// short text under a long caption ("Практика 12. Ввод исходных данных.") gets its title cut.
+// short text under a long caption ("Практика 12. Ввод исходных данных") gets its title cut.
 #include <QMessageBox>
 
 namespace qor {

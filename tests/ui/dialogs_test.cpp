@@ -69,7 +69,7 @@ void DialogTests::sheetOpensOnThePageOfTheConversionKind()
     QFETCH(bool, examples);
     FakePictures pictures;
     ResistanceConversionSheet sheet({7, 8, 9, 1.5, 2, 3, kind}, examples, pictures);
-    QCOMPARE(sheet.windowTitle(), QString("Практика 12. Ввод исходных данных."));
+    QCOMPARE(sheet.windowTitle(), QString("Практика 12. Ввод исходных данных"));
     QTEST(sheet.CurrentPage(), "firstPage");
     QTEST(Edit(&sheet, "1175")->text(), "r1");
     QTEST(Edit(&sheet, "1229")->text(), "r12");
@@ -191,7 +191,7 @@ void DialogTests::entryHeightFollowsTheWrappedText_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("atMinimum");
-    QTest::newRow("short") << 400 << "1- Теплоотдача плоской поверхности." << true;
+    QTest::newRow("short") << 400 << "1 - Теплоотдача плоской поверхности." << true;
     QTest::newRow("long and narrow") << 140
                                      << "8 - Расчет температуры нагретой зоны, корпуса и воздуха выходящего из "
                                         "радиоэлектронного аппарата при его общей принудительной вентиляции."

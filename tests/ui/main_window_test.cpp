@@ -151,7 +151,7 @@ void MainWindowTests::ChoosePractice12WithExamples()
         Press(catalogue, QDialogButtonBox::Ok);
     });
     Watchdog().Expect([](QWidget* modal) {
-        QCOMPARE(modal->windowTitle(), QString("Практика 12. Ввод исходных данных."));
+        QCOMPARE(modal->windowTitle(), QString("Практика 12. Ввод исходных данных"));
         QCOMPARE(modal->findChild<QLineEdit*>("1175")->text(), QString("100"));
         QCOMPARE(modal->findChild<QLineEdit*>("1228")->text(), QString("200"));
         SaveScreenshot(*modal, "practice12_input.png");

@@ -55,7 +55,7 @@ void PracticePagesTests::cleanup()
 void PracticePagesTests::flatSurfaceSheetShowsAndTakesBackItsValues()
 {
     FlatSurfaceSheet sheet(FlatSurfaceExample());
-    QCOMPARE(sheet.windowTitle(), QString("Практика 1. Ввод исходных данных."));
+    QCOMPARE(sheet.windowTitle(), QString("Практика 1. Ввод исходных данных"));
     QCOMPARE(Control<QLineEdit>(sheet, "1024")->text(), QString("500"));
     QCOMPARE(Control<QLineEdit>(sheet, "1023")->text(), QString("700"));
     auto* medium = Control<QComboBox>(sheet, "1195");
@@ -234,7 +234,7 @@ void PracticePagesTests::calorimetryPageHandsOverTheChosenRecord()
 void PracticePagesTests::capacitorPagesShowAndTakeBackTheirValues()
 {
     CapacitorTaskSheet sheet(CapacitorTaskExample());
-    QCOMPARE(sheet.windowTitle(), QString("Задача 1. Ввод исходных данных."));
+    QCOMPARE(sheet.windowTitle(), QString("Задача 1. Ввод исходных данных"));
     QCOMPARE(Control<QLineEdit>(sheet, "1145")->text(), QString("100"));
     QCOMPARE(Control<QLineEdit>(sheet, "1149")->text(), QString("47"));
     auto* group1 = Control<QComboBox>(sheet, "1147");
@@ -350,7 +350,7 @@ void PracticePagesTests::bendDialogEnablesTheRadiusWithItsBox()
 void PracticePagesTests::coolingChoiceRowsFollowTheirBoxesAndCountsAreWhole()
 {
     CoolingChoiceSheet sheet(CoolingChoiceExample());
-    QCOMPARE(sheet.windowTitle(), QString("Практика 5. Ввод исходных данных."));
+    QCOMPARE(sheet.windowTitle(), QString("Практика 5. Ввод исходных данных"));
     QCOMPARE(Control<QLineEdit>(sheet, "1090")->text(), QString("550"));
     QVERIFY(Control<QCheckBox>(sheet, "1097")->isChecked());
     QVERIFY(Control<QLineEdit>(sheet, "1103")->isEnabled());

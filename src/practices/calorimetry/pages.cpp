@@ -14,7 +14,7 @@
 namespace qor {
 
 CPrak_10::CPrak_10(std::vector<MaterialRecord> records, QWidget* parent)
-    : InputPage("355", "Практика 10. Ввод исходных данных.", parent), M(AddNumber("1175", FieldOf(kCalorimetryFields, &CalorimetryInput::m))),
+    : InputPage("355", "Практика 10. Ввод исходных данных", parent), M(AddNumber("1175", FieldOf(kCalorimetryFields, &CalorimetryInput::m))),
       T1(AddNumber("1180", FieldOf(kCalorimetryFields, &CalorimetryInput::t1))),
       T2(AddNumber("1181", FieldOf(kCalorimetryFields, &CalorimetryInput::t2))),
       Material(new MaterialLibraryList("1183", "Удельная теплоемкость", "1182", "UD_TEPL", this)),
@@ -68,7 +68,7 @@ bool RunCalorimetryInput(InputContext& context)
 {
     CQORDoc& doc = context.doc;
     MessageBoxPrompts prompts(context.parent);
-    InputSheet sheet("Практика 10. Ввод исходных данных.", context.parent);
+    InputSheet sheet("Практика 10. Ввод исходных данных", context.parent);
     auto* page = new CPrak_10(
         MaterialLibraryList::ReadRecordsOrBuiltin(doc.WorkDir, MaterialLibraryKind::SpecificHeat, prompts), &sheet);
     sheet.AddPage(page);

@@ -7,7 +7,7 @@ PracticeEntry CalorimetryPractice()
 {
     PracticeEntry entry{kCalorimetryCode, CatalogueSection::General,
                         "10 - Измерение количества тепла (КАЛОРИМЕТРИЯ).",
-                        "Практика 10. Ввод исходных данных.", LoadCalorimetryExample, ReportCalorimetry,
+                        "Практика 10. Ввод исходных данных", LoadCalorimetryExample, ReportCalorimetry,
                         StoreCalorimetryBlock, LoadCalorimetryBlock};
     BindCalculation(entry, Calculation<CalorimetryInput, CalorimetryResults>{
         .compute = ComputeCalorimetry,

@@ -106,7 +106,7 @@ void CZadacha_12::SetConnection(int connection)
 }
 
 CapacitorTaskSheet::CapacitorTaskSheet(const CapacitorTaskInput& shown, QWidget* parent)
-    : InputSheet("Задача 1. Ввод исходных данных.", parent), Capacitors(new CZadacha_11(this)),
+    : InputSheet("Задача 1. Ввод исходных данных", parent), Capacitors(new CZadacha_11(this)),
       Connections(new CZadacha_12(this))
 {
     AddPage(Capacitors);

@@ -7,7 +7,7 @@ PracticeEntry CapacitorTaskPractice()
 {
     PracticeEntry entry{kCapacitorTaskCode, CatalogueSection::Schematic,
                         "1 - Температурный коэффициент емкости (ТКЕ).",
-                        "Задача 1. Ввод исходных данных.", LoadCapacitorTaskExample, ReportCapacitorTask,
+                        "Задача 1. Ввод исходных данных", LoadCapacitorTaskExample, ReportCapacitorTask,
                         StoreCapacitorTaskBlock, LoadCapacitorTaskBlock};
     BindCalculation(entry, Calculation<CapacitorTaskInput, CapacitorTaskResults>{
         .compute = ComputeCapacitorTask,

@@ -130,7 +130,7 @@ void CPrak_53::Apply(std::array<ElementGroup, kElementKindCount>& groups) const
 }
 
 CoolingChoiceSheet::CoolingChoiceSheet(const CoolingChoiceInput& shown, QWidget* parent)
-    : InputSheet("Практика 5. Ввод исходных данных.", parent), Case(new CPrak_51(this)),
+    : InputSheet("Практика 5. Ввод исходных данных", parent), Case(new CPrak_51(this)),
       Conditions(new CPrak_52(this)), Elements(new CPrak_53(this))
 {
     AddPage(Case);

@@ -45,7 +45,7 @@ PracticeEntry CoolingChoicePractice()
 {
     PracticeEntry entry{kCoolingChoiceCode, CatalogueSection::General,
                         "5 - Выбор способа охлаждения на ранней стадии конструирования (перфорированный корпус)",
-                        "Практика 5. Ввод исходных данных.", LoadCoolingChoiceExample, ReportCoolingChoice,
+                        "Практика 5. Ввод исходных данных", LoadCoolingChoiceExample, ReportCoolingChoice,
                         StoreCoolingChoiceBlock, LoadCoolingChoiceBlock};
     entry.questions = kQuestions;
     entry.fields = CoolingChoiceFields();

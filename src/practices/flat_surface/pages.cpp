@@ -93,7 +93,7 @@ void CPrak_12::SetOrientation(int orientation)
 }
 
 FlatSurfaceSheet::FlatSurfaceSheet(const FlatSurfaceInput& shown, QWidget* parent)
-    : InputSheet("Практика 1. Ввод исходных данных.", parent), Data(new CPrak_11(this)), Surface(new CPrak_12(this))
+    : InputSheet("Практика 1. Ввод исходных данных", parent), Data(new CPrak_11(this)), Surface(new CPrak_12(this))
 {
     AddPage(Data);
     AddPage(Surface);

@@ -9,9 +9,9 @@ constexpr QuestionInfo kQuestions[] = {kSearchNoticeInfo};
 
 PracticeEntry FlatSurfacePractice()
 {
-    // Catalogue texts are shown exactly as the users know them, typos included.
-    PracticeEntry entry{kFlatSurfaceCode, CatalogueSection::General, "1- Теплоотдача плоской поверхности.",
-                        "Практика 1. Ввод исходных данных.", LoadFlatSurfaceExample, ReportFlatSurface,
+    // Catalogue texts are shown as the users know them, numbered alike.
+    PracticeEntry entry{kFlatSurfaceCode, CatalogueSection::General, "1 - Теплоотдача плоской поверхности.",
+                        "Практика 1. Ввод исходных данных", LoadFlatSurfaceExample, ReportFlatSurface,
                         StoreFlatSurfaceBlock, LoadFlatSurfaceBlock};
     entry.questions = kQuestions;
     BindCalculation(entry, Calculation<FlatSurfaceInput, FlatSurfaceResults>{

@@ -29,7 +29,7 @@ const FieldInfo& Field(double PipeFlowInput::*member)
 } // namespace
 
 CPrak_4::CPrak_4(QWidget* parent)
-    : InputPage("324", "Практика 4. Ввод исходных данных.", parent),
+    : InputPage("324", "Практика 4. Ввод исходных данных", parent),
       FlowOrVelocity(AddNumber("1080", kFlowOrVelocityField)), D(AddNumber("1082", Field(&PipeFlowInput::d))),
       L(AddNumber("1083", Field(&PipeFlowInput::L))), T(AddNumber("1084", Field(&PipeFlowInput::t))),
       Tw(AddNumber("1085", Field(&PipeFlowInput::t_w))), R(AddNumber("1087", Field(&PipeFlowInput::R))),
@@ -114,7 +114,7 @@ void CPrak_4::Apply(PipeFlowInput& input) const
 
 bool RunPipeFlowInput(InputContext& context)
 {
-    InputSheet sheet("Практика 4. Ввод исходных данных.", context.parent);
+    InputSheet sheet("Практика 4. Ввод исходных данных", context.parent);
     auto* page = new CPrak_4(&sheet);
     sheet.AddPage(page);
     page->Show(context.doc.LoadExamples ? PipeFlowExample() : context.doc.In<PipeFlowInput>());

@@ -35,7 +35,7 @@ PracticeEntry PipeFlowPractice()
 {
     PracticeEntry entry{kPipeFlowCode, CatalogueSection::General,
                         "4 - Теплоотдача при движении жидкости в трубах.",
-                        "Практика 4. Ввод исходных данных.", LoadPipeFlowExample, ReportPipeFlow,
+                        "Практика 4. Ввод исходных данных", LoadPipeFlowExample, ReportPipeFlow,
                         StorePipeFlowBlock, LoadPipeFlowBlock};
     entry.questions = kQuestions;
     BindCalculation(entry, Calculation<PipeFlowInput, PipeFlowResults>{

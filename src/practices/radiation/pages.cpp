@@ -37,7 +37,7 @@ QButtonGroup* Radios(QGroupBox* box, std::initializer_list<std::pair<const char*
 } // namespace
 
 CPrak_2::CPrak_2(const std::filesystem::path& workDir, Prompts& prompts, QWidget* parent)
-    : InputPage("316", "Практика 2. Ввод исходных данных.", parent), D1(AddNumber("1041", FieldOf(kRadiationFields, &RadiationInput::d1))),
+    : InputPage("316", "Практика 2. Ввод исходных данных", parent), D1(AddNumber("1041", FieldOf(kRadiationFields, &RadiationInput::d1))),
       D2(AddNumber("1044", FieldOf(kRadiationFields, &RadiationInput::d2))), T1(AddNumber("1042", FieldOf(kRadiationFields, &RadiationInput::t1))),
       T2(AddNumber("1045", FieldOf(kRadiationFields, &RadiationInput::t2))),
       Material1(new MaterialLibraryList("1067", "Степень черноты тела - ", "1068", "E1", this)),
@@ -161,7 +161,7 @@ void CPrak_2::Apply(RadiationInput& input) const
 bool RunRadiationInput(InputContext& context)
 {
     MessageBoxPrompts prompts(context.parent);
-    InputSheet sheet("Практика 2. Ввод исходных данных.", context.parent);
+    InputSheet sheet("Практика 2. Ввод исходных данных", context.parent);
     auto* page = new CPrak_2(context.doc.WorkDir, prompts, &sheet);
     sheet.AddPage(page);
     page->Show(context.doc.LoadExamples ? RadiationExample(context.doc.WorkDir) : context.doc.In<RadiationInput>());

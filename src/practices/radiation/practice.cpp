@@ -23,7 +23,7 @@ PracticeEntry RadiationPractice()
 {
     PracticeEntry entry{kRadiationCode, CatalogueSection::General,
                         "2 - Перенос тепла излучением.",
-                        "Практика 2. Ввод исходных данных.", LoadRadiationExample, ReportRadiation,
+                        "Практика 2. Ввод исходных данных", LoadRadiationExample, ReportRadiation,
                         StoreRadiationBlock, LoadRadiationBlock};
     BindCalculation(entry, Calculation<RadiationInput, RadiationResults>{
         .compute = ComputeRadiation,

@@ -58,7 +58,7 @@ CPrak_11_2::CPrak_11_2(QWidget* parent)
 }
 
 RadiatorSheet::RadiatorSheet(const RadiatorInput& shown, QWidget* parent)
-    : InputSheet("Практика 11. Ввод исходных данных.", parent), Element(new CPrak_11_1(this)), Air(new CPrak_11_2(this))
+    : InputSheet("Практика 11. Ввод исходных данных", parent), Element(new CPrak_11_1(this)), Air(new CPrak_11_2(this))
 {
     AddPage(Element);
     AddPage(Air);

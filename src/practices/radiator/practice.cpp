@@ -33,7 +33,7 @@ PracticeEntry RadiatorPractice()
     PracticeEntry entry{kRadiatorCode, CatalogueSection::General,
                         "11 - Подбор радиатора для охлаждения элемента РЭА в условиях свободной конвекции. "
                         "(Метод последовательных приближений).",
-                        "Практика 11. Ввод исходных данных.", LoadRadiatorExample, ReportRadiator,
+                        "Практика 11. Ввод исходных данных", LoadRadiatorExample, ReportRadiator,
                         StoreRadiatorBlock, LoadRadiatorBlock};
     entry.staged = true;
     entry.questions = kQuestions;

@@ -74,7 +74,7 @@ CPrak_12_2::CPrak_12_2(const PictureCatalogue& pictures, QWidget* parent)
 
 ResistanceConversionSheet::ResistanceConversionSheet(const ResistanceConversionInput& current, bool examples,
                                                      const PictureCatalogue& pictures, QWidget* parent)
-    : InputSheet("Практика 12. Ввод исходных данных.", parent),
+    : InputSheet("Практика 12. Ввод исходных данных", parent),
       Star(new CPrak_12_1(pictures, this)), Triangle(new CPrak_12_2(pictures, this))
 {
     AddPage(Star);

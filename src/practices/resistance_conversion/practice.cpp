@@ -20,7 +20,7 @@ PracticeEntry ResistanceConversionPractice()
 {
     PracticeEntry entry{kResistanceConversionCode, CatalogueSection::General,
                         "12 - Преобразование тепловых сопротивлений.",
-                        "Практика 12. Ввод исходных данных.", LoadResistanceConversionExample, ReportResistanceConversion,
+                        "Практика 12. Ввод исходных данных", LoadResistanceConversionExample, ReportResistanceConversion,
                         StoreResistanceConversionBlock, LoadResistanceConversionBlock};
     BindCalculation(entry, Calculation<ResistanceConversionInput, ResistanceConversionResults>{
         .compute = ComputeResistanceConversion,
