@@ -38,13 +38,18 @@ const Picture& FileImage(const PictureCatalogue& pictures, const std::string& na
 
 } // namespace
 
+const Picture& NotePicture(const std::string& picture, const PictureCatalogue& pictures)
+{
+    return picture.ends_with(".bmp") ? FileImage(pictures, picture) : pictures.ResourceBitmap(BitmapNumber(picture));
+}
+
 void DrawFormulaPicture(const std::string& picture, ReportSurface& surface, const PictureCatalogue& pictures)
 {
     surface.SetTextColour(kBlack);
     if (picture.ends_with(".bmp"))
-        surface.DrawImage(FileImage(pictures, picture), 0, 0);
+        surface.DrawImage(NotePicture(picture, pictures), 0, 0);
     else
-        surface.DrawMonochromeBitmap(pictures.ResourceBitmap(BitmapNumber(picture)), 0, 0);
+        surface.DrawMonochromeBitmap(NotePicture(picture, pictures), 0, 0);
 }
 
 void ReplayFigure(const NoteFigure& figure, ReportSurface& surface, const PictureCatalogue& pictures)

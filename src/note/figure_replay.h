@@ -6,6 +6,9 @@ namespace qor {
 
 class PictureCatalogue;
 
+// A picture by its name in the note: a Graf file ("TM.bmp") or a built-in bitmap ("216").
+const Picture& NotePicture(const std::string& picture, const PictureCatalogue& pictures);
+
 // A formula picture by its name in the note: a Graf file ("TM.bmp") or a built-in bitmap ("216").
 void DrawFormulaPicture(const std::string& picture, ReportSurface& surface, const PictureCatalogue& pictures);
 

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <regex>
 
 namespace qor {
@@ -36,12 +35,7 @@ std::string NoteValue(double value)
     const auto e = text.find('e');
     if (e == std::string::npos)
         return text;
-    static const char* const kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    std::string power = text[e + 1] == '-' ? "⁻" : "";
-    const int exponent = std::abs(std::stoi(text.substr(e + 1)));
-    for (const char digit : std::to_string(exponent))
-        power += kSuperscripts[digit - '0'];
-    return text.substr(0, e) + "·10" + power;
+    return text.substr(0, e) + "·10" + SuperscriptExponent(std::stoi(text.substr(e + 1)));
 }
 
 std::optional<NoteTerm> FieldTerm(const std::string& key, CQORDoc& doc)

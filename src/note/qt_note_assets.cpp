@@ -56,7 +56,7 @@ std::string QtNoteAssets::MathMl(const std::string& picture) const
 
 NoteImage QtNoteAssets::FormulaImage(const std::string& picture) const
 {
-    const Picture& image = picture.ends_with(".bmp") ? pictures_.FormulaImage(picture) : pictures_.ResourceBitmap(std::atoi(picture.c_str()));
+    const Picture& image = NotePicture(picture, pictures_);
     return Png({image.Width(), image.Height()}, [&](ReportSurface& surface) { DrawFormulaPicture(picture, surface, pictures_); });
 }
 

@@ -1,6 +1,7 @@
 #include "report/number_format.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <string_view>
 
@@ -40,6 +41,15 @@ std::string FormatNumber(const char* format, int value)
 std::string FormatWhole(double value)
 {
     return FormatNumber("%.0f", std::trunc(value));
+}
+
+std::string SuperscriptExponent(int exponent)
+{
+    static const char* const digits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string text = exponent < 0 ? "⁻" : "";
+    for (const char digit : std::to_string(std::abs(exponent)))
+        text += digits[digit - '0'];
+    return text;
 }
 
 } // namespace qor

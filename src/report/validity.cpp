@@ -9,15 +9,6 @@ namespace qor {
 
 namespace {
 
-std::string Superscript(int exponent)
-{
-    static const char* const digits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    std::string text = exponent < 0 ? "⁻" : "";
-    for (const char digit : std::to_string(std::abs(exponent)))
-        text += digits[digit - '0'];
-    return text;
-}
-
 struct Scientific {
     double mantissa;
     int exponent;
@@ -39,7 +30,7 @@ std::string PageBound(double bound)
     const std::optional<Scientific> split = Split(bound);
     if (!split)
         return FormatNumber("%G", bound);
-    const std::string power = "10" + Superscript(split->exponent);
+    const std::string power = "10" + SuperscriptExponent(split->exponent);
     return std::fabs(split->mantissa - 1) < 1e-12 ? power : FormatNumber("%G", split->mantissa) + "·" + power;
 }
 

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <tuple>
+#include <utility>
 
 namespace qor {
 
@@ -48,6 +50,23 @@ QRadioButton* Radio(const char* name, const QString& text, bool checked, QWidget
     radio->setObjectName(name);
     radio->setChecked(checked);
     return radio;
+}
+
+struct RadioText {
+    const char* name;
+    QString text;
+};
+
+// A group of two choices, the second chosen when `second` is; returns the group and the second.
+std::pair<QGroupBox*, QRadioButton*> ChoiceOfTwo(const QString& title, const RadioText& first, const RadioText& second,
+                                                 bool secondChosen, QWidget* parent)
+{
+    auto* box = new QGroupBox(title, parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(Radio(first.name, first.text, !secondChosen, box));
+    auto* chosen = Radio(second.name, second.text, secondChosen, box);
+    layout->addWidget(chosen);
+    return {box, chosen};
 }
 
 } // namespace
@@ -103,12 +122,9 @@ QWidget* NoteExportDialog::MakeCalculations(const QString& current)
 
 QWidget* NoteExportDialog::MakeNumbering(const RememberedNote& opening)
 {
-    auto* box = new QGroupBox("Нумерация формул", this);
-    auto* through = Radio("through", "Сквозная нумерация формул: (1), (2)…", !opening.bySections, box);
-    bySections_ = Radio("bySections", "По разделам: (2.1)", opening.bySections != 0, box);
-    auto* layout = new QVBoxLayout(box);
-    layout->addWidget(through);
-    layout->addWidget(bySections_);
+    QGroupBox* box = nullptr;
+    std::tie(box, bySections_) = ChoiceOfTwo("Нумерация формул", {"through", "Сквозная нумерация формул: (1), (2)…"},
+                                             {"bySections", "По разделам: (2.1)"}, opening.bySections != 0, this);
     return box;
 }
 
@@ -140,12 +156,9 @@ QWidget* NoteExportDialog::MakeFrame(const RememberedNote& opening)
 
 QWidget* NoteExportDialog::MakeFormat(const RememberedNote& opening)
 {
-    auto* box = new QGroupBox("Формат", this);
-    auto* odt = Radio("odt", "ODT (текстовый документ, формулы редактируются)", !opening.pdf, box);
-    pdf_ = Radio("pdf", "PDF", opening.pdf != 0, box);
-    auto* layout = new QVBoxLayout(box);
-    layout->addWidget(odt);
-    layout->addWidget(pdf_);
+    QGroupBox* box = nullptr;
+    std::tie(box, pdf_) = ChoiceOfTwo("Формат", {"odt", "ODT (текстовый документ, формулы редактируются)"},
+                                      {"pdf", "PDF"}, opening.pdf != 0, this);
     return box;
 }
 
