@@ -33,13 +33,13 @@ const char* const kNewerVersionMessage = "Текущая запись произ
 
 std::string DamagedMessage(const std::string& fileName)
 {
-    return "Файл \"" + fileName + "\" поврежден или записан не полностью.\r"
+    return "Файл «" + fileName + "» поврежден или записан не полностью.\r"
            "Расчет не загружен, текущие данные не изменены.";
 }
 
 std::string NotACalculationMessage(const std::string& fileName)
 {
-    return "Файл \"" + fileName + "\" не является файлом расчета QOR.";
+    return "Файл «" + fileName + "» не является файлом расчета QOR.";
 }
 
 // The number n of a tag "QOR<n>" (written without leading zeros); nothing when the file has no
@@ -133,8 +133,8 @@ LoadOutcome OpenCalculationFile(const std::filesystem::path& path, CQORDoc& doc,
     // Real calculations take a few hundred bytes; anything near this is not one of them.
     constexpr std::uintmax_t kLargestCalculationFile = 1 << 20;
     if (FileLargerThan(path, kLargestCalculationFile)) {
-        prompts.Message(MessageIcon::Error, "Файл \"" + path.filename().string() +
-                                                "\" не является файлом расчета: он слишком велик.\r"
+        prompts.Message(MessageIcon::Error, "Файл «" + path.filename().string() +
+                                                "» не является файлом расчета: он слишком велик.\r"
                                                 "Расчет не загружен, текущие данные не изменены.");
         return LoadOutcome::Damaged;
     }
@@ -146,7 +146,7 @@ LoadOutcome OpenCalculationFile(const std::filesystem::path& path, CQORDoc& doc,
     }
     const std::optional<Bytes> bytes = ReadFileBytes(path);
     if (!bytes) {
-        prompts.Message(MessageIcon::Error, "Не удалось открыть файл \"" + path.string() + "\".");
+        prompts.Message(MessageIcon::Error, "Не удалось открыть файл «" + path.string() + "».");
         return LoadOutcome::Damaged;
     }
     return LoadCalculation(doc, *bytes, prompts, path.filename().string());
@@ -155,8 +155,8 @@ LoadOutcome OpenCalculationFile(const std::filesystem::path& path, CQORDoc& doc,
 bool SaveCalculationFile(const std::filesystem::path& path, const CQORDoc& doc, Prompts& prompts)
 {
     if (const auto error = WriteFileAtomically(path, StoreCalculation(doc))) {
-        prompts.Message(MessageIcon::Error, "Не удалось сохранить расчет в файл \"" + path.string() +
-                                                "\":\r" + *error + "\rПрежнее содержимое файла не изменено.");
+        prompts.Message(MessageIcon::Error, "Не удалось сохранить расчет в файл «" + path.string() +
+                                                "»:\r" + *error + "\rПрежнее содержимое файла не изменено.");
         return false;
     }
     return true;

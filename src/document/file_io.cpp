@@ -217,10 +217,10 @@ std::optional<std::string> WriteFileAtomically(const fs::path& path, const Bytes
     mode_t mode = NewFileMode();
     if (struct stat old {}; ::stat(target->c_str(), &old) == 0) {
         if (!S_ISREG(old.st_mode))
-            return "\"" + target->string() + "\" не является обычным файлом.";
+            return "«" + target->string() + "» не является обычным файлом.";
         // Root may write anywhere; a file without write permission is still the user's wish.
         if ((old.st_mode & 0222) == 0 || ::access(target->c_str(), W_OK) != 0)
-            return "Файл \"" + target->string() + "\" доступен только для чтения.";
+            return "Файл «" + target->string() + "» доступен только для чтения.";
         mode = old.st_mode & 07777;
     }
     RemoveLeftTemporaries(*target);

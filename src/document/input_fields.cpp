@@ -18,7 +18,7 @@ struct UnitBound {
 
 // The largest plausible value of a quantity by the unit the tables give it in.
 constexpr UnitBound kUnitBounds[] = {
-    {"мм", 1e5},  {"м", 100},    {"'C", 2000},  {"Вт", 1e7}, {"мВт", 1e10},
+    {"мм", 1e5},  {"м", 100},    {"°C", 2000},  {"Вт", 1e7}, {"мВт", 1e10},
     {"г", 1e9},   {"мм2", 1e8},  {"мм²", 1e8},  {"м2", 100}, {"м²", 100},
 };
 
@@ -65,7 +65,7 @@ const char* DomainRule(Domain domain)
     case Domain::Finite:
         return "число";
     case Domain::Temperature:
-        return "число выше абсолютного нуля (-273.15 'C)";
+        return "число выше абсолютного нуля (-273.15 °C)";
     case Domain::Positive:
         return "число больше нуля";
     case Domain::NonNegative:

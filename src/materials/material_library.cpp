@@ -3,6 +3,7 @@
 #include "document/file_io.h"
 #include "report/number_format.h"
 
+#include <string_view>
 #include <utility>
 
 namespace qor {
@@ -35,6 +36,15 @@ MaterialLibrary BuiltinMaterialLibrary(MaterialLibraryKind kind)
     for (int i = 0; i < count; ++i)
         library.records.push_back({BuiltinMaterialName(kind, i), BuiltinMaterialValue(kind, i)});
     return library;
+}
+
+std::string ShownLibraryCaption(const std::string& caption)
+{
+    constexpr std::string_view kMisspelt = "тпелопроводности";
+    std::string shown = caption;
+    if (const std::size_t at = shown.find(kMisspelt); at != std::string::npos)
+        shown.replace(at, kMisspelt.size(), "теплопроводности");
+    return shown;
 }
 
 FieldInfo MaterialValueField(MaterialLibraryKind kind)
@@ -182,7 +192,7 @@ std::string LibraryReadFailureText(LibraryReadStatus status, const std::filesyst
 
 std::string BuiltinListText(LibraryReadStatus status, const std::filesystem::path& file)
 {
-    const std::string quoted = "\"" + file.string() + "\"";
+    const std::string quoted = "«" + file.string() + "»";
     switch (status) {
     case LibraryReadStatus::CannotOpen:
         return "Библиотека материалов " + quoted + " не найдена или не открывается, используется встроенный список.";

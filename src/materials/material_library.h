@@ -28,6 +28,10 @@ struct MaterialLibrary {
 
 MaterialLibrary BuiltinMaterialLibrary(MaterialLibraryKind kind);
 
+// A caption as the editor shows it: the libraries made by earlier versions carry a misspelt
+// "тпелопроводности", which the file keeps and the user need not read.
+std::string ShownLibraryCaption(const std::string& caption);
+
 // What a record's value is, as the editor names it, and the values it may take: an emissivity
 // lies in (0, 1], a thermal conductivity or a specific heat is above zero.
 FieldInfo MaterialValueField(MaterialLibraryKind kind);

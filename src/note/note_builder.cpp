@@ -24,8 +24,7 @@ constexpr int kMostPages = 100; // far more than any calculation has stages
 
 std::string NoteUnit(const char* unit)
 {
-    const std::string text = UnitText(unit);
-    return text == "'C" ? "°C" : text;
+    return UnitText(unit);
 }
 
 // Four significant digits, a power of ten written as a document writes it: "3.032·10⁸".

@@ -246,7 +246,7 @@ DisplayOptions ReadDisplayOptions(const std::filesystem::path& file)
 bool WriteDisplayOptions(const std::filesystem::path& file, const DisplayOptions& options, Prompts& prompts)
 {
     if (const auto error = WriteFileAtomically(file, StoreDisplayOptions(options))) {
-        prompts.Message(MessageIcon::Error, "Не удалось сохранить настройки в файл \"" + file.string() + "\":\r" +
+        prompts.Message(MessageIcon::Error, "Не удалось сохранить настройки в файл «" + file.string() + "»:\r" +
                                                 *error + "\rНовые цвета действуют до конца работы программы.");
         return false;
     }

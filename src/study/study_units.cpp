@@ -10,7 +10,7 @@ std::string DisplayUnit(const std::string& unit)
 {
     // Squares and cubes as the page notices write them; the rest only a study writes anew.
     static const std::pair<const char*, const char*> kSigns[] = {
-        {"10^-6", "10⁻⁶"}, {"x10^5", "×10⁵"}, {"'C", "°C"}, {"м/c", "м/с"},
+        {"10^-6", "10⁻⁶"}, {"x10^5", "×10⁵"}, {"м/c", "м/с"},
     };
     std::string shown = UnitText(unit.c_str());
     for (const auto& [typed, sign] : kSigns)

@@ -165,7 +165,7 @@ CEditLib::CEditLib(MaterialLibraryKind kind, const QString& startDir, Prompts& p
         value_->setText(FromUtf8(editor_->ValueText()));
     });
 
-    caption_->setText(FromUtf8(editor_->Library().caption));
+    caption_->setText(FromUtf8(ShownLibraryCaption(editor_->Library().caption)));
     fileName_->setText(FromUtf8(editor_->FileName()));
     Refill();
     resize(QSize(491 * 3 / 2, 177 * 13 / 8).expandedTo(sizeHint()));

@@ -162,7 +162,7 @@ CObRazd::CObRazd(int selected, bool loadExamples, QWidget* parent)
                     {149, 150, 151, 152, 153, 154, 155, 156, 157, 353, 374, 399}, selected,
                     loadExamples, parent)
 {
-    AddHint("Используйте клавиши управления (вверх ^ и вниз V) для перемещения по списку.");
+    AddHint("Используйте клавиши управления (вверх ↑ и вниз ↓) для перемещения по списку.");
 }
 
 CSXRazd::CSXRazd(int selected, bool loadExamples, QWidget* parent)

@@ -32,7 +32,7 @@ QWidget* MakeChartButtons(QWidget& window, const std::function<void()>& save, co
 
 std::optional<QString> SaveChartFile(const QString& path, const QString& what, const std::optional<QByteArray>& data)
 {
-    const QString failed = QString("Не удалось сохранить %1 в файл \"%2\"").arg(what, path);
+    const QString failed = QString("Не удалось сохранить %1 в файл «%2»").arg(what, path);
     if (!data)
         return failed + ": рисунок не удалось построить.";
     const QByteArray name = QFile::encodeName(path);

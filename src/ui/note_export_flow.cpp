@@ -61,7 +61,7 @@ public:
         HeldMessages held;
         const std::filesystem::path path(QFile::encodeName(file).toStdString());
         if (OpenCalculationFile(path, doc, held) != LoadOutcome::Loaded || !FindPractice(doc.PracticeType))
-            return QString("Не удалось открыть расчет из файла \"%1\"; отчет не записан.\n%2")
+            return QString("Не удалось открыть расчет из файла «%1»; отчет не записан.\n%2")
                 .arg(QDir::toNativeSeparators(file), held.Text())
                 .trimmed();
         Add(doc, {});
@@ -94,7 +94,7 @@ std::optional<std::string> ComposeAndWrite(const NoteCalculations& calculations,
     try {
         note = ComposeNote(calculations.List(), pictures, layout.numberBySections);
     } catch (const UnsettledQuestion& unsettled) {
-        return "ответ на вопрос \"" + unsettled.question + "\" не принят расчетом";
+        return "ответ на вопрос «" + unsettled.question + "» не принят расчетом";
     }
     if (const auto* reason = std::get_if<std::string>(&note))
         return *reason;

@@ -98,7 +98,7 @@ void COptionColor::paintEvent(QPaintEvent*)
 COptionObsh::COptionObsh(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
-    hide_ = new QCheckBox(QStringLiteral("Не отображать меню \"Поиск температуры\""), this);
+    hide_ = new QCheckBox(QStringLiteral("Не отображать меню «Поиск температуры»"), this);
     hide_->setObjectName("1196");
     layout->addWidget(hide_);
     layout->addStretch();

@@ -49,7 +49,7 @@ QLabel* TablePicture(int bitmap, QSize size, QWidget* parent)
 
 QString Temperature(double t)
 {
-    return QString::fromStdString(FormatNumber("%G", t)) + QStringLiteral(" 'C");
+    return QString::fromStdString(FormatNumber("%G", t)) + QStringLiteral(" °C");
 }
 
 // As the dialogs name the medium: any flag but air's is water.
@@ -87,7 +87,7 @@ CShearshTemp::CShearshTemp(double sought, double selected, int medium, bool hide
     checkBox_->setObjectName(QStringLiteral("1196"));
     checkBox_->setChecked(hide);
     layout->addWidget(checkBox_);
-    layout->addWidget(new QLabel(QStringLiteral("(При необходимости можно включить в меню Опции->Общие настройки)"), this));
+    layout->addWidget(new QLabel(QStringLiteral("(При необходимости можно включить в меню Опции → Общие настройки)"), this));
     AddOkButton(this, layout);
     resize(DialogSize(281, 158).expandedTo(sizeHint()));
 }
@@ -150,7 +150,7 @@ CErrorEL_4::CErrorEL_4(double lengthRatio, int medium, double proposed, QWidget*
 {
     AddText(QStringLiteral("Режим - ламинарный; Среда - %1;").arg(MediumName(medium)));
     AddShownValue(QStringLiteral("Рассчитанное значение (l/d)"), QStringLiteral("1169"), lengthRatio);
-    AddChosenValue(QStringLiteral("Выбранное значение (e'l)"), QStringLiteral("1168"), proposed);
+    AddChosenValue(QStringLiteral("Выбранное значение (ε′<sub>l</sub>)"), QStringLiteral("1168"), proposed);
     resize(DialogSize(301, 135).expandedTo(sizeHint()));
 }
 
@@ -170,7 +170,7 @@ CErrorELTUR_4::CErrorELTUR_4(double reynolds, double lengthRatio, double propose
     AddText(QStringLiteral("Режим - турбулентный;"));
     AddShownValue(QStringLiteral("Рассчитанное значение (Re)"), QStringLiteral("1170"), reynolds);
     AddShownValue(QStringLiteral("Рассчитанное значение (l/d)"), QStringLiteral("1169"), lengthRatio);
-    AddChosenValue(QStringLiteral("Выбранное значение (el)"), QStringLiteral("1168"), proposed);
+    AddChosenValue(QStringLiteral("Выбранное значение (ε<sub>l</sub>)"), QStringLiteral("1168"), proposed);
     resize(DialogSize(336, 225).expandedTo(sizeHint()));
 }
 
@@ -179,7 +179,7 @@ CErrorKP_5::CErrorKP_5(double pressure, double proposed, QWidget* parent)
 {
     AddShownValue(QStringLiteral("Рассчитанное значение (H)"), QStringLiteral("1024"), pressure,
                   QStringLiteral("10<sup>5</sup> Па"));
-    AddChosenValue(QStringLiteral("Выбранное значение (Kp)"), QStringLiteral("1176"), proposed);
+    AddChosenValue(QStringLiteral("Выбранное значение (K<sub>p</sub>)"), QStringLiteral("1176"), proposed);
     resize(DialogSize(413, 115).expandedTo(sizeHint()));
 }
 

@@ -179,11 +179,11 @@ TEST(QorRender, SaysOnceWhenALibraryGivesWayToItsBuiltInList)
         const char* says;           // after the file's name; nothing said for an empty text
     } cases[] = {
         {"missing", "StepCher.mat", std::nullopt, {"--example", "1"},
-         "\" не найдена или не открывается, используется встроенный список."},
+         "» не найдена или не открывается, используется встроенный список."},
         {"damaged", "UdelTepl.mat", Bytes{4, 'Q', 'O', 'R', '4', 9}, {"--example", "9"},
-         "\" повреждена, используется встроенный список."},
+         "» повреждена, используется встроенный список."},
         {"a conductivity below zero", "KoifTep.mat", EncodeMaterialLibrary("своя", {{"Медь", 390}, {"Сталь", -5}}),
-         radiatorToMaterial, "\" повреждена, используется встроенный список."},
+         radiatorToMaterial, "» повреждена, используется встроенный список."},
         {"sound", "StepCher.mat", EncodeMaterialLibrary("своя", {{"Сажа", 0.95}, {"Мел", 0.9}, {"Лед", 0.97},
                                                                  {"Вода", 0.96}, {"Бумага", 0.93}}),
          {"--example", "1"}, ""},
@@ -201,7 +201,7 @@ TEST(QorRender, SaysOnceWhenALibraryGivesWayToItsBuiltInList)
             continue;
         }
         EXPECT_EQ(run.stderrText.count('\n'), 1) << c.what << ": " << run.stderrText.toStdString();
-        EXPECT_TRUE(run.stderrText.startsWith("qor-render: Библиотека материалов \"")) << run.stderrText.toStdString();
+        EXPECT_TRUE(run.stderrText.startsWith("qor-render: Библиотека материалов «")) << run.stderrText.toStdString();
         EXPECT_TRUE(run.stderrText.endsWith(QString(c.file) + QString::fromUtf8(c.says) + "\n"))
             << run.stderrText.toStdString();
     }
@@ -241,7 +241,7 @@ TEST(QorRender, RendersASavedCalculation)
     const ToolRun run = RenderTool({"t.qor", "-o", "t.txt"}, dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
     const QString listing = Read(dir / "t.txt");
-    EXPECT_TRUE(listing.contains("ТРЕУГОЛЬНИК -> ЗВЕЗДА"));
+    EXPECT_TRUE(listing.contains("ТРЕУГОЛЬНИК → ЗВЕЗДА"));
     EXPECT_TRUE(listing.contains("#800000 1225.000000\n"));
 }
 
@@ -258,7 +258,7 @@ TEST(QorRender, RefusedOrMissingInputWritesNothing)
     } cases[] = {
         {{"old.qor", "-o", "out.png"}, "Vemo 1.x"},
         {{"cut.qor", "-o", "out.png"}, "поврежден"},
-        {{"/dev/zero", "-o", "out.png"}, "\"zero\" не является файлом расчета QOR."},
+        {{"/dev/zero", "-o", "out.png"}, "«zero» не является файлом расчета QOR."},
         {{"none.qor", "-o", "out.png"}, "none.qor"},
         {{"--example", "50", "-o", "out.png"}, "no calculation with the code 50"},
         {{"none50.qor", "-o", "out.png"}, "no calculation with the code 50"},
@@ -423,7 +423,7 @@ TEST(QorRender, StudiesAnInputIntoATableOrCurvesAndSeeksTheGoal)
         // Every point a gap: no empty axes, but why.
         {{"--example", "10", "--study", "Phi=40:100:5", "-o", "x.csv"},
          "no point of the study gives a value; nothing was written:\n  Пропуск при Phi от 40 до 100 Вт: расчет прерван: Значение "
-         "(ts-tc) в условиях свободной конвекции не может быть меньше 10 или больше 50! Необходимо ввести новые "
+         "(ts − tс) в условиях свободной конвекции не может быть меньше 10 или больше 50! Необходимо ввести новые "
          "исходные значения!"},
     };
     for (const auto& r : refused) {

@@ -178,7 +178,7 @@ TEST(CalculationFile, AFileWithoutACalculationTagIsNotACalculationFile)
         EXPECT_EQ(ControlFields(doc), fields) << c.what;
         ASSERT_EQ(prompts.shown.size(), 1u) << c.what;
         EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error) << c.what;
-        EXPECT_EQ(prompts.shown[0].text, "Файл \"x.qor\" не является файлом расчета QOR.") << c.what;
+        EXPECT_EQ(prompts.shown[0].text, "Файл «x.qor» не является файлом расчета QOR.") << c.what;
     }
 }
 
@@ -190,8 +190,8 @@ TEST(CalculationFile, ADeviceOrAFolderIsNotACalculationFile)
         std::filesystem::path path;
         const char* message;
     } cases[] = {
-        {"/dev/zero", "Файл \"zero\" не является файлом расчета QOR."},
-        {dir / "folder.qor", "Файл \"folder.qor\" не является файлом расчета QOR."},
+        {"/dev/zero", "Файл «zero» не является файлом расчета QOR."},
+        {dir / "folder.qor", "Файл «folder.qor» не является файлом расчета QOR."},
     };
     for (const auto& c : cases) {
         CQORDoc doc = TriangleCalculation();
@@ -220,7 +220,7 @@ TEST(CalculationFile, ADamagedFileChangesNothingAndNamesTheFile)
         EXPECT_EQ(StoreCalculation(doc), before) << length;
         ASSERT_EQ(prompts.shown.size(), 1u) << length;
         EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
-        EXPECT_NE(prompts.shown[0].text.find("\"cut.qor\" поврежден"), std::string::npos);
+        EXPECT_NE(prompts.shown[0].text.find("«cut.qor» поврежден"), std::string::npos);
     }
 }
 
@@ -296,7 +296,7 @@ TEST(CalculationFile, AFileLargerThanAnyCalculationIsNotRead)
     EXPECT_EQ(OpenCalculationFile(dir / "huge.qor", doc, prompts), LoadOutcome::Damaged);
     EXPECT_EQ(StoreCalculation(doc), before);
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_NE(prompts.shown[0].text.find("\"huge.qor\" не является файлом расчета"), std::string::npos);
+    EXPECT_NE(prompts.shown[0].text.find("«huge.qor» не является файлом расчета"), std::string::npos);
 }
 
 TEST(CalculationFile, AMissingFileIsReported)

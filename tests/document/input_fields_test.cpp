@@ -42,15 +42,15 @@ TEST(InputFields, AUnitBoundsItsFieldAndTheRuleSaysSo)
         const char* rule;
     } cases[] = {
         {{"H", "мм", Domain::Positive}, 1e5, 100000.001, "число больше нуля и не больше 100\u00a0000 мм"},
-        {{"t", "'C", Domain::Temperature}, 2000, 2000.01,
-         "число выше абсолютного нуля (-273.15 'C) и не выше 2000 'C"},
+        {{"t", "°C", Domain::Temperature}, 2000, 2000.01,
+         "число выше абсолютного нуля (-273.15 °C) и не выше 2000 °C"},
         {{"P", "Вт", Domain::NonNegative}, 1e7, 1.0000001e7, "число не меньше нуля и не больше 10\u00a0000\u00a0000 Вт"},
         {{"p", "мВт", Domain::NonNegative}, 1e10, 1.0000001e10,
          "число не меньше нуля и не больше 10\u00a0000\u00a0000\u00a0000 мВт"},
         {{"m", "г", Domain::Positive}, 1e9, 1.0000001e9, "число больше нуля и не больше 1\u00a0000\u00a0000\u00a0000 г"},
         {{"F", "мм2", Domain::Positive}, 1e8, 1.0000001e8, "число больше нуля и не больше 100\u00a0000\u00a0000 мм²"},
         {{"A", "м2", Domain::Positive}, 100, 100.001, "число больше нуля и не больше 100 м²"},
-        {{"Δt", "'C", Domain::Finite}, 2000, -2000.01, "число от -2000 до 2000 'C"},
+        {{"Δt", "°C", Domain::Finite}, 2000, -2000.01, "число от -2000 до 2000 °C"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(UpperBound(c.field), c.bound) << c.field.name;
@@ -60,7 +60,7 @@ TEST(InputFields, AUnitBoundsItsFieldAndTheRuleSaysSo)
         EXPECT_EQ(FieldRule(c.field), c.rule);
         EXPECT_EQ(OutOfDomainMessage(c.field), std::string("В поле «") + c.field.name + "» должно быть " + c.rule + ".");
     }
-    const FieldInfo difference{"Δt", "'C", Domain::Finite};
+    const FieldInfo difference{"Δt", "°C", Domain::Finite};
     EXPECT_TRUE(InDomain(difference, -2000));
     EXPECT_FALSE(InDomain(difference, 2000.01));
 }

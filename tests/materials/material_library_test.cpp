@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <utility>
 
 namespace qor {
 namespace {
@@ -114,6 +115,19 @@ TEST(BuiltinMaterials, RecordsAsListed)
     EXPECT_STREQ(MaterialLibraryCaption(MaterialLibraryKind::Conductivity), "Коэффициент тпелопроводности");
     EXPECT_STREQ(MaterialLibraryCaption(MaterialLibraryKind::InsulatorConductivity),
                  "Коэффициент тпелопроводности изоляционного материала");
+}
+
+// The files keep the old caption; the editor shows it spelt right.
+TEST(MaterialLibrary, CaptionIsShownSpeltRight)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Коэффициент тпелопроводности", "Коэффициент теплопроводности"},
+        {"Коэффициент тпелопроводности изоляционного материала", "Коэффициент теплопроводности изоляционного материала"},
+        {"Степень черноты тела", "Степень черноты тела"},
+        {"", ""},
+    };
+    for (const auto& [stored, shown] : cases)
+        EXPECT_EQ(ShownLibraryCaption(stored), shown);
 }
 
 TEST(MaterialLibraryFiles, SecondStartLeavesEveryFileAlone)
@@ -299,11 +313,11 @@ TEST(MaterialLibraryFiles, TheExampleDataSayWhenTheBuiltInListTakesTheFilesPlace
         std::string told;
     } cases[] = {
         {MaterialLibraryKind::Emissivity, 4, "Дюралюминий Д16",
-         "Библиотека материалов \"" + emissivity.string() + "\" не найдена или не открывается, используется встроенный список."},
+         "Библиотека материалов «" + emissivity.string() + "» не найдена или не открывается, используется встроенный список."},
         {MaterialLibraryKind::SpecificHeat, 6, "Железо",
-         "Библиотека материалов \"" + heat.string() + "\" повреждена, используется встроенный список."},
+         "Библиотека материалов «" + heat.string() + "» повреждена, используется встроенный список."},
         {MaterialLibraryKind::Conductivity, 3, "Платина",
-         "В библиотеке материалов \"" + conductivity.string() + "\" нет нужного материала, используется встроенный список."},
+         "В библиотеке материалов «" + conductivity.string() + "» нет нужного материала, используется встроенный список."},
         {MaterialLibraryKind::Conductivity, 0, "Медь", ""},
     };
     for (const auto& c : cases) {

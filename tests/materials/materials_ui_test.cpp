@@ -7,6 +7,8 @@
 #include "practices/radiator/questions.h"
 #include "reference/property_tables.h"
 #include "support/scripted_prompts.h"
+#include "support/shown_texts.h"
+#include "support/stand_ins.h"
 #include "ui/CEditLib.h"
 #include "ui/material_list.h"
 #include "ui/message_box_prompts.h"
@@ -102,7 +104,7 @@ private slots:
         QCOMPARE(list->currentRow(), 0);
         QCOMPARE(list->item(41)->text(), QStringLiteral("БРМц5"));
         QCOMPARE(Text(editor, "1066"), QStringLiteral("230"));
-        QCOMPARE(Text(editor, "1190"), QStringLiteral("Коэффициент тпелопроводности"));
+        QCOMPARE(Text(editor, "1190"), QStringLiteral("Коэффициент теплопроводности"));
         QCOMPARE(Text(editor, "1191"), QStringLiteral("42"));
         QCOMPARE(Text(editor, "1192"), QStringLiteral("KoifTep.mat"));
         QCOMPARE(editor.findChild<QToolButton*>(QStringLiteral("1187"))->toolTip(),
@@ -182,7 +184,7 @@ private slots:
             AnswerQuestion(QMessageBox::Yes);
             editor.findChild<QToolButton*>(QStringLiteral("1186"))->click();
             QCOMPARE(Text(editor, "1191"), QStringLiteral("88"));
-            QCOMPARE(Text(editor, "1190"), QStringLiteral("Коэффициент тпелопроводности"));
+            QCOMPARE(Text(editor, "1190"), QStringLiteral("Коэффициент теплопроводности"));
             QCOMPARE(editor.findChild<QListWidget*>(QStringLiteral("1189"))->currentRow(), 42);
             QCOMPARE(Text(editor, "1066"), QStringLiteral("0.05"));
             QVERIFY(editor.Changed());
@@ -357,7 +359,8 @@ private slots:
     }
 
     // The program shows the dialog each question names; closed with Esc, a question of the
-    // tables gives nothing, a stage dialog of the radiator what it holds.
+    // tables gives nothing, a stage dialog of the radiator what it holds. Each shows real signs,
+    // not a typewriter's stand-ins.
     void everyQuestionOpensTheDialogOfItsName()
     {
         const std::vector<MaterialRecord> records{{"Алюминий", 209}, {"Медь", 390}};
@@ -374,7 +377,7 @@ private slots:
             {BendQuestion(0), "Дополнительные данные", std::nullopt},
             {BaseQuestion(0.000196), "Выбор размеров основания радиатора", std::vector<double>{40, 40, 1}},
             {TypeQuestion(30, 2500), "Выбор типа радиатора", std::vector<double>{0}},
-            {ProfileQuestion(30, 60), "Определение типа оребрения радиатора по аэф в условиях свободной конвекции",
+            {ProfileQuestion(30, 60), "Определение типа оребрения радиатора по αэф в условиях свободной конвекции",
              std::vector<double>{1}},
             {MaterialQuestion(records), "Выбор материала для радиатора", std::vector<double>{0}},
             // β″ is taken only with OK: closed otherwise, none, which the calculation refuses.
@@ -385,6 +388,8 @@ private slots:
             QString title;
             OnNextModal([&title](QWidget* modal) {
                 title = modal->windowTitle();
+                for (const QString& text : test::ShownTexts(*modal))
+                    QVERIFY2(test::StandInOf(text.toStdString()).empty(), qPrintable(text));
                 QTest::keyClick(modal, Qt::Key_Escape);
             });
             const Answer answer = prompts.Ask(c.question);
@@ -397,8 +402,8 @@ private slots:
     {
         OnNextModal([](QWidget* modal) {
             QCOMPARE(modal->windowTitle(), QStringLiteral("Поиск температуры - вода"));
-            QCOMPARE(Text(*modal, "1197"), QStringLiteral("101 'C"));
-            QCOMPARE(Text(*modal, "1198"), QStringLiteral("100 'C"));
+            QCOMPARE(Text(*modal, "1197"), QStringLiteral("101 °C"));
+            QCOMPARE(Text(*modal, "1198"), QStringLiteral("100 °C"));
             modal->findChild<QCheckBox*>(QStringLiteral("1196"))->setChecked(true);
             modal->findChild<QPushButton*>(QStringLiteral("1"))->click();
         });

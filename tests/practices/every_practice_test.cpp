@@ -6,6 +6,7 @@
 #include "report/recording_surface.h"
 #include "support/calculation_pages.h"
 #include "support/fake_pictures.h"
+#include "support/stand_ins.h"
 
 #include <algorithm>
 
@@ -33,7 +34,8 @@ constexpr const char* kMisspellings[] = {"результатм", "Полощад
 
 bool SpeltRight(const std::string& text)
 {
-    return std::ranges::none_of(kMisspellings, [&](const char* wrong) { return text.find(wrong) != std::string::npos; });
+    const auto in = [&](const char* wrong) { return text.find(wrong) != std::string::npos; };
+    return std::ranges::none_of(kMisspellings, in) && test::StandInOf(text).empty();
 }
 
 // Computes, then draws the page of every stage the continue command reaches (and the

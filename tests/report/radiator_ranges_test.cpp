@@ -53,7 +53,7 @@ void TinyPower(RadiatorInput& in)
 {
     in.Phi = 0.5, in.tpAllowed = 90;
 }
-// (tи − tс) = 56: the first overheat (ts-tc)′ = 46.67 still passes the check of 10…50.
+// (tи − tс) = 56: the first overheat (ts − tс)′ = 46.67 still passes the check of 10…50.
 void CoolAir(RadiatorInput& in)
 {
     in.tc = 20;
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChartReading{"OverheatJustUnderTheTypeChartsTop", [](RadiatorInput& in) { in.tc = 23; }, kPin80x50, 1, 3,
                    nullptr},
         ChartReading{"OverheatAboveTheTypeChart", CoolAir, kPin80x50, 1, 3,
-                   "Вне области применимости: (ts-tc)′ = 46.6667 (поле графика типа радиатора для 0 ≤ (ts-tc)′ ≤ "
+                   "Вне области применимости: (ts − tс)′ = 46.6667 (поле графика типа радиатора для 0 ≤ (ts − tс)′ ≤ "
                    "45)"},
         // Page 3, chart of the fins.
         ChartReading{"AlphaOnTheFinChartsTop", Unchanged, kPin80x50, 2, 3, nullptr},
@@ -97,12 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "Вне области применимости: q = 50 (поле графика типа радиатора для 100 ≤ q ≤ 5·10⁴)"},
         ChartReading{"SecondOverheatOnTheTypeChart", CoolAir, Pin80x50With("beta=1.25"), 5, 3, nullptr},
         ChartReading{"SecondOverheatAboveTheTypeChart", CoolAir, Pin80x50With("beta=1.2"), 5, 3,
-                   "Вне области применимости: (ts-tc)″ = 46.6667 (поле графика типа радиатора для 0 ≤ (ts-tc)″ ≤ "
+                   "Вне области применимости: (ts − tс)″ = 46.6667 (поле графика типа радиатора для 0 ≤ (ts − tс)″ ≤ "
                    "45)"},
         // Page 7, chart of the fins again: neither value is checked before it.
         ChartReading{"SecondPointOnTheFinChart", CoolAir, Pin80x50With("beta=1.2"), 6, 3, nullptr},
         ChartReading{"SecondOverheatBeyondTheFinChart", CoolAir, Pin80x50With("beta=1.1"), 6, 3,
-                   "Вне области применимости: (ts-tc)″ = 50.9091 (поле графика типа оребрения для 10 ≤ (ts-tc)″ ≤ "
+                   "Вне области применимости: (ts − tс)″ = 50.9091 (поле графика типа оребрения для 10 ≤ (ts − tс)″ ≤ "
                    "50)"},
         ChartReading{"SecondAlphaOnTheFinChartsTop", Unchanged, Pin80x50With("beta=1.2"), 6, 3, nullptr},
         ChartReading{"SecondAlphaAboveTheFinChart", Unchanged, Pin80x50With("beta=1.5"), 6, 3,

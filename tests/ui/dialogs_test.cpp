@@ -9,6 +9,8 @@
 #include "practices/resistance_conversion/pages.h"
 #include "support/fake_pictures.h"
 #include "support/scripted_prompts.h"
+#include "support/shown_texts.h"
+#include "support/stand_ins.h"
 #include "ui/catalogue_dialog.h"
 #include "ui/input_flow.h"
 #include "ui/message_box.h"
@@ -73,8 +75,8 @@ void DialogTests::sheetOpensOnThePageOfTheConversionKind()
     QTEST(sheet.CurrentPage(), "firstPage");
     QTEST(Edit(&sheet, "1175")->text(), "r1");
     QTEST(Edit(&sheet, "1229")->text(), "r12");
-    QCOMPARE(sheet.Page(0)->Caption(), QString("Звезда -> Треугольник"));
-    QCOMPARE(sheet.Page(1)->Caption(), QString("Треугольник -> Звезда"));
+    QCOMPARE(sheet.Page(0)->Caption(), QString("Звезда → Треугольник"));
+    QCOMPARE(sheet.Page(1)->Caption(), QString("Треугольник → Звезда"));
     for (const char* number : {"1227", "1228", "1230", "1231"})
         QVERIFY2(Edit(&sheet, number), number);
 }
@@ -223,6 +225,8 @@ void DialogTests::everyCatalogueEntryOpensPagesThatKeepTheExample()
         FakePictures pictures;
         // Pressed from the event loop, so that a message OK may bring is seen as unexpected.
         Watchdog().Expect([](QWidget* sheet) {
+            for (const QString& text : test::ShownTexts(*sheet))
+                QVERIFY2(test::StandInOf(text.toStdString()).empty(), qPrintable(text));
             QTimer::singleShot(0, sheet, [sheet] { Press(sheet, QDialogButtonBox::Ok); });
         });
         InputContext context{doc, pictures, nullptr};
@@ -257,13 +261,13 @@ void DialogTests::aValueAboveItsBoundIsRefusedAndTheBoundTaken_data()
     row("chassis area", 8, "1137", "", "100000001", "100000000", "Площадь шасси",
         "число больше нуля и не больше 100\u00a0000\u00a0000 мм²");
     row("surface height", 0, "1024", "", "100000,5", "100000", "H", "число больше нуля и не больше 100\u00a0000 мм");
-    row("surface temperature", 0, "1025", "", "2000.5", "2000", "Температура ('C)",
-        "число выше абсолютного нуля (-273.15 'C) и не выше 2000 'C");
+    row("surface temperature", 0, "1025", "", "2000.5", "2000", "Температура (°C)",
+        "число выше абсолютного нуля (-273.15 °C) и не выше 2000 °C");
     row("mass", 9, "1175", "", "1000000001", "1e9", "Масса тела",
         "число больше нуля и не больше 1\u00a0000\u00a0000\u00a0000 г");
     row("power", 7, "1123", "", "10000000.1", "10000000", "Мощность внутренних источников",
         "число больше нуля и не больше 10\u00a0000\u00a0000 Вт");
-    row("temperature difference", 2, "1063", "", "-2001", "-2000", "Разность температур", "число от -2000 до 2000 'C");
+    row("temperature difference", 2, "1063", "", "-2001", "-2000", "Разность температур", "число от -2000 до 2000 °C");
     row("diameter of a body", 1, "1041", "", "100001", "100000", "Диаметр/площадь 1 тела",
         "число больше нуля и не больше 100\u00a0000 мм");
     row("area of a body", 1, "1041", "1031", "100000001", "100000000", "Диаметр/площадь 1 тела",

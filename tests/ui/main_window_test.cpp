@@ -318,7 +318,7 @@ void MainWindowTests::practice12WithExamplesIsReported()
     QCOMPARE(results.EqR12, 175.0);
     QCOMPARE(results.EqR23, 350.0);
     QCOMPARE(results.EqR31, 700.0);
-    for (const char* text : {"ПРЕОБРАЗОВАНИЕ ТЕПЛОВЫХ СОПРОТИВЛЕНИЙ", "ЗВЕЗДА -> ТРЕУГОЛЬНИК", "35000.000000",
+    for (const char* text : {"ПРЕОБРАЗОВАНИЕ ТЕПЛОВЫХ СОПРОТИВЛЕНИЙ", "ЗВЕЗДА → ТРЕУГОЛЬНИК", "35000.000000",
                              "175.000000", "350.000000", "700.000000", "Страница: 1"})
         QVERIFY2(Drawn(app_->View(), text), text);
     QVERIFY(!app_->Frame().Action(kContinueCalculation)->isEnabled());
@@ -421,7 +421,7 @@ void MainWindowTests::aRadiatorAbandonedByItsCheckCannotContinue()
         QVERIFY(box);
         QCOMPARE(box->windowTitle(), QString("Ошибка"));
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
-        QVERIFY(box->text().startsWith("Значение (ts-tc) в условиях свободной конвекции\n"));
+        QVERIFY(box->text().startsWith("Значение (ts − tс) в условиях свободной конвекции\n"));
         Press(box, QDialogButtonBox::Ok);
     });
     QTest::keyClick(&frame, Qt::Key_N);
@@ -516,9 +516,9 @@ void MainWindowTests::aFileOnTheCommandLineIsShownAfterTheStartButton()
     QCOMPARE(CodeNumber(app_->Doc().PracticeType), 11);
     QCOMPARE(frame.windowTitle(), QString("triangle.qor - QOR"));
     QCOMPARE(app_->View().Results.Of<ResistanceConversionResults>().EqR1, 100.0);
-    QVERIFY(!Drawn(app_->View(), "ТРЕУГОЛЬНИК -> ЗВЕЗДА"));
+    QVERIFY(!Drawn(app_->View(), "ТРЕУГОЛЬНИК → ЗВЕЗДА"));
     PressStartButton();
-    for (const char* text : {"ТРЕУГОЛЬНИК -> ЗВЕЗДА", "1225.000000", "100.000000", "50.000000", "200.000000"})
+    for (const char* text : {"ТРЕУГОЛЬНИК → ЗВЕЗДА", "1225.000000", "100.000000", "50.000000", "200.000000"})
         QVERIFY2(Drawn(app_->View(), text), text);
     QCOMPARE(frame.Recent().Files(), QStringList{QFileInfo(path).absoluteFilePath()});
 }
@@ -677,7 +677,7 @@ void MainWindowTests::aDroppedFileIsOpened()
     QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(page, &drop);
     QCOMPARE(CodeNumber(app_->Doc().PracticeType), 11);
-    QVERIFY(Drawn(app_->View(), "ТРЕУГОЛЬНИК -> ЗВЕЗДА"));
+    QVERIFY(Drawn(app_->View(), "ТРЕУГОЛЬНИК → ЗВЕЗДА"));
 }
 
 void MainWindowTests::helpShowsThePageOfTheCalculation()

@@ -236,7 +236,7 @@ void NoteExportTests::aFileThatCannotBeOpenedIsNamedAndNothingWritten()
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
         QCOMPARE(box->windowTitle(), QString("Экспорт отчета"));
-        QVERIFY2(box->text().startsWith(QString("Не удалось открыть расчет из файла \"%1\"; отчет не записан.").arg(bad)),
+        QVERIFY2(box->text().startsWith(QString("Не удалось открыть расчет из файла «%1»; отчет не записан.").arg(bad)),
                  qPrintable(box->text()));
         QVERIFY2(box->text().contains(reason), qPrintable(box->text()));
         box->accept();

@@ -251,7 +251,7 @@ void StudyTests::anExampleStudiedFromTheCommandIsDrawnListedSavedAndRemembered()
     Watchdog().Expect([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
-        QVERIFY2(box->text().startsWith("Не удалось сохранить исследование в файл \"" + locked.fileName() + "\""),
+        QVERIFY2(box->text().startsWith("Не удалось сохранить исследование в файл «" + locked.fileName() + "»"),
                  qPrintable(box->text()));
         QVERIFY2(box->text().endsWith("Прежнее содержимое файла не изменено."), qPrintable(box->text()));
         box->accept();

@@ -45,7 +45,7 @@ inline constexpr InputField<BoltedJointInput> kBoltedJointFields[] = {
      &BoltedJointInput::d_i},
     {{"Толщина изоляционной шайбы", "мм", Domain::NonNegative, "delta_i", "δ_из", "толщина изоляционной шайбы"},
      &BoltedJointInput::delta_i},
-    {{"Разность температур", "'C", Domain::Finite, "delta_t", "Δt", "разность температур на соединении"},
+    {{"Разность температур", "°C", Domain::Finite, "delta_t", "Δt", "разность температур на соединении"},
      &BoltedJointInput::delta_t},
 };
 

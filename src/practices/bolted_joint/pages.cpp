@@ -106,7 +106,7 @@ CPrak_35::CPrak_35(QWidget* parent)
     label->setBuddy(DeltaT);
     grid->addWidget(label, 0, 0);
     grid->addWidget(DeltaT, 0, 1);
-    grid->addWidget(new QLabel("'C", this), 0, 2);
+    grid->addWidget(new QLabel("°C", this), 0, 2);
     grid->setRowStretch(1, 1);
 }
 

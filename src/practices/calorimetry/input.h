@@ -22,9 +22,9 @@ struct CalorimetryInput {
 
 inline constexpr InputField<CalorimetryInput> kCalorimetryFields[] = {
     {{"Масса тела", "г", Domain::Positive, "m", "m", "масса тела"}, &CalorimetryInput::m},
-    {{"Начальная температура", "'C", Domain::Temperature, "t1", "t_1", "начальная температура тела"},
+    {{"Начальная температура", "°C", Domain::Temperature, "t1", "t_1", "начальная температура тела"},
      &CalorimetryInput::t1},
-    {{"Конечная температура", "'C", Domain::Temperature, "t2", "t_2", "конечная температура тела"},
+    {{"Конечная температура", "°C", Domain::Temperature, "t2", "t_2", "конечная температура тела"},
      &CalorimetryInput::t2},
 };
 

@@ -22,7 +22,7 @@ CPrak_10::CPrak_10(std::vector<MaterialRecord> records, QWidget* parent)
 {
     auto* fields = new QGridLayout;
     int row = 0;
-    for (const auto& [edit, unit] : {std::pair{M, "г."}, std::pair{T1, "'C"}, std::pair{T2, "'C"}}) {
+    for (const auto& [edit, unit] : {std::pair{M, "г."}, std::pair{T1, "°C"}, std::pair{T2, "°C"}}) {
         auto* label = new QLabel(edit->FieldName(), this);
         label->setBuddy(edit);
         fields->addWidget(label, row, 0);

@@ -24,11 +24,11 @@ struct CapacitorTaskInput {
 
 inline constexpr InputField<CapacitorTaskInput> kCapacitorTaskFields[] = {
     {{"Емкость C1", "пФ", Domain::Positive, "C1", "C_1", "емкость первого конденсатора"}, &CapacitorTaskInput::C1},
-    {{"ТКЕ C1", "10^-6 1/'C", Domain::NonNegative, "TKE1", "ТКЕ_1",
+    {{"ТКЕ C1", "10^-6 1/°C", Domain::NonNegative, "TKE1", "ТКЕ_1",
       "температурный коэффициент емкости первого конденсатора"},
      &CapacitorTaskInput::TKE1},
     {{"Емкость C2", "пФ", Domain::Positive, "C2", "C_2", "емкость второго конденсатора"}, &CapacitorTaskInput::C2},
-    {{"ТКЕ C2", "10^-6 1/'C", Domain::NonNegative, "TKE2", "ТКЕ_2",
+    {{"ТКЕ C2", "10^-6 1/°C", Domain::NonNegative, "TKE2", "ТКЕ_2",
       "температурный коэффициент емкости второго конденсатора"},
      &CapacitorTaskInput::TKE2},
 };

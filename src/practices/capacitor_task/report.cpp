@@ -23,7 +23,7 @@ constexpr int kParallelCoefficient = 288;
 
 // Every formula of the page is drawn 50 units in, its numbers 10 units right of it.
 constexpr int kFormulaLeft = 50;
-constexpr int kAfterArrow = 2; // from the "=>" of a formula text to its number
+constexpr int kAfterArrow = 2; // from the "⇒" of a formula text to its number
 
 PictureSize DrawFormula(ReportView& view, ReportCursor& c, int bitmap, int y)
 {
@@ -45,9 +45,9 @@ void DrawTotal(ReportView& view, ReportCursor& c, bool series, double total)
     DrawComment(view, c, 0, c.y, "2) Общая емкость");
     const int y = c.y + c.lineStep;
     const auto [formula, valueX, unitX] =
-        series ? std::tuple{"C=(C1*C2)/(C1+C2)=>", 160, 250} : std::tuple{"C=C1+C2=>", 90, 180};
+        series ? std::tuple{"C=C₁·C₂/(C₁+C₂) ⇒", 160, 250} : std::tuple{"C=C₁+C₂ ⇒", 90, 180};
     DrawTextAt(c, view.Colours.FormulaColour, 15, y, formula);
-    // The number follows "=>" even where the formula comes out wider than its room.
+    // The number follows "⇒" even where the formula comes out wider than its room.
     DrawValue(view, c, std::max(valueX, TextEnd(c, 15, formula) + kAfterArrow), y, total);
     DrawUnitText(view, c, unitX, y, "пФ");
 }
@@ -55,7 +55,7 @@ void DrawTotal(ReportView& view, ReportCursor& c, bool series, double total)
 void DrawIncrements(ReportView& view, ReportCursor& c, const CapacitorTaskResults& r)
 {
     DrawComment(view, c, 0, c.y + 3 * c.lineStep, "3) Приращение емкости конденсаторов с учетом их ТКЕ");
-    DrawComment(view, c, 15, c.y + 4 * c.lineStep, "при изменении окружающей температуры на 1'C");
+    DrawComment(view, c, 15, c.y + 4 * c.lineStep, "при изменении окружающей температуры на 1 °C");
     const int y = c.y + 5 * c.lineStep;
     const PictureSize formulas = DrawFormula(view, c, kIncrements, y);
     DrawValue(view, c, formulas.width + 60, y + 5, r.dC1);
@@ -75,7 +75,7 @@ void DrawResult(ReportView& view, ReportCursor& c, const char* caption, int bitm
 void DrawSeriesSteps(ReportView& view, ReportCursor& c, const CapacitorTaskResults& r)
 {
     DrawComment(view, c, 0, c.y, "4) С учетом ТКЕ емкость каждого конденсатора");
-    DrawComment(view, c, 15, c.y + c.lineStep, "при изменении температуры на 1'C примет значение");
+    DrawComment(view, c, 15, c.y + c.lineStep, "при изменении температуры на 1 °C примет значение");
     const int y = c.y + 2 * c.lineStep;
     const PictureSize after = DrawFormula(view, c, kCapacitancesAfter, y);
     DrawValue(view, c, after.width + 60, y, r.C1p);

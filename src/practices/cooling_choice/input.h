@@ -35,10 +35,10 @@ inline constexpr InputField<CoolingChoiceInput> kCoolingChoiceFields[] = {
     {{"L1", "мм", Domain::Positive, "L1", "L_1", "длина корпуса"}, &CoolingChoiceInput::L1},
     {{"L2", "мм", Domain::Positive, "L2", "L_2", "ширина корпуса"}, &CoolingChoiceInput::L2},
     {{"L3", "мм", Domain::Positive, "L3", "L_3", "высота корпуса"}, &CoolingChoiceInput::L3},
-    {{"Температура корпуса элементов", "'C", Domain::Temperature, "t_el", "t_imin",
+    {{"Температура корпуса элементов", "°C", Domain::Temperature, "t_el", "t_imin",
       "допустимая температура корпуса наименее теплостойкого элемента"},
      &CoolingChoiceInput::t_el},
-    {{"Температура среды", "'C", Domain::Temperature, "t_amb", "t_ср", "температура окружающей среды"},
+    {{"Температура среды", "°C", Domain::Temperature, "t_amb", "t_ср", "температура окружающей среды"},
      &CoolingChoiceInput::t_amb},
     {{"Давление среды", "x10^5 Па", Domain::Positive, "H", "H", "давление окружающей среды"}, &CoolingChoiceInput::H},
 };

@@ -56,8 +56,8 @@ CPrak_52::CPrak_52(QWidget* parent)
       Tamb(AddNumber("1095", Field(&CoolingChoiceInput::t_amb))), H(AddNumber("1096", Field(&CoolingChoiceInput::H)))
 {
     auto* grid = new QGridLayout(this);
-    AddFieldRow(grid, "Температура корпуса элементов", {Tel}, "'C");
-    AddFieldRow(grid, "Температура среды", {Tamb}, "'C");
+    AddFieldRow(grid, "Температура корпуса элементов", {Tel}, "°C");
+    AddFieldRow(grid, "Температура среды", {Tamb}, "°C");
     AddFieldRow(grid, "Давление среды", {H}, "x10<sup>5</sup> Па");
     grid->setRowStretch(grid->rowCount(), 1);
 }

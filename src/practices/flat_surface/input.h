@@ -30,8 +30,8 @@ struct FlatSurfaceInput {
 inline constexpr InputField<FlatSurfaceInput> kFlatSurfaceFields[] = {
     {{"H", "мм", Domain::Positive, "H", "H", "высота поверхности"}, &FlatSurfaceInput::H},
     {{"L", "мм", Domain::Positive, "L", "L", "длина поверхности"}, &FlatSurfaceInput::L},
-    {{"Температура ('C)", "'C", Domain::Temperature, "t", "t_с", "температура поверхности"}, &FlatSurfaceInput::t},
-    {{"Температура среды ('C)", "'C", Domain::Temperature, "tc", "t_ж", "температура среды"}, &FlatSurfaceInput::tc},
+    {{"Температура (°C)", "°C", Domain::Temperature, "t", "t_с", "температура поверхности"}, &FlatSurfaceInput::t},
+    {{"Температура среды (°C)", "°C", Domain::Temperature, "tc", "t_ж", "температура среды"}, &FlatSurfaceInput::tc},
 };
 
 } // namespace qor

@@ -51,9 +51,9 @@ CPrak_11::CPrak_11(QWidget* parent)
     auto* grid = new QGridLayout(this);
     grid->addWidget(sizes, 0, 0);
     grid->addWidget(plate, 0, 1, Qt::AlignCenter);
-    grid->addWidget(Labelled("Температура ('C)", T, this), 1, 0);
+    grid->addWidget(Labelled("Температура (°C)", T, this), 1, 0);
     grid->addWidget(T, 1, 1);
-    grid->addWidget(Labelled("Температура среды ('C)", Tc, this), 2, 0);
+    grid->addWidget(Labelled("Температура среды (°C)", Tc, this), 2, 0);
     grid->addWidget(Tc, 2, 1);
     grid->addWidget(Labelled("Среда", Medium, this), 3, 0);
     grid->addWidget(Medium, 3, 1);

@@ -40,14 +40,14 @@ inline constexpr InputField<ForcedVentilationInput> kForcedVentilationFields[] =
      &ForcedVentilationInput::eps},
     {{"Диаметр", "мм", Domain::Positive, "d", "d_д", "диаметр детали"}, &ForcedVentilationInput::d},
     {{"Высота", "мм", Domain::Positive, "hd", "h_д", "высота детали"}, &ForcedVentilationInput::hd},
-    {{"Температура воздуха на входе в блок", "'C", Domain::Temperature, "t_in", "t_ВХ",
+    {{"Температура воздуха на входе в блок", "°C", Domain::Temperature, "t_in", "t_ВХ",
       "температура воздуха на входе в блок"},
      &ForcedVentilationInput::tIn},
     {{"Массовый расход", "кг/сек", Domain::Positive, "G", "G", "массовый расход воздуха"}, &ForcedVentilationInput::G},
     {{"Длина нагретой зоны", "мм", Domain::Positive, "l1", "l_1", "длина нагретой зоны"}, &ForcedVentilationInput::l1},
     {{"Ширина нагретой зоны", "мм", Domain::Positive, "l2", "l_2", "ширина нагретой зоны"},
      &ForcedVentilationInput::l2},
-    {{"Температура среды", "'C", Domain::Temperature, "tc", "t_с", "температура окружающей среды"},
+    {{"Температура среды", "°C", Domain::Temperature, "tc", "t_с", "температура окружающей среды"},
      &ForcedVentilationInput::tc},
 };
 // The part count is a whole number; no parts leave the chassis free.

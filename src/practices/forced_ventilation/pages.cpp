@@ -62,10 +62,10 @@ CPrak_83::CPrak_83(QWidget* parent)
       L2(AddNumber("1131", Field(&In::l2))), Tc(AddNumber("1095", Field(&In::tc)))
 {
     auto* grid = new QGridLayout(this);
-    AddFieldRow(grid, "Температура воздуха на входе в блок", {TIn}, "'C");
+    AddFieldRow(grid, "Температура воздуха на входе в блок", {TIn}, "°C");
     AddFieldRow(grid, "Массовый расход", {G}, "кг/сек");
     AddFieldRow(grid, "Размеры нагретой зоны (мм)", {L1, L2});
-    AddFieldRow(grid, "Температура среды", {Tc}, "'C");
+    AddFieldRow(grid, "Температура среды", {Tc}, "°C");
     grid->setRowStretch(grid->rowCount(), 1);
 }
 

@@ -35,7 +35,7 @@ inline constexpr InputField<PerforatedCaseInput> kPerforatedCaseFields[] = {
     {{"Суммарная площадь отверстий в корпусе", "мм2", Domain::Positive, "F_holes", "F_ОТВ",
       "суммарная площадь отверстий в корпусе"},
      &PerforatedCaseInput::FHoles},
-    {{"Температура воздуха на входе в блок", "'C", Domain::Temperature, "tc", "t_с",
+    {{"Температура воздуха на входе в блок", "°C", Domain::Temperature, "tc", "t_с",
       "температура воздуха на входе в блок"},
      &PerforatedCaseInput::tc},
     {{"Длина нагретой зоны", "мм", Domain::Positive, "l1", "l_1", "длина нагретой зоны"}, &PerforatedCaseInput::l1},

@@ -42,7 +42,7 @@ CPrak_92::CPrak_92(QWidget* parent)
       HZone(AddNumber("1143", Field(&In::hZone))), KZ(AddNumber("1144", Field(&In::KZ)))
 {
     auto* grid = new QGridLayout(this);
-    AddFieldRow(grid, "Температура воздуха на входе в блок", {Tc}, "'C");
+    AddFieldRow(grid, "Температура воздуха на входе в блок", {Tc}, "°C");
     AddFieldRow(grid, "Размеры нагретой зоны (мм)", {L1, L2, HZone});
     AddFieldRow(grid, "Коэффициент заполнения", {KZ});
     grid->setRowStretch(grid->rowCount(), 1);

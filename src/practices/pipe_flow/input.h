@@ -31,8 +31,8 @@ inline constexpr InputField<PipeFlowInput> kPipeFlowFields[] = {
     {{"Скорость", "м/c", Domain::Positive, "w", "w", "среднерасходная скорость жидкости"}, &PipeFlowInput::w_in},
     {{"Диаметр трубы", "мм", Domain::Positive, "d", "d", "внутренний диаметр трубы"}, &PipeFlowInput::d},
     {{"Длина трубы", "мм", Domain::Positive, "L", "l", "длина трубы"}, &PipeFlowInput::L},
-    {{"Температура", "'C", Domain::Temperature, "t", "t_ж", "температура жидкости"}, &PipeFlowInput::t},
-    {{"Температура стенки", "'C", Domain::Temperature, "t_w", "t_с", "температура стенки трубы"}, &PipeFlowInput::t_w},
+    {{"Температура", "°C", Domain::Temperature, "t", "t_ж", "температура жидкости"}, &PipeFlowInput::t},
+    {{"Температура стенки", "°C", Domain::Temperature, "t_w", "t_с", "температура стенки трубы"}, &PipeFlowInput::t_w},
     {{"Радиус закругления трубы", "мм", Domain::NonNegative, "R", "R", "радиус закругления трубы"}, &PipeFlowInput::R},
 };
 // The page's one edit holds the flow or the velocity, as the mode says.

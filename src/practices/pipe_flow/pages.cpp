@@ -62,8 +62,8 @@ CPrak_4::CPrak_4(QWidget* parent)
     grid->addWidget(unit_, 1, 2);
     AddFieldRow(grid, "Диаметр трубы", {D}, "мм");
     AddFieldRow(grid, "Длина трубы", {L}, "мм");
-    AddFieldRow(grid, "Температура", {T}, "'C");
-    AddFieldRow(grid, "Температура стенки", {Tw}, "'C");
+    AddFieldRow(grid, "Температура", {T}, "°C");
+    AddFieldRow(grid, "Температура стенки", {Tw}, "°C");
     const int mediumRow = grid->rowCount();
     grid->addWidget(new QLabel("Среда :", this), mediumRow, 0);
     grid->addWidget(Medium, mediumRow, 1, 1, 2);

@@ -76,9 +76,9 @@ void DrawMedium(ReportView& view, ReportCursor& c, const PipeFlowInput& in, cons
 void DrawLengthRatio(ReportView& view, ReportCursor& c, double ratio, double factor)
 {
     const ColorRef comment = view.Colours.CommentColour;
-    DrawTextAt(c, comment, view.StepX, c.y, "Отношение l/d=>" + FormatNumber("%G", ratio));
+    DrawTextAt(c, comment, view.StepX, c.y, "Отношение l/d ⇒ " + FormatNumber("%G", ratio));
     c.y += c.lineStep;
-    DrawTextAt(c, comment, view.StepX, c.y, "Выбранное значение El=>" + FormatNumber("%G", factor));
+    DrawTextAt(c, comment, view.StepX, c.y, "Выбранное значение εl ⇒ " + FormatNumber("%G", factor));
     c.y += 2 * c.lineStep;
 }
 

@@ -30,8 +30,8 @@ struct RadiationInput {
 inline constexpr InputField<RadiationInput> kRadiationFields[] = {
     {{"Диаметр/площадь 1 тела", "мм", Domain::Positive, "d1", "d_i", "диаметр первого тела"}, &RadiationInput::d1},
     {{"Диаметр/площадь 2 тела", "мм", Domain::Positive, "d2", "d_j", "диаметр второго тела"}, &RadiationInput::d2},
-    {{"Температура 1 тела", "'C", Domain::Temperature, "t1", "t_i", "температура первого тела"}, &RadiationInput::t1},
-    {{"Темп тела/среды", "'C", Domain::Temperature, "t2", "t_j", "температура второго тела или среды"},
+    {{"Температура 1 тела", "°C", Domain::Temperature, "t1", "t_i", "температура первого тела"}, &RadiationInput::t1},
+    {{"Темп тела/среды", "°C", Domain::Temperature, "t2", "t_j", "температура второго тела или среды"},
      &RadiationInput::t2},
 };
 

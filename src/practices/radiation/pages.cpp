@@ -52,7 +52,7 @@ CPrak_2::CPrak_2(const std::filesystem::path& workDir, Prompts& prompts, QWidget
     firstGrid->addWidget(sizeUnit1_, 0, 2);
     firstGrid->addWidget(new QLabel("Температура 1 тела", first), 1, 0);
     firstGrid->addWidget(T1, 1, 1);
-    firstGrid->addWidget(new QLabel("'C", first), 1, 2);
+    firstGrid->addWidget(new QLabel("°C", first), 1, 2);
     firstGrid->addWidget(new QLabel("Наименование 1 материала :", first), 2, 0, 1, 3);
     firstGrid->addWidget(Material1, 3, 0, 1, 3);
 
@@ -66,7 +66,7 @@ CPrak_2::CPrak_2(const std::filesystem::path& workDir, Prompts& prompts, QWidget
     secondGrid->addWidget(sizeUnit2_, 0, 2);
     secondGrid->addWidget(temperatureLabel2_, 1, 0);
     secondGrid->addWidget(T2, 1, 1);
-    secondGrid->addWidget(new QLabel("'C", second), 1, 2);
+    secondGrid->addWidget(new QLabel("°C", second), 1, 2);
     secondGrid->addWidget(new QLabel("Наименование 2 материала :", second), 2, 0, 1, 3);
     secondGrid->addWidget(Material2, 3, 0, 1, 3);
 

@@ -188,7 +188,7 @@ CTypeRadiator::CTypeRadiator(double overheat, double heatFlux, QWidget* parent)
     auto* chart = new MarkedChart(kTypeChartBitmap, kTypeChart, this);
     chart->Mark(heatFlux, overheat);
     auto* grid = new QGridLayout;
-    AddValueRow(grid, "Рассчитанное значение (ts-tc)", ValueLabel("1211", Shown(overheat), this));
+    AddValueRow(grid, "Рассчитанное значение (t<sub>s</sub> − t<sub>с</sub>)", ValueLabel("1211", Shown(overheat), this));
     AddValueRow(grid, "Рассчитанное значение (Ф/А)", ValueLabel("1212", Shown(heatFlux), this));
     grid->setColumnStretch(2, 1);
     auto* group = new QGroupBox("По графику определите необходимый тип и выберите его", this);
@@ -252,12 +252,12 @@ CAfsv::CAfsv(double overheat, double alpha, QWidget* parent)
     : QDialog(parent), profile_(Slider("1223", {1, kRadiatorProfileCount}, this))
 {
     setObjectName("384");
-    setWindowTitle("Определение типа оребрения радиатора по аэф в условиях свободной конвекции");
+    setWindowTitle("Определение типа оребрения радиатора по αэф в условиях свободной конвекции");
     auto* chart = new MarkedChart(kAlphaChartBitmap, kAlphaChart, this);
     chart->Mark(overheat, alpha);
     auto* grid = new QGridLayout;
-    AddValueRow(grid, "Рассчитанный эффективный коэффициент теплоотдачи аэф", ValueLabel("1214", Shown(alpha), this));
-    AddValueRow(grid, "Рассчитанное значение (ts-tc)", ValueLabel("1211", Shown(overheat), this));
+    AddValueRow(grid, "Рассчитанный эффективный коэффициент теплоотдачи α<sub>эф</sub>", ValueLabel("1214", Shown(alpha), this));
+    AddValueRow(grid, "Рассчитанное значение (t<sub>s</sub> − t<sub>с</sub>)", ValueLabel("1211", Shown(overheat), this));
     grid->setColumnStretch(2, 1);
     auto* right = new QVBoxLayout;
     right->addLayout(grid);

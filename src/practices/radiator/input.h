@@ -29,10 +29,10 @@ inline constexpr InputField<RadiatorInput> kRadiatorFields[] = {
     {{"Тепловое сопротивление контакта - Rк", "К/Вт", Domain::NonNegative, "Rk", "R_к",
       "тепловое сопротивление контакта элемента с радиатором"},
      &RadiatorInput::Rk},
-    {{"Допустимая температура перехода - (tр)доп", "'C", Domain::Temperature, "tp_allowed", "(t_р)_доп",
+    {{"Допустимая температура перехода - (tр)доп", "°C", Domain::Temperature, "tp_allowed", "(t_р)_доп",
       "допустимая температура перехода"},
      &RadiatorInput::tpAllowed},
-    {{"Температура воздуха в блоке - tс", "'C", Domain::Temperature, "tc", "t_с", "температура воздуха в блоке"},
+    {{"Температура воздуха в блоке - tс", "°C", Domain::Temperature, "tc", "t_с", "температура воздуха в блоке"},
      &RadiatorInput::tc},
 };
 

@@ -45,7 +45,7 @@ CPrak_11_1::CPrak_11_1(QWidget* parent)
     AddRow(grid, Ai, kSquareMetres);
     AddRow(grid, Rin, "К/Вт");
     AddRow(grid, Rk, "К/Вт");
-    AddRow(grid, tpAllowed, "'C");
+    AddRow(grid, tpAllowed, "°C");
     Finish(grid);
 }
 
@@ -53,7 +53,7 @@ CPrak_11_2::CPrak_11_2(QWidget* parent)
     : InputPage("376", "Дополнительные данные", parent), tc(AddNumber("1026", FieldOf(kRadiatorFields, &RadiatorInput::tc)))
 {
     auto* grid = new QGridLayout(this);
-    AddRow(grid, tc, "'C");
+    AddRow(grid, tc, "°C");
     Finish(grid);
 }
 

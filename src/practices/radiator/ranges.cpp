@@ -26,13 +26,13 @@ constexpr const char* kBetaChartField = "поле графика β";
 // convection, so a point beyond it has no radiator type.
 constexpr DeclaredRange<Input, Results> kRanges[] = {
     {{3, "q", kTypeChart.x0, kTypeChart.x1, kTypeChartField, 1, nullptr, true}, Found<&Results::q>},
-    {{3, "(ts-tc)′", kTypeChart.y0, kTypeChart.y1, kTypeChartField, 1, nullptr, true}, Found<&Results::tsTc1>},
+    {{3, "(ts − tс)′", kTypeChart.y0, kTypeChart.y1, kTypeChartField, 1, nullptr, true}, Found<&Results::tsTc1>},
     {{3, "αэф", kAlphaChart.y0, kAlphaChart.y1, kFinChartField, 2}, Found<&Results::alpha1>},
     {{3, "Aи/A", kBetaChart.x0, kBetaChart.x1, kBetaChartField, 4}, Found<&Results::AreaRatio>},
     {{1, "β″", kBetaChart.y0, kBetaChart.y1, kBetaChartField, 5}, Found<&Results::beta2>},
     {{3, "q", kTypeChart.x0, kTypeChart.x1, kTypeChartField, 5, nullptr, true}, Found<&Results::q>},
-    {{3, "(ts-tc)″", kTypeChart.y0, kTypeChart.y1, kTypeChartField, 5, nullptr, true}, Found<&Results::tsTc2>},
-    {{3, "(ts-tc)″", kAlphaChart.x0, kAlphaChart.x1, kFinChartField, 6}, Found<&Results::tsTc2>},
+    {{3, "(ts − tс)″", kTypeChart.y0, kTypeChart.y1, kTypeChartField, 5, nullptr, true}, Found<&Results::tsTc2>},
+    {{3, "(ts − tс)″", kAlphaChart.x0, kAlphaChart.x1, kFinChartField, 6}, Found<&Results::tsTc2>},
     {{3, "αэф", kAlphaChart.y0, kAlphaChart.y1, kFinChartField, 6}, Found<&Results::alpha2>},
 };
 

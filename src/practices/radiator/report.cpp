@@ -159,7 +159,7 @@ void DrawEffectiveAlpha(ReportView& view, ReportCursor& c, const RadiatorResults
     c.y += c.lineStep;
     Formula(view, c, "F_11.bmp");
     c.y += view.LastImageHeight;
-    Comment(view, c, 0, c.y, "   отсюда находим аэф");
+    Comment(view, c, 0, c.y, "   отсюда находим αэф");
     c.y += c.lineStep;
     const int top = Formula(view, c, "A_AF_11.bmp");
     Value(view, c, top, alpha, 10);
@@ -167,7 +167,7 @@ void DrawEffectiveAlpha(ReportView& view, ReportCursor& c, const RadiatorResults
     Comment(view, c, 0, c.y, "3) Близкий профиль радиатора");
     c.y += c.lineStep;
     Lines(view, c, 10,
-          {"По рассчитанному коэффициенту эффективной теплоотдачи - аэф",
+          {"По рассчитанному коэффициенту эффективной теплоотдачи αэф",
            "определяют наиболее близкий профиль оребрения радиатора"});
     DrawRangeWarnings(view, c, 3);
     ContinueHint(view, c);
@@ -188,7 +188,7 @@ void DrawDimensions(ReportView& view, ReportCursor& c, const RadiatorResults& r)
         return;
     const ProfileDimensions p = RadiatorProfile(r.ProfileNumber);
     Dimension(view, c, "h1 = ", p.h1);
-    Dimension(view, c, "h2 = h1 - δ => ", p.h1 - r.delta);
+    Dimension(view, c, "h2 = h1 − δ ⇒ ", p.h1 - r.delta);
     if (r.Type == RibbedRadiator) {
         Dimension(view, c, "δ1 = ", p.fin);
         Dimension(view, c, "Sш = ", p.pitch1);
@@ -266,14 +266,14 @@ void DrawSimilarity(ReportView& view, ReportCursor& c, const RadiatorResults& r)
 
 void DrawSecondOverheat(ReportView& view, ReportCursor& c, const RadiatorResults& r)
 {
-    Comment(view, c, 0, c.y, "1) " + SecondApproximation(r) + " значение β″ выбрано =>" + FormatNumber("%G", r.beta2));
+    Comment(view, c, 0, c.y, "1) " + SecondApproximation(r) + " значение β″ выбрано ⇒ " + FormatNumber("%G", r.beta2));
     c.y += c.lineStep;
     DrawRangeWarnings(view, c, 1);
     Comment(view, c, 0, c.y + c.lineStep, "2) Уточняем перегрев");
     c.y += 2 * c.lineStep;
     FormulaWithValue(view, c, "tstc_11.bmp", r.tsTc2, kCelsius, 70);
     Lines(view, c, 0,
-          {"3) На основании уточненной температуры (ts-tc)″",
+          {"3) На основании уточненной температуры (ts − tс)″",
            "   и ранее рассчитанного значения q - плотности теплового потока",
            "   определяем возможный тип радиатора"});
     DrawRangeWarnings(view, c, 3);

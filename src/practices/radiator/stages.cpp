@@ -16,10 +16,10 @@ namespace {
 
 constexpr double kMillimetre = 0.001;
 
-const char* const kOverheatOutOfRange = "Значение (ts-tc) в условиях свободной конвекции\r"
+const char* const kOverheatOutOfRange = "Значение (ts − tс) в условиях свободной конвекции\r"
                                         "не может быть меньше 10 или больше 50!\r"
                                         "Необходимо ввести новые исходные значения!\r";
-const char* const kAlphaTooHigh = "Значение (аэф) в условиях свободной конвекции\r"
+const char* const kAlphaTooHigh = "Значение αэф в условиях свободной конвекции\r"
                                   "не может быть больше 100!\r"
                                   "Необходимо выбрать новые значения L1 и L2!\r"
                                   "Если не удается подобрать значения L1 и L2,\r"

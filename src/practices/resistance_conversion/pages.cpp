@@ -42,7 +42,7 @@ void LayOut(InputPage* page, std::initializer_list<NumberEdit*> edits, QLabel* f
     fields->setColumnStretch(2, 1);
     auto* networks = new QHBoxLayout;
     networks->addWidget(from);
-    networks->addWidget(new QLabel("->", page));
+    networks->addWidget(new QLabel("→", page));
     networks->addWidget(to);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(fields);
@@ -53,7 +53,7 @@ void LayOut(InputPage* page, std::initializer_list<NumberEdit*> edits, QLabel* f
 } // namespace
 
 CPrak_12_1::CPrak_12_1(const PictureCatalogue& pictures, QWidget* parent)
-    : InputPage("395", "Звезда -> Треугольник", parent),
+    : InputPage("395", "Звезда → Треугольник", parent),
       R1(AddNumber("1175", FieldOf(kResistanceConversionFields, &ResistanceConversionInput::R1))),
       R2(AddNumber("1227", FieldOf(kResistanceConversionFields, &ResistanceConversionInput::R2))),
       R3(AddNumber("1228", FieldOf(kResistanceConversionFields, &ResistanceConversionInput::R3)))
@@ -63,7 +63,7 @@ CPrak_12_1::CPrak_12_1(const PictureCatalogue& pictures, QWidget* parent)
 }
 
 CPrak_12_2::CPrak_12_2(const PictureCatalogue& pictures, QWidget* parent)
-    : InputPage("398", "Треугольник -> Звезда", parent),
+    : InputPage("398", "Треугольник → Звезда", parent),
       R12(AddNumber("1229", FieldOf(kResistanceConversionFields, &ResistanceConversionInput::R12))),
       R23(AddNumber("1230", FieldOf(kResistanceConversionFields, &ResistanceConversionInput::R23))),
       R31(AddNumber("1231", FieldOf(kResistanceConversionFields, &ResistanceConversionInput::R31)))

@@ -29,12 +29,12 @@ void DrawNetworks(ReportView& view, ReportCursor& c, int kind)
     if (kind == 0) {
         KeepSize(view, view.DrawSchemeBitmap(star, c.surface, view.FormulaX, c.y));
         view.MarkY = view.LastImageHeight;
-        c.surface.TextOut(view.StepX + view.LastImageWidth + 20, c.y + view.LastImageHeight / 2, "->");
+        c.surface.TextOut(view.StepX + view.LastImageWidth + 20, c.y + view.LastImageHeight / 2, "→");
         KeepSize(view, view.DrawSchemeBitmap(triangle, c.surface, view.FormulaX + view.LastImageWidth + 50,
                                              c.y + view.LastImageHeight / 3));
     } else {
         KeepSize(view, view.DrawSchemeBitmap(triangle, c.surface, view.FormulaX, c.y + 35));
-        c.surface.TextOut(view.StepX + view.LastImageWidth + 20, c.y + view.LastImageHeight / 2, "->");
+        c.surface.TextOut(view.StepX + view.LastImageWidth + 20, c.y + view.LastImageHeight / 2, "→");
         KeepSize(view, view.DrawSchemeBitmap(star, c.surface, view.FormulaX + view.LastImageWidth + 50, c.y));
         view.MarkY = view.LastImageHeight;
     }
@@ -51,7 +51,7 @@ void ReportResistanceConversion(ReportView& view, ReportCursor c)
     DrawTextAt(c, view.Colours.HeadingColour, 200, c.y, "ПРЕОБРАЗОВАНИЕ ТЕПЛОВЫХ СОПРОТИВЛЕНИЙ");
     c.y += 2 * c.lineStep;
     DrawInputsOutside(view, c);
-    DrawTextAt(c, view.Colours.CommentColour, 250, c.y, kind == 0 ? "ЗВЕЗДА -> ТРЕУГОЛЬНИК" : "ТРЕУГОЛЬНИК -> ЗВЕЗДА");
+    DrawTextAt(c, view.Colours.CommentColour, 250, c.y, kind == 0 ? "ЗВЕЗДА → ТРЕУГОЛЬНИК" : "ТРЕУГОЛЬНИК → ЗВЕЗДА");
     c.y += 2 * c.lineStep;
     DrawStepCaption(view, c, "1) Вид преобразования");
     c.y += c.lineStep;

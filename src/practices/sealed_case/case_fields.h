@@ -10,13 +10,13 @@ inline constexpr FieldInfo kCaseHeightField{"h", "мм", Domain::Positive, "h", 
 // No power leaves the case at the medium's temperature, which the calculations handle.
 inline constexpr FieldInfo kCasePowerField{"Суммарная мощность внутренних источников", "Вт", Domain::NonNegative,
                                             "P", "P", "суммарная мощность внутренних источников тепла"};
-inline constexpr FieldInfo kMediumTemperatureField{"Температура среды", "'C", Domain::Temperature, "tc", "t_с",
+inline constexpr FieldInfo kMediumTemperatureField{"Температура среды", "°C", Domain::Temperature, "tc", "t_с",
                                                    "температура окружающей среды"};
 inline constexpr FieldInfo kCaseEmissivityField{"Степень черноты поверхности корпуса", "", Domain::Fraction, "eps", "ε",
                                                 "степень черноты поверхности корпуса"};
-inline constexpr FieldInfo kAccuracyLowField{"Точность расчета", "'C", Domain::NonNegative, "acc_low", "[ε′]_min",
+inline constexpr FieldInfo kAccuracyLowField{"Точность расчета", "°C", Domain::NonNegative, "acc_low", "[ε′]_min",
                                               "нижняя граница заданной точности расчета"};
-inline constexpr FieldInfo kAccuracyHighField{"Точность расчета", "'C", Domain::NonNegative, "acc_high", "[ε′]_max",
+inline constexpr FieldInfo kAccuracyHighField{"Точность расчета", "°C", Domain::NonNegative, "acc_high", "[ε′]_max",
                                                "верхняя граница заданной точности расчета"};
 
 } // namespace qor

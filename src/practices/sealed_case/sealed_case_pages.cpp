@@ -51,7 +51,7 @@ SealedCasePage::SealedCasePage(const QString& number, const QString& caption, co
     const struct {
         NumberEdit* edit;
         const char* unit;
-    } lines[] = {{P, "Вт"}, {Tc, "'C"}, {Eps, ""}};
+    } lines[] = {{P, "Вт"}, {Tc, "°C"}, {Eps, ""}};
     int row = kPowerRow;
     for (const auto& line : lines) {
         grid_->addWidget(Labelled(line.edit->FieldName(), line.edit, this), row, 0, 1, 2);
@@ -64,7 +64,7 @@ SealedCasePage::SealedCasePage(const QString& number, const QString& caption, co
     accuracy->addWidget(AccuracyHigh);
     grid_->addWidget(Labelled("Точность расчета", AccuracyLow, this), kAccuracyRow, 0, 1, 2);
     grid_->addLayout(accuracy, kAccuracyRow, 2);
-    grid_->addWidget(new QLabel("'C", this), kAccuracyRow, 3);
+    grid_->addWidget(new QLabel("°C", this), kAccuracyRow, 3);
 }
 
 void SealedCasePage::ShowValues(std::initializer_list<double> values)

@@ -42,7 +42,7 @@ inline constexpr InputField<SealedCaseCharInput> kSealedCaseCharFields[] = {
     {kCaseEmissivityField, &SealedCaseCharInput::eps},
     {kAccuracyLowField, &SealedCaseCharInput::AccuracyLow},
     {kAccuracyHighField, &SealedCaseCharInput::AccuracyHigh},
-    {{"Δt_к", "'C", Domain::Positive, "dt_k", "Δt_к", "шаг предполагаемого перегрева корпуса"},
+    {{"Δt_к", "°C", Domain::Positive, "dt_k", "Δt_к", "шаг предполагаемого перегрева корпуса"},
      &SealedCaseCharInput::TemperatureStep},
 };
 

@@ -138,7 +138,7 @@ void DrawStoredPoints(ReportView& view, ReportCursor& c, const SealedCaseCharInp
         Comment(view, c, x, titles[i]);
         c.y += c.lineStep;
         Comment(view, c, x, "Температура - ");
-        Comment(view, c, x + 100, FormatNumber("%G", point.t) + " 'C");
+        Comment(view, c, x + 100, FormatNumber("%G", point.t) + " °C");
         c.y += c.lineStep;
         Comment(view, c, x, "Мощность - ");
         Comment(view, c, x + 100, FormatNumber("%G", point.P) + " Вт");
@@ -167,7 +167,7 @@ void DrawChartPage(ReportView& view, ReportCursor& c, int drop)
     c.y += c.lineStep;
     Comment(view, c, 0, "Искомая температура - ");
     if (found)
-        DrawTextAt(c, view.Colours.AnswerColour, kFoundValueX, c.y, FormatNumber("%G", *found) + " 'C");
+        DrawTextAt(c, view.Colours.AnswerColour, kFoundValueX, c.y, FormatNumber("%G", *found) + " °C");
     else if (!chartData.known)
         DrawTextAt(c, view.Colours.AnswerColour, kFoundValueX, c.y, kUndefinedValue);
     else if (chartData.PGiven > points.back().y) {

@@ -229,7 +229,7 @@ TEST_P(BoltedJointBadIndex, MakesTheFileDamagedAndChangesNothing)
     EXPECT_EQ(StoreCalculation(doc), before);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);
-    EXPECT_NE(prompts.shown[0].text.find("\"joint.qor\" поврежден"), std::string::npos);
+    EXPECT_NE(prompts.shown[0].text.find("«joint.qor» поврежден"), std::string::npos);
 }
 
 // 42 metals and 44 insulators are built in.

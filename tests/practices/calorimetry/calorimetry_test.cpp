@@ -36,11 +36,11 @@ TEST_F(Calorimetry, WorkedExampleOfIron)
     ExpectAt("Выбран материал - Железо", 0, 86, c.CommentColour);
     ExpectAt("Удельная теплоемкость - 0.11 кал/г град", 0, 102, c.CommentColour);
     // The note: lines one step apart, paragraphs two.
-    ExpectAt("Для нагревания 1 г воды на 1'C требуется 1 кал;", 0, 166, c.CommentColour);
-    ExpectAt("на 1'C требуется другое количество тепла.", 0, 198, c.CommentColour);
+    ExpectAt("Для нагревания 1 г воды на 1 °C требуется 1 кал;", 0, 166, c.CommentColour);
+    ExpectAt("на 1 °C требуется другое количество тепла.", 0, 198, c.CommentColour);
     ExpectAt("Удельная теплоемкость вещества есть такое количество тепла,", 0, 230, c.CommentColour);
     ExpectAt("1 килограмм-калория (ккал) есть такое количество тепла, которое необходимо", 0, 278, c.CommentColour);
-    ExpectAt("сообщить 1 г воды, чтобы нагреть его на 1'C, от 14.5'C до 15.5'C.", 0, 342, c.CommentColour);
+    ExpectAt("сообщить 1 г воды, чтобы нагреть его на 1 °C, от 14.5 до 15.5 °C.", 0, 342, c.CommentColour);
 }
 
 TEST_F(Calorimetry, UsesTheStoredSpecificHeatAndKeepsTheSign)

@@ -37,16 +37,16 @@ TEST_F(CapacitorTask, WorkedExampleInSeries)
     ExpectAt("1) Выбрана схема - последовательное соединение.", 0, 32, c.CommentColour);
     ExpectAt("184", 50, 48, c.FormulaColour);
     ExpectAt("2) Общая емкость", 0, 101, c.CommentColour);
-    ExpectAt("C=(C1*C2)/(C1+C2)=>", 15, 117, c.FormulaColour);
+    ExpectAt("C=C₁·C₂/(C₁+C₂) ⇒", 15, 117, c.FormulaColour);
     ExpectAt("35.897436", 160, 117, c.AnswerColour);
     ExpectAt("пФ", 250, 117, c.DimensionColour);
     ExpectAt("3) Приращение емкости конденсаторов с учетом их ТКЕ", 0, 149, c.CommentColour);
-    ExpectAt("при изменении окружающей температуры на 1'C", 15, 165, c.CommentColour);
+    ExpectAt("при изменении окружающей температуры на 1 °C", 15, 165, c.CommentColour);
     ExpectAt("186", 50, 181, c.FormulaColour);
     ExpectAt("0.003300", 237, 186, c.AnswerColour);
     ExpectAt("-0.002632", 237, 209, c.AnswerColour);
     ExpectAt("4) С учетом ТКЕ емкость каждого конденсатора", 0, 239, c.CommentColour);
-    ExpectAt("при изменении температуры на 1'C примет значение", 15, 255, c.CommentColour);
+    ExpectAt("при изменении температуры на 1 °C примет значение", 15, 255, c.CommentColour);
     ExpectAt("187", 50, 271, c.FormulaColour);
     ExpectAt("100.003300", 178, 271, c.AnswerColour);
     ExpectAt("55.997368", 178, 291, c.AnswerColour);
@@ -70,7 +70,7 @@ TEST_F(CapacitorTask, TheSameCapacitorsInParallel)
     ExpectAt("1) Выбрана схема - параллельное соединение.", 0, 32, c.CommentColour);
     ExpectAt("183", 50, 48, c.FormulaColour);
     ExpectAt("2) Общая емкость", 0, 139, c.CommentColour);
-    ExpectAt("C=C1+C2=>", 15, 155, c.FormulaColour);
+    ExpectAt("C=C₁+C₂ ⇒", 15, 155, c.FormulaColour);
     ExpectAt("156.000000", 90, 155, c.AnswerColour);
     ExpectAt("пФ", 180, 155, c.DimensionColour);
     ExpectAt("186", 50, 219, c.FormulaColour);
@@ -81,7 +81,7 @@ TEST_F(CapacitorTask, TheSameCapacitorsInParallel)
     EXPECT_FALSE(Drawn("5) Результирующая емкость"));
 }
 
-// In a font wider than the page's the total still follows its formula's "=>", and its unit
+// In a font wider than the page's the total still follows its formula's "⇒", and its unit
 // the total.
 struct WideTotal {
     int connection;
@@ -111,8 +111,8 @@ TEST_P(CapacitorWideFont, TheTotalAndItsUnitFollowWhatIsDrawnBeforeThem)
 
 // The formula ends at 15 + 10 a character, the total 2 units after it, the unit 4 after the total.
 INSTANTIATE_TEST_SUITE_P(Connections, CapacitorWideFont,
-                         ::testing::Values(WideTotal{kSeries, "C=(C1*C2)/(C1+C2)=>", "35.897436", 117, 207, 301},
-                                           WideTotal{kParallel, "C=C1+C2=>", "156.000000", 155, 107, 211}));
+                         ::testing::Values(WideTotal{kSeries, "C=C₁·C₂/(C₁+C₂) ⇒", "35.897436", 117, 187, 281},
+                                           WideTotal{kParallel, "C=C₁+C₂ ⇒", "156.000000", 155, 107, 211}));
 
 struct Groups {
     const char* group1;

@@ -84,8 +84,8 @@ TEST_F(PipeFlow, WorkedExampleOfLaminarAir)
         EXPECT_EQ(Find(value).colour, view.Colours.AnswerColour) << value;
     EXPECT_TRUE(Drawn("Выбран ламинарный режим"));
     EXPECT_TRUE(Drawn("NUF_VOZDUX.bmp"));
-    EXPECT_TRUE(Drawn("Отношение l/d=>100")); // a ratio, no unit
-    EXPECT_TRUE(Drawn("Выбранное значение El=>1"));
+    EXPECT_TRUE(Drawn("Отношение l/d ⇒ 100")); // a ratio, no unit
+    EXPECT_TRUE(Drawn("Выбранное значение εl ⇒ 1"));
     EXPECT_TRUE(Drawn("ER_FIX.bmp"));
     EXPECT_TRUE(Drawn("KOIF_TEP_LAMPER.bmp"));
     EXPECT_TRUE(Drawn("194"));
@@ -137,12 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
     Regimes, PipeFlowRegime,
     ::testing::Values(
         RegimeCase{"Вода", 1000, kLaminar, 1.28, {"СРЕДА - ВОДА", "NUF_VODA.bmp", "6) Критерий Нуссельта (вода)"}},
-        RegimeCase{"Воздух", 2199, kLaminar, 1.28, {"NUF_VOZDUX.bmp", "Выбранное значение El=>1.28"}},
+        RegimeCase{"Воздух", 2199, kLaminar, 1.28, {"NUF_VOZDUX.bmp", "Выбранное значение εl ⇒ 1.28"}},
         RegimeCase{"Воздух", 2200, kTransitional, 0, {"Выбран переходной режим", "NUF_PER.bmp", "M_PER.bmp", "224"}},
         RegimeCase{"Вода", 9999, kTransitional, 0, {"СРЕДА - ВОДА", "KOIF_TEP_LAMPER.bmp"}},
         RegimeCase{"Воздух", 10000, kTurbulent, 1.17,
                    {"Выбран турбулентный режим", "TEPOT_TUR.bmp", "Z_TUR.bmp", "349", "ET_VOZDUX.bmp",
-                    "8) Поправка на неизотермичность потока (для газа)", "Выбранное значение El=>1.17"}},
+                    "8) Поправка на неизотермичность потока (для газа)", "Выбранное значение εl ⇒ 1.17"}},
         RegimeCase{"Воздух", 19999, kTurbulent, 1.17, {}},
         RegimeCase{"Воздух", 20000, kTurbulent, 1.13, {}},
         RegimeCase{"Воздух", 50000, kTurbulent, 1.1, {}},
@@ -474,7 +474,7 @@ TEST(PipeFlowFileDamage, AnUnknownFlowModeIsADamagedFileThatChangesNothing)
     EXPECT_EQ(doc.In<PipeFlowInput>().w_in, 1.5);
     EXPECT_EQ(StoreCalculation(doc), before);
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_NE(prompts.shown[0].text.find("\"pipe.qor\" поврежден"), std::string::npos);
+    EXPECT_NE(prompts.shown[0].text.find("«pipe.qor» поврежден"), std::string::npos);
 }
 
 } // namespace

@@ -62,7 +62,7 @@ protected:
     const RadiatorResults& r = view.Results.Of<RadiatorResults>();
 };
 
-const char* const kAlphaMessage = "Значение (аэф) в условиях свободной конвекции\r"
+const char* const kAlphaMessage = "Значение αэф в условиях свободной конвекции\r"
                                   "не может быть больше 100!\r"
                                   "Необходимо выбрать новые значения L1 и L2!\r"
                                   "Если не удается подобрать значения L1 и L2,\r"
@@ -132,7 +132,7 @@ TEST_F(Radiator, AnOverheatOutsideTheChartAbandonsTheCalculationAndKeepsTheInput
     EXPECT_FALSE(CanContinue(view));
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].icon, MessageIcon::PlainError);
-    EXPECT_EQ(prompts.shown[0].text, "Значение (ts-tc) в условиях свободной конвекции\r"
+    EXPECT_EQ(prompts.shown[0].text, "Значение (ts − tс) в условиях свободной конвекции\r"
                                      "не может быть меньше 10 или больше 50!\r"
                                      "Необходимо ввести новые исходные значения!\r");
     EXPECT_TRUE(prompts.asked.empty());
@@ -243,7 +243,7 @@ TEST_F(Radiator, SecondApproximationWithTheModelsBeta)
     // No library in the working directory: the built-in list, said once.
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(prompts.shown[0].text.ends_with(
-        "KoifTep.mat\" не найдена или не открывается, используется встроенный список."));
+        "KoifTep.mat» не найдена или не открывается, используется встроенный список."));
     ASSERT_FALSE(RecordsOf(prompts.Asked("material").back()).empty());
     EXPECT_EQ(r.MaterialIndex, 0);
     EXPECT_EQ(r.MaterialName, RecordsOf(prompts.Asked("material").back())[0].name);
@@ -270,7 +270,7 @@ TEST_F(Radiator, ABetaThatIsNotPositiveIsAskedAgain)
     EXPECT_EQ(prompts.refused, (std::vector<std::string>{"beta", "beta"}));
     EXPECT_EQ(r.beta2, 1.5);
     EXPECT_EQ(r.tsTc2, 24);
-    EXPECT_TRUE(Drawn("1) Во втором приближении значение β″ выбрано =>1.5"));
+    EXPECT_TRUE(Drawn("1) Во втором приближении значение β″ выбрано ⇒ 1.5"));
     EXPECT_TRUE(Drawn("24"));
 }
 
@@ -296,7 +296,7 @@ TEST_P(RadiatorDamagedLibrary, OffersTheBuiltInList)
     ASSERT_FALSE(WriteFileAtomically(dir.Path() / "KoifTep.mat", GetParam()));
     GoTo(4);
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_TRUE(prompts.shown[0].text.ends_with("KoifTep.mat\" повреждена, используется встроенный список."));
+    EXPECT_TRUE(prompts.shown[0].text.ends_with("KoifTep.mat» повреждена, используется встроенный список."));
     EXPECT_EQ(RecordsOf(prompts.Asked("material").back()), BuiltinMaterialLibrary(MaterialLibraryKind::Conductivity).records);
     EXPECT_GT(r.B, 0);
 }
@@ -312,9 +312,9 @@ TEST_F(Radiator, EveryPageWritesBetaAndDeltaAsGreekLetters)
     const std::vector<std::vector<std::string>> greek = {
         {"3) Безразмерная величина β, связывает среднюю", "   В первом приближении β′ выбирается 1,2.",
          "   δ лежит в пределах 1 - 50 мм"},
-        {}, {}, {"δ = 0.002 м", "h2 = h1 - δ => 0.03 м"},
+        {}, {}, {"δ = 0.002 м", "h2 = h1 − δ ⇒ 0.03 м"},
         {"определить коэффициент β″ во втором приближении"},
-        {"1) Во втором приближении значение β″ выбрано =>1.5", "3) На основании уточненной температуры (ts-tc)″"},
+        {"1) Во втором приближении значение β″ выбрано ⇒ 1.5", "3) На основании уточненной температуры (ts − tс)″"},
         {}, {"δ = 0.002 м"}};
     prompts.Script("base", {test::Given({80, 50, 2})});
     prompts.Script("type", {test::Given(PinRadiator), test::Given(PinRadiator)});
@@ -358,19 +358,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DimensionCase{PlateRadiator, 12, {"L1 = 0.08 м", "L2 = 0.05 м", "δ = 0.002 м"}},
         DimensionCase{RibbedRadiator, 10,
-                      {"L1 = 0.08 м", "L2 = 0.05 м", "δ = 0.002 м", "h1 = 0.02 м", "h2 = h1 - δ => 0.018 м",
+                      {"L1 = 0.08 м", "L2 = 0.05 м", "δ = 0.002 м", "h1 = 0.02 м", "h2 = h1 − δ ⇒ 0.018 м",
                        "δ1 = 0.001 м", "Sш = 0.01 м"}},
         DimensionCase{RibbedRadiator, 11,
-                      {"L1 = 0.08 м", "L2 = 0.05 м", "δ = 0.002 м", "h1 = 0.012 м", "h2 = h1 - δ => 0.01 м",
+                      {"L1 = 0.08 м", "L2 = 0.05 м", "δ = 0.002 м", "h1 = 0.012 м", "h2 = h1 − δ ⇒ 0.01 м",
                        "δ1 = 0.001 м", "Sш = 0.01 м"}},
         DimensionCase{PinRadiator, 4,
-                      {"L1 = 0.08 м", "L2 = 0.05 м", "δ = 0.002 м", "h1 = 0.0125 м", "h2 = h1 - δ => 0.0105 м",
+                      {"L1 = 0.08 м", "L2 = 0.05 м", "δ = 0.002 м", "h1 = 0.0125 м", "h2 = h1 − δ ⇒ 0.0105 м",
                        "Sш = 0.007 м", "d = 0.002 м"}},
         DimensionCase{PinRadiator, 5,
-                      {"L1 = 0.08 м", "L2 = 0.05 м", "δ = 0.002 м", "h1 = 0.032 м", "h2 = h1 - δ => 0.03 м",
+                      {"L1 = 0.08 м", "L2 = 0.05 м", "δ = 0.002 м", "h1 = 0.032 м", "h2 = h1 − δ ⇒ 0.03 м",
                        "Sш = 0.007 м", "d = 0.0025 м"}},
         DimensionCase{PinRadiator, 1,
-                      {"L1 = 0.08 м", "L2 = 0.05 м", "δ = 0.002 м", "h1 = 0.032 м", "h2 = h1 - δ => 0.03 м",
+                      {"L1 = 0.08 м", "L2 = 0.05 м", "δ = 0.002 м", "h1 = 0.032 м", "h2 = h1 − δ ⇒ 0.03 м",
                        "Sш = 0.007 м", "d = 0.0025 м"}}));
 
 TEST_F(Radiator, PagesThreeAndFourShowTheChosenTypesPicture)
@@ -469,7 +469,7 @@ TEST_F(Radiator, ABetaOffItsOwnOverheatIsSaidAndProposedAgain)
     // B″ of the consistent β, whose curve on the chart passes through the point marked.
     EXPECT_NEAR(SpreadingFactor(beta.shown[0], beta.shown[1]), 9.43, 0.005);
     EXPECT_DOUBLE_EQ(beta.shown[1], 0.000146 / 0.0075);
-    EXPECT_TRUE(Drawn("1) В приближении 3 значение β″ выбрано =>9.43"));
+    EXPECT_TRUE(Drawn("1) В приближении 3 значение β″ выбрано ⇒ 9.43"));
 }
 
 TEST_F(Radiator, ABetaThatNeverAgreesGivesUpAfterTenPasses)

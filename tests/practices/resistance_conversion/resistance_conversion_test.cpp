@@ -59,10 +59,10 @@ TEST_F(ResistanceReport, StarToTrianglePage)
     Run(ResistanceConversionExample());
     const ColourRoles& c = view.Colours;
     ExpectAt("ПРЕОБРАЗОВАНИЕ ТЕПЛОВЫХ СОПРОТИВЛЕНИЙ", 200, 0, c.HeadingColour);
-    ExpectAt("ЗВЕЗДА -> ТРЕУГОЛЬНИК", 250, 32, c.CommentColour);
+    ExpectAt("ЗВЕЗДА → ТРЕУГОЛЬНИК", 250, 32, c.CommentColour);
     ExpectAt("1) Вид преобразования", 0, 64, c.CommentColour);
     ExpectAt("396", 10, 80, c.FormulaColour);
-    ExpectAt("->", 157, 80 + 82, c.FormulaColour);
+    ExpectAt("→", 157, 80 + 82, c.FormulaColour);
     ExpectAt("397", 197, 80 + 55, c.FormulaColour);
     // The networks take the star's height, then one line step.
     ExpectAt("2) Расчет сопротивлений", 0, 80 + 165 + 16, c.CommentColour);
@@ -79,9 +79,9 @@ TEST_F(ResistanceReport, TriangleToStarPage)
 {
     Run({175, 350, 700, 0, 0, 0, 1});
     const ColourRoles& c = view.Colours;
-    ExpectAt("ТРЕУГОЛЬНИК -> ЗВЕЗДА", 250, 32, c.CommentColour);
+    ExpectAt("ТРЕУГОЛЬНИК → ЗВЕЗДА", 250, 32, c.CommentColour);
     ExpectAt("397", 10, 80 + 35, c.FormulaColour);
-    ExpectAt("->", 147, 80 + 45, c.FormulaColour);
+    ExpectAt("→", 147, 80 + 45, c.FormulaColour);
     ExpectAt("396", 187, 80, c.FormulaColour);
     ExpectAt("A_12.bmp", 10, 277, c.CommentColour);
     ExpectAt("1225.000000", 210, 289, c.AnswerColour);
@@ -97,7 +97,7 @@ TEST_F(ResistanceReport, AZeroResistanceOfAFileLeavesEveryResultUndefined)
     // down by its three lines and a half.
     Run({0, 0, 0, 100, 50, 0, 0});
     ExpectAt("R3 = 0 К/Вт: должно быть число больше нуля.", 20, 48, view.Colours.WarningColour);
-    ExpectAt("ЗВЕЗДА -> ТРЕУГОЛЬНИК", 250, 32 + 40, view.Colours.CommentColour);
+    ExpectAt("ЗВЕЗДА → ТРЕУГОЛЬНИК", 250, 32 + 40, view.Colours.CommentColour);
     const auto undefined = std::ranges::count(surface.Items(), std::string("не определено"), &DrawnItem::text);
     EXPECT_EQ(undefined, 4); // the sum and the three resistances
     ExpectAt("не определено", 210, 277 + 12 + 40, view.Colours.AnswerColour);

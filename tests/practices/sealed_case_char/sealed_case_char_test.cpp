@@ -145,7 +145,7 @@ TEST_F(SealedCaseChar, TheChartPageOfTheExampleSaysTheGivenPowerIsBeyondTheThird
     EXPECT_EQ(third.x, 400);
     EXPECT_EQ(third.y, 600);
     EXPECT_EQ(third.colour, c.CommentColour);
-    EXPECT_EQ(Find("29 'C").x, 100);
+    EXPECT_EQ(Find("29 °C").x, 100);
     EXPECT_EQ(Find("25.1671 Вт").y, 632);
     EXPECT_EQ(Find("56.3012 Вт").x, 500);
     EXPECT_EQ(Find("1 - Далее по заданной мощности проведите перпендикулярную линию до пересечения с графиком.").y,
@@ -190,8 +190,8 @@ TEST_F(SealedCaseChar, AGivenPowerOnTheCurveIsReadOffIt)
     const ColourRoles& c = view.Colours;
     // Between (29, 25.167124) and (31, 40.252828).
     const double expected = 29 + 2 * (35 - 25.167124) / (40.252828 - 25.167124);
-    const DrawnItem found = Find(FormatNumber("%G", expected) + " 'C");
-    EXPECT_EQ(found.text, "30.3036 'C");
+    const DrawnItem found = Find(FormatNumber("%G", expected) + " °C");
+    EXPECT_EQ(found.text, "30.3036 °C");
     EXPECT_EQ(found.colour, c.AnswerColour);
     EXPECT_EQ(found.y, Find("Искомая температура - ").y);
     EXPECT_FALSE(Drawn("Заданная мощность больше рассчитанной в третьем расчете: увеличьте шаг Δt_к."));
