@@ -251,7 +251,7 @@ void ReadLines(std::vector<Piece>& pieces, std::vector<Placed>& placed, const Pa
 std::string UnitOfPicture(const std::string& picture)
 {
     static const std::map<std::string, std::string> units = {
-        {"232", "м²"}, {"236", "°C"}, {"302", "Вт/(м²·град)"}, {"394", "м³"}};
+        {"232", "м²"}, {"236", "°C"}, {"302", "Вт/(м²·К)"}, {"394", "м³"}};
     const auto unit = units.find(picture);
     return unit == units.end() ? std::string() : unit->second;
 }

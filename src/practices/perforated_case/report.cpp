@@ -14,7 +14,7 @@ namespace {
 
 constexpr UnitMark kSquareMetre{232, nullptr};
 constexpr UnitMark kCelsius{236, nullptr};
-constexpr UnitMark kKelvinPerWatt{0, "град/Вт"};
+constexpr UnitMark kKelvinPerWatt{0, "К/Вт"};
 
 } // namespace
 
@@ -41,7 +41,7 @@ void ReportPerforatedCase(ReportView& view, ReportCursor c)
         {nullptr, "5) Площадь поперечного сечения порожнего корпуса", 212, r.Fap, 9, kSquareMetre, 8, 0, 5},
         {nullptr, "6) Массовый расход воздуха через аппарат", 221, r.G, 15, {0, "кг/с"}, 8, 0, 15},
         {nullptr, nullptr, 244, r.R, 15, {}, 8},
-        {nullptr, "7) Тепловая проводимость", 303, r.W, 0, {0, "Вт/град"}, 8},
+        {nullptr, "7) Тепловая проводимость", 303, r.W, 0, {0, "Вт/К"}, 8},
         {nullptr, "8) Тепловой коэффициент нагретая зона - среда", 220, r.FZS, 45, kKelvinPerWatt, 8, 0, 45},
         {nullptr, "9) Тепловой коэффициент корпус - среда", 215, r.FKS, 45, kKelvinPerWatt, 8, 0, 45},
         {"Средне поверхностный перегрев :", "10) нагретой зоны", 242, r.thetaZ, 2, kCelsius, 4, 20},

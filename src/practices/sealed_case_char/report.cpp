@@ -102,11 +102,11 @@ void DrawConductance(ReportView& view, ReportCursor& c, const SealedCaseCharResu
     Comment(view, c, right.captionX, "Тепловая проводимость :");
     c.y += c.lineStep;
     DrawValueStep(view, c, right, "16) от боковой поверхности к среде", 260, k.side);
-    textUnitAt("Вт/град", 20);
+    textUnitAt("Вт/К", 20);
     DrawValueStep(view, c, right, "17) от верхней поверхности к среде", 263, k.top);
-    textUnitAt("Вт/град", 20);
+    textUnitAt("Вт/К", 20);
     DrawValueStep(view, c, right, "18) от нижней поверхности к среде", 261, k.bottom);
-    textUnitAt("Вт/град", 20);
+    textUnitAt("Вт/К", 20);
     DrawValueStep(view, c, right, "19) Суммарная тепловая проводимость корпус - среда", 259, k.total);
     textUnitAt("Вт/град", 15);
     DrawValueStep(view, c, right, "20) Суммарный тепловой поток, рассеиваемый корпусом", 238, r.P);

@@ -93,8 +93,8 @@ TEST_F(PerforatedCase, PageDrawsEveryStepWithItsNumberAndUnit)
     // Units after the room kept for the number: four or eight line steps, then their shifts.
     ExpectAt("232", 210 + 64 + 10, 64, c.DimensionColour);
     ExpectAt("кг/с", 114 + 128 + 10, 310, c.DimensionColour);
-    ExpectAt("Вт/град", 94 + 128 + 10, 407, c.DimensionColour);
-    ExpectAt("град/Вт", 381 + 128 + 10, 488, c.DimensionColour);
+    ExpectAt("Вт/К", 94 + 128 + 10, 407, c.DimensionColour);
+    ExpectAt("К/Вт", 381 + 128 + 10, 488, c.DimensionColour);
     ExpectAt("236", 101 + 64 + 10 + 20, 706, c.DimensionColour);
     EXPECT_TRUE(Drawn("Страница: 1"));
 }

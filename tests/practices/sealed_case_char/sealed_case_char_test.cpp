@@ -113,7 +113,7 @@ TEST_F(SealedCaseChar, TheCalculationPageOfTheFirstStage)
     EXPECT_EQ(Find("299").x, 100);
     EXPECT_EQ(Find("Суммарный коэффициент теплообмена :").y, view.MarkY);
     EXPECT_EQ(Find("Суммарный коэффициент теплообмена :").x, 400);
-    for (const char* unit : {"Вт/град", "Вт"})
+    for (const char* unit : {"Вт/К", "Вт"})
         EXPECT_EQ(Find(unit).colour, c.DimensionColour) << unit;
     EXPECT_EQ(Find("301").x, 400);
     EXPECT_FALSE(Drawn("Первый расчет :"));
