@@ -1,5 +1,6 @@
 #include "document/CQORDoc.h"
 #include "practices/flat_surface/flat_surface.h"
+#include "report/law_condition.h"
 #include "report/input_notice.h"
 #include "report/number_format.h"
 #include "report/picture.h"
@@ -34,11 +35,13 @@ std::string Numbered(int step, const char* text)
 }
 
 // The law the page goes on with, and why.
-const char* LawTaken(int orientation, bool quarterLaw)
+const char* LawTaken(int orientation, const FlatSurfaceResults& r)
 {
     if (orientation == kHorizontalFacingDown)
         return "Нагретой стороной вниз слой остается ламинарным: теплообмен подчиняется закону - 1/4.";
-    return quarterLaw ? "По полученным результатам - теплообмен подчиняется закону - 1/4."
+    if (!LawConditionKnown(r.DeltaT, r.LawThreshold))
+        return kLawUnknown;
+    return r.QuarterLaw ? "По полученным результатам - теплообмен подчиняется закону - 1/4."
                       : "По полученным результатам - теплообмен подчиняется закону - 1/3.";
 }
 
@@ -57,7 +60,7 @@ void DrawLawChoice(ReportView& view, ReportCursor& c, const FlatSurfaceInput& in
     c.y += c.lineStep;
     DrawTextAt(c, comment, 10, c.y, "В противном случае имеет место теплообмен по закону 1/3 степени.");
     c.y += c.lineStep + 5;
-    DrawTextAt(c, comment, 10, c.y, LawTaken(in.Orientation, r.QuarterLaw));
+    DrawTextAt(c, comment, 10, c.y, LawTaken(in.Orientation, r));
     c.y += 2 * c.lineStep;
 }
 

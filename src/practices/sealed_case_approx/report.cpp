@@ -1,6 +1,7 @@
 #include "document/CQORDoc.h"
 #include "practices/sealed_case/sealed_case_report.h"
 #include "practices/sealed_case_approx/sealed_case_approx.h"
+#include "report/law_condition.h"
 #include "report/number_format.h"
 #include "report/picture.h"
 #include "report/range_warnings.h"
@@ -47,7 +48,10 @@ void DrawLawChoice(ReportView& view, ReportCursor& c, const CaseHeatTransfer& he
     if (heat.QuarterLaw)
         DrawValueStep(view, c, left, "Теплообмен подчиняется закону 1/4 степени.", kQuarterLawFactor, heat.A2);
     else
-        DrawValueStep(view, c, left, "Теплообмен подчиняется закону 1/3 степени.", kThirdLawFactor, heat.A3);
+        DrawValueStep(view, c, left,
+                      LawConditionKnown(heat.DeltaTk, heat.LawThreshold) ? "Теплообмен подчиняется закону 1/3 степени."
+                                                                         : kLawUnknown,
+                      kThirdLawFactor, heat.A3);
 }
 
 void DrawConvection(ReportView& view, ReportCursor& c, const SealedCaseApproxResults& r)

@@ -2,6 +2,7 @@
 #include "practices/characteristic_chart/characteristic_chart.h"
 #include "practices/sealed_case/sealed_case_report.h"
 #include "practices/sealed_case_char/sealed_case_char.h"
+#include "report/law_condition.h"
 #include "report/number_format.h"
 #include "report/picture.h"
 #include "report/range_warnings.h"
@@ -55,7 +56,9 @@ void DrawLawChoice(ReportView& view, ReportCursor& c, const CaseHeatTransfer& he
     for (const char* line : {"Если условие выполняется то обмен подчиняется закону 1/4 степени.",
                              "В противном случае имеет место теплообмен по закону 1/3 степени.",
                              heat.QuarterLaw ? "Теплообмен подчиняется закону 1/4 степени."
-                                             : "Теплообмен подчиняется закону 1/3 степени."}) {
+                             : LawConditionKnown(heat.DeltaTk, heat.LawThreshold)
+                                 ? "Теплообмен подчиняется закону 1/3 степени."
+                                 : kLawUnknown}) {
         Comment(view, c, 0, line);
         c.y += c.lineStep;
     }
