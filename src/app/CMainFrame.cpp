@@ -12,6 +12,7 @@
 #include "ui/CQORView.h"
 #include "ui/about_dialog.h"
 #include "ui/help_window.h"
+#include "ui/input_flow.h"
 #include "ui/message_box_prompts.h"
 #include "ui/new_calculation.h"
 #include "ui/note_export_flow.h"
@@ -103,6 +104,7 @@ QAction* CMainFrame::AddCommand(int command)
     case kFileSaveAs: connect(action, &QAction::triggered, this, &CMainFrame::SaveAs); break;
     case kAppExit: connect(action, &QAction::triggered, this, &QWidget::close); break;
     case kContinueCalculation: connect(action, &QAction::triggered, this, &CMainFrame::ContinueCalculation); break;
+    case kEditInputs: connect(action, &QAction::triggered, this, &CMainFrame::EditInputs); break;
     case kStudy: connect(action, &QAction::triggered, this, &CMainFrame::Study); break;
     case kTolerance: connect(action, &QAction::triggered, this, &CMainFrame::Tolerance); break;
     case kExportNote: connect(action, &QAction::triggered, this, &CMainFrame::ExportNote); break;
@@ -148,7 +150,7 @@ void CMainFrame::CreateMenu()
     viewMenu->addSeparator();
     viewMenu->addActions(view_->ZoomActions());
 
-    bar->addMenu("Расчет")->addActions({Action(kStudy), Action(kTolerance)});
+    bar->addMenu("Расчет")->addActions({Action(kEditInputs), Action(kStudy), Action(kTolerance)});
     QMenu* service = bar->addMenu("Сервис");
     service->addAction(Action(kOptions));
     QMenu* editors = service->addMenu("Редактор материалов");
@@ -385,6 +387,16 @@ void CMainFrame::ContinueCalculation()
     CheckModified();
     UpdateCommands(); // a check may have abandoned the calculation
     view_->viewport()->update();
+}
+
+void CMainFrame::EditInputs()
+{
+    InputContext context{doc_, pictures_, this};
+    if (!Allowed(kEditInputs) || !qor::EditInputs(context))
+        return;
+    CheckModified();
+    view_->Refresh();
+    UpdateCommands();
 }
 
 void CMainFrame::Study()

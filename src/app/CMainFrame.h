@@ -49,6 +49,7 @@ public:
 
     // The commands, also for the command line and a file dropped on the window.
     void NewCalculation();
+    void EditInputs();
     bool OpenFile(const QString& path);
     bool SaveFile(const QString& path);
     void Open();

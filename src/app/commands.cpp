@@ -41,6 +41,8 @@ constexpr std::array kCommands{
                 "Редактировать библиотеку - Удельная теплоемкость в кал/г град", " Редактировать библиотеку"},
     CommandText{kContinueCalculation, "Продолжить расчет", "N", "Продолжение расчета в 6,7,8 практике (N)",
                 " Продолжить расчет"},
+    CommandText{kEditInputs, "Исходные данные…\tF2", "F2",
+                "Изменить исходные данные текущего расчета (F2)", "Исходные данные"},
     CommandText{kStudy, "Исследование…\tF9", "F9",
                 "Исследовать, как результаты расчета зависят от одного из исходных данных (F9)", "Исследование"},
     CommandText{kTolerance, "Допуски…\tShift+F9", "Shift+F9",
@@ -81,7 +83,7 @@ bool IsCommandEnabled(int id, int viewMode, bool canContinue, bool calculation)
     const bool report = viewMode != kStartPageMode;
     if (id == kContinueCalculation)
         return report && canContinue;
-    if (id == kStudy || id == kTolerance || id == kExportNote)
+    if (id == kEditInputs || id == kStudy || id == kTolerance || id == kExportNote)
         return report && calculation;
     if (std::ranges::find(kRuledByViewMode, static_cast<Command>(id)) != kRuledByViewMode.end())
         return report;

@@ -31,6 +31,7 @@ enum Command : int {
     kStudy = 140,
     kTolerance = 141,
     kExportNote = 142,
+    kEditInputs = 143,
 };
 
 struct CommandText {

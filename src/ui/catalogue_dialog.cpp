@@ -171,15 +171,15 @@ CSXRazd::CSXRazd(int selected, bool loadExamples, QWidget* parent)
 {
 }
 
-CatalogueDialog::CatalogueDialog(int selected, bool loadExamples,
-                                 QWidget* parent)
+CatalogueDialog::CatalogueDialog(int code, bool loadExamples, QWidget* parent)
     : QDialog(parent), tabs_(new QTabWidget(this)),
-      general_(new CObRazd(selected, loadExamples, this)),
-      schematic_(new CSXRazd(selected, loadExamples, this))
+      general_(new CObRazd(code < kSchematicCodeBase ? code : 0, loadExamples, this)),
+      schematic_(new CSXRazd(code < kSchematicCodeBase ? 0 : code - kSchematicCodeBase, loadExamples, this))
 {
     setWindowTitle("Новый расчет");
     tabs_->addTab(general_, "Общий раздел");
     tabs_->addTab(schematic_, "Схемотехнический раздел");
+    tabs_->setCurrentIndex(code < kSchematicCodeBase ? 0 : 1);
     QDialogButtonBox* buttons = OkCancelButtons(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);

@@ -76,10 +76,14 @@ public:
     CSXRazd(int selected, bool loadExamples, QWidget* parent = nullptr);
 };
 
+// The codes of the schematic section start here.
+inline constexpr int kSchematicCodeBase = 100;
+
 class CatalogueDialog : public QDialog {
     Q_OBJECT
 public:
-    CatalogueDialog(int selected, bool loadExamples, QWidget* parent = nullptr);
+    // Opens at the section and entry of the given code.
+    CatalogueDialog(int code, bool loadExamples, QWidget* parent = nullptr);
     CObRazd* General() const { return general_; }
     CSXRazd* Schematic() const { return schematic_; }
     QTabWidget* Tabs() const { return tabs_; }

@@ -40,12 +40,32 @@ constexpr std::array kInputDialogs{
 
 } // namespace
 
+namespace {
+
+bool RunInputDialog(InputContext& context)
+{
+    const auto entry = std::ranges::find(kInputDialogs, context.doc.PracticeType, &InputDialogEntry::code);
+    return entry != kInputDialogs.end() && entry->run(context);
+}
+
+} // namespace
+
 void RunInputFlow(InputContext& context)
 {
+    if (!RunInputDialog(context))
+        context.doc.PracticeType = kNoPractice;
+}
+
+bool EditInputs(InputContext& context)
+{
     CQORDoc& doc = context.doc;
-    const auto entry = std::ranges::find(kInputDialogs, doc.PracticeType, &InputDialogEntry::code);
-    if (entry == kInputDialogs.end() || !entry->run(context))
-        doc.PracticeType = kNoPractice;
+    doc.LoadExamples = 0; // the pages show the calculation's own values
+    if (!RunInputDialog(context))
+        return false;
+    doc.ClearScroll();
+    doc.RecomputeNeeded = 1;
+    doc.Stage = 0;
+    return true;
 }
 
 } // namespace qor

@@ -27,4 +27,8 @@ struct InputDialogEntry {
 // Runs the input dialog of the document's PracticeType; Cancel leaves no calculation selected.
 void RunInputFlow(InputContext& context);
 
+// The same dialog over the calculation the document holds: true on OK, with the values
+// taken; Cancel changes nothing.
+bool EditInputs(InputContext& context);
+
 } // namespace qor

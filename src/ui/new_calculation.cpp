@@ -7,22 +7,19 @@
 
 namespace qor {
 
-namespace {
-constexpr int kSchematicCodeBase = 100;
-}
-
 bool NewCalculation(CQORDoc& doc, const PictureCatalogue& pictures, QWidget* parent)
 {
     if (doc.StartupPending) {
         doc.ClearScroll();
         return false;
     }
-    // The list opens at the calculation on the page; cancelling it leaves that calculation
-    // as it was, saved or not.
+    // The list opens at the calculation on the page; cancelling it, or the input dialog after
+    // it, leaves that calculation as it was, saved or not.
     const int current = FindPractice(doc.PracticeType) ? CodeNumber(doc.PracticeType) : 0;
-    CatalogueDialog catalogue(current < kSchematicCodeBase ? current : 0, false, parent);
+    CatalogueDialog catalogue(current, false, parent);
     if (catalogue.exec() != QDialog::Accepted)
         return false;
+    const CQORDoc before = doc;
     doc.ClearScroll();
     doc.LoadExamples = 0;
     doc.RecomputeNeeded = 0;
@@ -36,6 +33,10 @@ bool NewCalculation(CQORDoc& doc, const PictureCatalogue& pictures, QWidget* par
         doc.LoadExamples = catalogue.Schematic()->LoadExamples();
         doc.PracticeType = PracticeCode{catalogue.Schematic()->Selected() + kSchematicCodeBase};
         RunInputFlow(context);
+    }
+    if (doc.PracticeType == kNoPractice) {
+        doc = before;
+        return false;
     }
     doc.RecomputeNeeded = 1;
     doc.Stage = 0;

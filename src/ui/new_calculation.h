@@ -8,8 +8,8 @@ namespace qor {
 class CQORDoc;
 class PictureCatalogue;
 
-// The document's new-document handler: true when a calculation was chosen; a cancelled
-// catalogue changes nothing. At start-up it only clears the scroll state.
+// The document's new-document handler: true when a calculation was chosen and its inputs
+// taken; a cancelled catalogue or input dialog changes nothing. At start-up it only clears the scroll state.
 bool NewCalculation(CQORDoc& doc, const PictureCatalogue& pictures, QWidget* parent);
 
 } // namespace qor

@@ -188,6 +188,28 @@ void DialogTests::catalogueListsTheSectionsAndMarksTheCurrentPage()
     QTEST(catalogue.SchematicChosen(), "schematic");
 }
 
+void DialogTests::catalogueOpensAtTheCurrentCalculation_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("generalRow");
+    QTest::addColumn<int>("schematicRow");
+    QTest::newRow("first") << 0 << 0 << 0 << 0;
+    QTest::newRow("radiator") << 10 << 0 << 10 << 0;
+    QTest::newRow("capacitors") << 100 << 1 << 0 << 0;
+}
+
+void DialogTests::catalogueOpensAtTheCurrentCalculation()
+{
+    QFETCH(int, code);
+    CatalogueDialog catalogue(code, false);
+    QTEST(catalogue.Tabs()->currentIndex(), "tab");
+    QTEST(catalogue.General()->Selected(), "generalRow");
+    QTEST(catalogue.Schematic()->Selected(), "schematicRow");
+    for (const QString& text : ShownTexts(catalogue))
+        QVERIFY2(StandInOf(text.toStdString()).empty(), qPrintable(text));
+}
+
 void DialogTests::entryHeightFollowsTheWrappedText_data()
 {
     QTest::addColumn<int>("width");

@@ -16,6 +16,8 @@ private slots:
     void aTextThatIsNotANumberKeepsTheUserOnThePage();
     void catalogueListsTheSectionsAndMarksTheCurrentPage_data();
     void catalogueListsTheSectionsAndMarksTheCurrentPage();
+    void catalogueOpensAtTheCurrentCalculation_data();
+    void catalogueOpensAtTheCurrentCalculation();
     void entryHeightFollowsTheWrappedText_data();
     void entryHeightFollowsTheWrappedText();
     void everyCatalogueEntryOpensPagesThatKeepTheExample();

@@ -324,8 +324,8 @@ void MainWindowTests::practice12WithExamplesIsReported()
     QVERIFY(!app_->Frame().Action(kContinueCalculation)->isEnabled());
     SaveScreenshot(app_->Frame(), "practice12_report.png");
 
-    // A new calculation of practice 12 without examples shows the previous inputs; the
-    // unsaved example is dropped first.
+    // A new calculation of practice 12 without examples shows the previous inputs; cancelled,
+    // it keeps the calculation on the page.
     ExpectSaveQuestion("Без имени", QMessageBox::No);
     Watchdog().Expect([](QWidget* modal) {
         auto* catalogue = qobject_cast<CatalogueDialog*>(modal);
@@ -341,7 +341,9 @@ void MainWindowTests::practice12WithExamplesIsReported()
     Activate();
     QTest::keySequence(&app_->Frame(), QKeySequence("Ctrl+N"));
     VerifyModals();
-    QCOMPARE(CodeNumber(doc.PracticeType), -1);
+    QCOMPARE(CodeNumber(doc.PracticeType), 11);
+    QCOMPARE(doc.In<ResistanceConversionInput>().R1, 100.0);
+    QVERIFY(Drawn(app_->View(), "35000.000000"));
 }
 
 void MainWindowTests::cancelLeavesOnlyTheFooter_data()
@@ -350,7 +352,7 @@ void MainWindowTests::cancelLeavesOnlyTheFooter_data()
     QTest::addColumn<bool>("cancelCatalogue");
     QTest::addColumn<int>("recompute");
     QTest::newRow("catalogue cancelled") << 11 << true << 0;
-    QTest::newRow("input cancelled") << 11 << false << 1;
+    QTest::newRow("input cancelled") << 11 << false << 0; // nothing changed either way
 }
 
 void MainWindowTests::cancelLeavesOnlyTheFooter()
@@ -700,6 +702,37 @@ void MainWindowTests::helpShowsThePageOfTheCalculation()
 } // namespace qor::test
 
 namespace qor::test {
+
+void MainWindowTests::theInputsReopenWithTheirValuesAndCancelKeepsThem()
+{
+    StartApp();
+    PressStartButton();
+    ChoosePractice12WithExamples();
+    CMainFrame& frame = app_->Frame();
+    QVERIFY(frame.SaveFile(TempPath("inputs.qor")));
+    const ResistanceConversionInput before = app_->Doc().In<ResistanceConversionInput>();
+    const auto reopen = [&](const char* r1, QDialogButtonBox::StandardButton button) {
+        Watchdog().Expect([=](QWidget* modal) {
+            QCOMPARE(modal->windowTitle(), QString("Практика 12. Ввод исходных данных"));
+            QCOMPARE(modal->findChild<QLineEdit*>("1175")->text(), QString("100"));
+            modal->findChild<QLineEdit*>("1175")->setText(r1);
+            Press(modal, button);
+        });
+        Activate();
+        QTest::keyClick(&frame, Qt::Key_F2);
+        VerifyModals();
+    };
+    reopen("300", QDialogButtonBox::Cancel);
+    QCOMPARE(app_->Doc().In<ResistanceConversionInput>().R1, before.R1);
+    QVERIFY(!frame.Modified());
+    QVERIFY(Drawn(app_->View(), "35000.000000"));
+
+    reopen("200", QDialogButtonBox::Ok);
+    QCOMPARE(app_->Doc().In<ResistanceConversionInput>().R1, 200.0);
+    QCOMPARE(CodeNumber(app_->Doc().PracticeType), 11);
+    QVERIFY(frame.Modified());
+    QVERIFY(!Drawn(app_->View(), "35000.000000")); // the page is computed anew
+}
 
 void MainWindowTests::anEnteredCalculationIsMarkedAndClosingAsksToSaveIt_data()
 {

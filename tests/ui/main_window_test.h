@@ -28,6 +28,7 @@ private slots:
     void theKeysOfAButtonLeaveTheStartPage();
     void leavingTheStartPageBringsMenuBarsAndCommands();
     void practice12WithExamplesIsReported();
+    void theInputsReopenWithTheirValuesAndCancelKeepsThem();
     void cancelLeavesOnlyTheFooter_data();
     void cancelLeavesOnlyTheFooter();
     void continueIsEnabledForStagedCalculationsOnly();
