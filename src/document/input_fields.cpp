@@ -20,6 +20,8 @@ struct UnitBound {
 constexpr UnitBound kUnitBounds[] = {
     {"мм", 1e5},  {"м", 100},    {"°C", 2000},  {"Вт", 1e7}, {"мВт", 1e10},
     {"г", 1e9},   {"мм2", 1e8},  {"мм²", 1e8},  {"м2", 100}, {"м²", 100},
+    // Diamond conducts about 2 200 W/(m·K); hydrogen, the most capacious, holds 3.4 cal/(g·K).
+    {"Вт/(м·К)", 2500}, {"кал/(г·град)", 5},
 };
 
 // A bound as a person reads it: digits in groups of three from five digits on, joined by

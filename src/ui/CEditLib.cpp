@@ -25,6 +25,12 @@ QString FromUtf8(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// "Значение, Вт/(м·К)"; an emissivity has no unit.
+QString WithUnit(const QString& label, const FieldInfo& field)
+{
+    return *field.unit ? label + ", " + FromUtf8(UnitText(field.unit)) : label;
+}
+
 std::filesystem::path ToPath(const QString& path)
 {
     return std::filesystem::path(path.toStdString());
@@ -44,7 +50,7 @@ CAddRemove::CAddRemove(const QString& caption, const QString& name, double value
     name_->setObjectName(QStringLiteral("1021"));
     name_->selectAll(); // typing replaces the proposed name
     layout->addWidget(name_);
-    layout->addWidget(new QLabel(QStringLiteral("Значение"), this));
+    layout->addWidget(new QLabel(WithUnit(QStringLiteral("Значение"), field), this));
     valueField_ = new QLineEdit(NumberFieldText(value), this);
     valueField_->setObjectName(QStringLiteral("1066"));
     layout->addWidget(valueField_);
@@ -68,6 +74,11 @@ CAddRemove::CAddRemove(const QString& caption, const QString& name, double value
 
 void CAddRemove::accept()
 {
+    if (name_->text().trimmed().isEmpty()) {
+        ShowMessage(this, QMessageBox::Warning, QStringLiteral("QOR"), QStringLiteral("Введите наименование материала."));
+        name_->setFocus();
+        return;
+    }
     const std::optional<double> value = ReadNumberField(*valueField_, this);
     if (!value)
         return;
@@ -123,7 +134,7 @@ CEditLib::CEditLib(MaterialLibraryKind kind, const QString& startDir, Prompts& p
     list_->setSortingEnabled(false);
     editingLayout->addWidget(list_);
     auto* valueRow = new QHBoxLayout;
-    valueRow->addWidget(new QLabel(QStringLiteral("Коэффициент"), editing));
+    valueRow->addWidget(new QLabel(WithUnit(QStringLiteral("Коэффициент"), MaterialValueField(kind)), editing));
     value_ = new QLabel(QStringLiteral("KOIF"), editing);
     value_->setObjectName(QStringLiteral("1066"));
     valueRow->addWidget(value_);

@@ -112,13 +112,22 @@ TEST_F(LibraryEditorTest, MergingStepCherIntoKoifTepAppends46Records)
 TEST_F(LibraryEditorTest, ReplacingKeepsTheOwnCaptionInTheSavedFile)
 {
     LibraryEditor editor(MaterialLibraryKind::SpecificHeat, dir.Path(), prompts);
-    ASSERT_TRUE(editor.Replace(File(MaterialLibraryKind::Conductivity)));
-    EXPECT_EQ(editor.Count(), 42);
+    ASSERT_TRUE(editor.Replace(File(MaterialLibraryKind::Emissivity)));
+    EXPECT_EQ(editor.Count(), 46);
     EXPECT_EQ(editor.Selection(), 0);
     ASSERT_TRUE(editor.Save());
     const LibraryReadResult read = ReadMaterialLibrary(File(MaterialLibraryKind::SpecificHeat), MaterialLibraryKind::SpecificHeat);
     EXPECT_EQ(read.library.caption, "Удельная теплоемкость в кал/г град");
-    EXPECT_EQ(read.library.records, BuiltinMaterialLibrary(MaterialLibraryKind::Conductivity).records);
+    EXPECT_EQ(read.library.records, BuiltinMaterialLibrary(MaterialLibraryKind::Emissivity).records);
+}
+
+// Conductivities of hundreds of W/(m·K) are no specific heats: the editor keeps its own records.
+TEST_F(LibraryEditorTest, ValuesBeyondTheKindsBoundAreNotTaken)
+{
+    LibraryEditor editor(MaterialLibraryKind::SpecificHeat, dir.Path(), prompts);
+    const std::vector<MaterialRecord> before = editor.Library().records;
+    EXPECT_FALSE(editor.Replace(File(MaterialLibraryKind::Conductivity)));
+    EXPECT_EQ(editor.Library().records, before);
 }
 
 TEST_F(LibraryEditorTest, AnUnreadableSourceChangesNothing)

@@ -273,33 +273,49 @@ private slots:
     void recordDialogRefusesAValueOutsideTheField_data()
     {
         QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("refusal");
-        const QString positive = QStringLiteral("должно быть число больше нуля.");
-        QTest::newRow("теплопроводность -5") << int(MaterialLibraryKind::Conductivity) << "-5"
-                                             << "В поле «Коэффициент теплопроводности» " + positive;
-        QTest::newRow("теплопроводность 390") << int(MaterialLibraryKind::Conductivity) << "390" << QString();
-        QTest::newRow("изолятор 0") << int(MaterialLibraryKind::InsulatorConductivity) << "0"
-                                    << "В поле «Коэффициент теплопроводности изоляционного материала» " + positive;
+        const int conductivity = int(MaterialLibraryKind::Conductivity);
+        QTest::newRow("теплопроводность -5") << conductivity << "Медь" << "-5"
+                                             << "В поле «Коэффициент теплопроводности» должно быть число больше нуля и не "
+                                                "больше 2500 Вт/(м·К).";
+        QTest::newRow("теплопроводность 390") << conductivity << "Медь" << "390" << QString();
+        QTest::newRow("теплопроводность 3000") << conductivity << "Медь" << "3000"
+                                               << "В поле «Коэффициент теплопроводности» должно быть число больше нуля "
+                                                  "и не больше 2500 Вт/(м·К).";
+        QTest::newRow("без наименования") << conductivity << "  " << "390" << "Введите наименование материала.";
+        QTest::newRow("изолятор 0") << int(MaterialLibraryKind::InsulatorConductivity) << "Слюда" << "0"
+                                    << "В поле «Коэффициент теплопроводности изоляционного материала» должно быть "
+                                       "число больше нуля и не больше 2500 Вт/(м·К).";
         QTest::newRow("степень черноты 1,5")
-            << int(MaterialLibraryKind::Emissivity) << "1,5"
+            << int(MaterialLibraryKind::Emissivity) << "Сажа" << "1,5"
             << QStringLiteral("В поле «Степень черноты тела» должно быть число больше нуля и не больше единицы.");
-        QTest::newRow("степень черноты 1") << int(MaterialLibraryKind::Emissivity) << "1" << QString();
-        QTest::newRow("теплоемкость 0") << int(MaterialLibraryKind::SpecificHeat) << "0"
-                                        << "В поле «Удельная теплоемкость» " + positive;
+        QTest::newRow("степень черноты 1") << int(MaterialLibraryKind::Emissivity) << "Сажа" << "1" << QString();
+        QTest::newRow("теплоемкость 0") << int(MaterialLibraryKind::SpecificHeat) << "Вода" << "0"
+                                        << "В поле «Удельная теплоемкость» должно быть число больше нуля и не больше 5 "
+                                           "кал/(г·град).";
+        QTest::newRow("теплоемкость 7") << int(MaterialLibraryKind::SpecificHeat) << "Вода" << "7"
+                                        << "В поле «Удельная теплоемкость» должно быть число больше нуля и не больше 5 "
+                                           "кал/(г·град).";
     }
 
+    // Enter in the value confirms, as OK does.
     void recordDialogRefusesAValueOutsideTheField()
     {
         QFETCH(int, kind);
+        QFETCH(QString, name);
         QFETCH(QString, typed);
         QFETCH(QString, refusal);
-        CAddRemove dialog(QStringLiteral("Добавить новый материал"), QStringLiteral("Медь"), 0,
+        CAddRemove dialog(QStringLiteral("Добавить новый материал"), name, 0,
                           MaterialValueField(static_cast<MaterialLibraryKind>(kind)));
-        dialog.findChild<QLineEdit*>(QStringLiteral("1066"))->setText(typed);
+        auto* value = dialog.findChild<QLineEdit*>(QStringLiteral("1066"));
+        value->setText(typed);
         dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        value->setFocus();
         if (refusal.isEmpty()) {
-            dialog.findChild<QPushButton*>(QStringLiteral("1"))->click();
+            QTest::keyClick(value, Qt::Key_Return);
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
             QCOMPARE(dialog.Value(), typed.toDouble());
             return;
@@ -311,7 +327,7 @@ private slots:
             shown = box->text();
             box->accept();
         });
-        dialog.findChild<QPushButton*>(QStringLiteral("1"))->click();
+        QTest::keyClick(value, Qt::Key_Return);
         QCOMPARE(shown, refusal);
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.Value(), 0.0);
