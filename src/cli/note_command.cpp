@@ -62,7 +62,7 @@ int NoteCommand(const RenderOptions& options, ConsolePrompts& prompts, const QSt
             return Fail(*reason);
         if (const auto reason = AddNoteAnswers(answers.emplace_back(), doc.PracticeType, options.answers))
             return Fail(*reason);
-        calculations.push_back({&doc, &answering.emplace_back(answers.back())});
+        calculations.push_back({&doc, &answering.emplace_back(answers.back()), source.charts});
     }
     const QtPictureCatalogue pictures(filesDir, grafDir);
     std::variant<ExplanatoryNote, std::string> note;

@@ -18,8 +18,9 @@ const char* const kRenderUsage =
     "       qor-render (FILE.qor | --example CODE) --tolerance NAME=(±W|±W%|FROM..TO)... [--normal]\n"
     "                  [--samples N] [--seed S] [--limit NAME<=V|NAME>=V] [--result NAME] [--answer ...]\n"
     "                  -o OUT.(csv|txt|png|svg|pdf)\n"
-    "       qor-render --report (FILE.qor | --example CODE)... [--frame FIELDS.ini] [--section-numbers]\n"
-    "                  [--single-spacing] [--graf DIR] -o NOTE.(odt|pdf)\n"
+    "       qor-render --report ((FILE.qor | --example CODE) [--chart CHART.(svg|png)]...)...\n"
+    "                  [--frame FIELDS.ini] [--section-numbers] [--single-spacing] [--graf DIR]\n"
+    "                  -o NOTE.(odt|pdf)\n"
     "       qor-render --questions CODE | --fields CODE | --help | --version\n"
     "  FILE.qor         a calculation file\n"
     "  --example CODE   the example data of the calculation CODE (practice number - 1; 100 the task)\n"
@@ -52,6 +53,8 @@ const char* const kRenderUsage =
     "  --report         an explanatory note of the calculations in the order given: every stage's\n"
     "                   steps as running text, numbered formulas (editable in the ODT), their\n"
     "                   symbols explained, the key results in a last table\n"
+    "  --chart CHART    a study or tolerance chart saved as .svg or .png, at the end of the\n"
+    "                   section of the calculation before it (repeatable)\n"
     "  --frame FIELDS.ini  the frame and title block, filled from the [Frame] group: Designation,\n"
     "                   Title, Developer, Checker, Organisation\n"
     "  --section-numbers  numbers formulas by section: (2.1)\n"
@@ -244,7 +247,7 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
         const bool takesValue = arg == "-o" || arg == "--example" || arg == "--stage" || arg == "--graf" ||
                                 arg == "--answer" || arg == "--questions" || arg == "--scale" || arg == "--study" ||
                                 arg == "--result" || arg == "--goal" || arg == "--fields" || arg == "--frame" ||
-                                IsToleranceOption(arg);
+                                arg == "--chart" || IsToleranceOption(arg);
         if (takesValue && i + 1 == args.size())
             return "option " + arg + " needs a value";
         if (arg == "-o") {
@@ -253,6 +256,10 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
             options.grafDir = args[++i];
         } else if (arg == "--frame") {
             options.frameFile = args[++i];
+        } else if (arg == "--chart") {
+            if (options.noteSources.empty())
+                return "option --chart follows the calculation file or --example CODE whose section it ends";
+            options.noteSources.back().charts.push_back(args[++i]);
         } else if (arg == "--report" || arg == "--section-numbers" || arg == "--single-spacing") {
             (arg == "--report" ? options.report : arg == "--section-numbers" ? options.sectionNumbers : options.singleSpacing) = true;
         } else if (arg == "--answer") {
@@ -306,8 +313,9 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
     for (const NoteSource& source : options.noteSources)
         if (!source.exampleCode)
             options.inputFile = source.file;
-    if (!options.frameFile.empty() || options.sectionNumbers || options.singleSpacing)
-        return "options --frame, --section-numbers and --single-spacing belong to --report";
+    const bool charts = std::ranges::any_of(options.noteSources, [](const NoteSource& s) { return !s.charts.empty(); });
+    if (!options.frameFile.empty() || options.sectionNumbers || options.singleSpacing || charts)
+        return "options --chart, --frame, --section-numbers and --single-spacing belong to --report";
     if (options.questionsOf || options.fieldsOf || options.help || options.version)
         return args.size() == (options.help || options.version ? 1u : 2u)
                    ? std::variant<RenderOptions, std::string>(options)

@@ -13,10 +13,12 @@ namespace qor {
 // --strict: the output was written, but a formula was used outside its range.
 inline constexpr int kRangeLeftExit = 3;
 
-// A calculation of an explanatory note: a file, or a practice's example.
+// A calculation of an explanatory note: a file, or a practice's example, and the charts that
+// end its section.
 struct NoteSource {
     std::string file;
     std::optional<int> exampleCode;
+    std::vector<std::string> charts = {}; // --chart FILE.(svg|png) after it, in order
 };
 
 struct RenderOptions {
@@ -43,7 +45,7 @@ struct RenderOptions {
     ToleranceRequest tolerance;
     bool Tolerances() const { return !tolerance.tolerances.empty(); }
     // --report: an explanatory note of the files and examples, in the order given, into an
-    // .odt or .pdf; --frame FIELDS.ini draws the frame with its title block filled from it,
+    // .odt or .pdf, each --chart attached to the calculation before it; --frame FIELDS.ini draws the frame with its title block filled from it,
     // --section-numbers numbers formulas as (2.1), --single-spacing sets the lines closer.
     bool report = false;
     std::vector<NoteSource> noteSources;

@@ -47,6 +47,13 @@ std::vector<double> ColumnShares(const NoteTable& table)
     return weights;
 }
 
+SizeMm ChartSizeMm(PictureSize size, double widthMm)
+{
+    const double aspect = static_cast<double>(std::max(1, size.height)) / std::max(1, size.width);
+    const double width = std::min(widthMm, kChartMostHeightMm / aspect);
+    return {width, width * aspect};
+}
+
 std::vector<const NoteFormula*> NoteFormulas(const ExplanatoryNote& note)
 {
     std::vector<const NoteFormula*> formulas;

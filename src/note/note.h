@@ -32,6 +32,14 @@ struct NoteFigure {
     std::vector<DrawnItem> items;
 };
 
+// A study or tolerance chart the user attached to a calculation, as its file holds it: read
+// once before the note is written, so the note does not depend on the file afterwards.
+struct NoteChart {
+    bool svg = false;   // an SVG drawing, else a PNG image
+    std::string bytes;  // the file's
+    PictureSize size;   // as it is drawn at 100 %: what its proportions come from
+};
+
 struct NoteTable {
     std::vector<std::string> header;
     std::vector<std::vector<std::string>> rows;
@@ -46,12 +54,14 @@ struct NoteBlock {
         Formula,
         Figure,
         Table,
+        Chart, // its caption in `text`
     };
     Kind kind = Kind::Paragraph;
     std::string text = {};
     NoteFormula formula = {};
     NoteFigure figure = {};
     NoteTable table = {};
+    NoteChart chart = {};
 };
 
 struct NoteSection {
@@ -83,6 +93,18 @@ struct NoteLayout {
 // The share of a table's width each column takes: as wide as its longest word, or its longest
 // text up to a short line's worth, so that numbers and symbols never break.
 std::vector<double> ColumnShares(const NoteTable& table);
+
+// A chart stands as wide as the text, lower where it would be taller than this: with its
+// caption it then fits on any sheet, the first with its large title block too.
+constexpr double kChartMostHeightMm = 180;
+
+struct SizeMm {
+    double width;
+    double height;
+};
+
+// The chart's size on paper in its proportions, at most `widthMm` wide and kChartMostHeightMm high.
+SizeMm ChartSizeMm(PictureSize size, double widthMm);
 
 // Every formula of the note, in order.
 std::vector<const NoteFormula*> NoteFormulas(const ExplanatoryNote& note);

@@ -1,5 +1,6 @@
 #pragma once
-// Where a note's writer takes its pictures from: the formulas' MathML and the pictures drawn.
+// Where a note's writer takes its pictures from: the formulas' MathML, the pictures drawn and
+// the charts attached.
 #include "note/note.h"
 
 #include <string>
@@ -20,6 +21,8 @@ public:
     // The picture as it is drawn, for a formula without MathML.
     virtual NoteImage FormulaImage(const std::string& picture) const = 0;
     virtual NoteImage FigureImage(const NoteFigure& figure) const = 0;
+    // A PNG chart as it is, an SVG one drawn sharp enough for the text's width on paper.
+    virtual NoteImage ChartImage(const NoteChart& chart) const = 0;
 };
 
 } // namespace qor

@@ -116,6 +116,7 @@ private:
         case NoteBlock::Kind::Formula: Formula(block.formula); break;
         case NoteBlock::Kind::Figure: Figure(block.figure); break;
         case NoteBlock::Kind::Table: Table(block.table); break;
+        case NoteBlock::Kind::Chart: Chart(block); break;
         }
     }
 
@@ -149,6 +150,14 @@ private:
     {
         const NoteImage image = assets_.FigureImage(figure);
         body_ += Paragraph("Figure", ImageFrame("Figure", image, image.widthMm, image.heightMm));
+    }
+
+    // As wide as the text, its caption under it.
+    void Chart(const NoteBlock& block)
+    {
+        const SizeMm size = ChartSizeMm(block.chart.size, kOdtTextWidthMm);
+        body_ += Paragraph("Chart", ImageFrame("Figure", assets_.ChartImage(block.chart), size.width, size.height));
+        body_ += Paragraph("Caption", XmlEscaped(block.text));
     }
 
     // A picture in the package, in a frame set in the line; nothing where there is no picture.

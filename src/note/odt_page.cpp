@@ -67,6 +67,8 @@ std::string BodyStyles(const NoteLayout& layout)
                           Sides(inset + kWhereHangMm, inset) + " fo:text-indent=\"" + Mm(-kWhereHangMm) +
                               "\" fo:text-align=\"start\"") +
            ParagraphStyle("Figure", "Standard", "fo:text-align=\"center\" fo:margin-top=\"2mm\" fo:margin-bottom=\"2mm\"") +
+           ParagraphStyle("Chart", "Figure", "fo:margin-bottom=\"0mm\" fo:keep-with-next=\"always\"") +
+           ParagraphStyle("Caption", "Standard", "fo:text-align=\"center\" fo:margin-bottom=\"2mm\"") +
            ParagraphStyle("TableText", "", single + " fo:text-align=\"start\"", FontSize(12)) +
            ParagraphStyle("TableHeading", "TableText", "fo:text-align=\"center\"", "fo:font-weight=\"bold\"") +
            ParagraphStyle("Footer", "", single + " fo:text-align=\"center\"", FontSize(12)) +

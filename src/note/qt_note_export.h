@@ -13,14 +13,17 @@ class CQORDoc;
 class PictureCatalogue;
 class Prompts;
 
-// A calculation of the note and who answers its questions.
+// A calculation of the note, who answers its questions and the charts (.svg, .png files) that
+// end its section, in order.
 struct NoteCalculation {
     CQORDoc* doc;
     Prompts* prompts;
+    std::vector<std::string> charts = {};
 };
 
 // The note of the calculations in their order; each document moves to its last stage. The reason
-// when a calculation was abandoned before its first page.
+// when a chart cannot be read (before anything is computed) or a calculation was abandoned
+// before its first page.
 std::variant<ExplanatoryNote, std::string> ComposeNote(const std::vector<NoteCalculation>& calculations,
                                                        const PictureCatalogue& pictures, bool numberBySections);
 

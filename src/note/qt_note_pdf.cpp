@@ -2,6 +2,7 @@
 
 #include "note/figure_replay.h"
 #include "note/odt_symbol.h"
+#include "note/qt_note_assets.h"
 #include "note/title_block.h"
 #include "report/picture.h"
 #include "report/qt_report_surface.h"
@@ -159,6 +160,9 @@ private:
         case NoteBlock::Kind::Table:
             AddTable(pieces, block.table);
             break;
+        case NoteBlock::Kind::Chart:
+            pieces.push_back(Chart(block));
+            break;
         }
     }
 
@@ -215,6 +219,20 @@ private:
                     QtReportSurface surface(painter);
                     ReplayFigure(figure, surface, pictures_);
                     painter.restore();
+                }};
+    }
+
+    // As wide as the text with its caption under it, one piece: the two go onto a sheet together.
+    Piece Chart(const NoteBlock& block) const
+    {
+        const SizeMm size = ChartSizeMm(block.chart.size, Width() / kUnitsPerMm);
+        const Piece caption = Text(Html(block.text), 0, Qt::AlignHCenter);
+        const double height = Units(size.height + kGapMm);
+        return {height + caption.height, [this, &block, size, caption, height](QPainter& painter, double y) {
+                    const SheetGeometry sheet = Geometry(1);
+                    const double left = sheet.left + (sheet.right - sheet.left - Units(size.width)) / 2;
+                    DrawChart(block.chart, painter, QRectF(left, y + Units(kGapMm), Units(size.width), Units(size.height)));
+                    caption.draw(painter, y + height);
                 }};
     }
 

@@ -9,10 +9,12 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <tuple>
 #include <utility>
@@ -69,6 +71,50 @@ std::pair<QGroupBox*, QRadioButton*> ChoiceOfTwo(const QString& title, const Rad
     return {box, chosen};
 }
 
+// A tree view measures its rows unwrapped: this measures a row's text wrapped to its column (the
+// rows are measured again when the column's width changes).
+class WrappedRows : public QStyledItemDelegate {
+public:
+    explicit WrappedRows(QTreeView* tree) : QStyledItemDelegate(tree), tree_(*tree) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        int depth = tree_.rootIsDecorated() ? 1 : 0;
+        for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
+            ++depth;
+        QStyleOptionViewItem wrapped = option;
+        // The style wraps only into a rectangle with some height.
+        wrapped.rect.setSize({tree_.columnWidth(index.column()) - depth * tree_.indentation(), 1});
+        return QStyledItemDelegate::sizeHint(wrapped, index);
+    }
+
+private:
+    const QTreeView& tree_;
+};
+
+// A row of a file: its name shown, its path kept.
+QTreeWidgetItem* FileItem(const QString& file)
+{
+    auto* item = new QTreeWidgetItem({QFileInfo(file).fileName()});
+    item->setData(0, Qt::UserRole, file);
+    item->setToolTip(0, file);
+    return item;
+}
+
+// Where a row stands among its neighbours, and the first of them that may move: the calculation
+// shown stays first, a calculation's charts move among themselves.
+struct Place {
+    QTreeWidgetItem* parent;
+    int index;
+    int first;
+};
+
+Place PlaceOf(QTreeWidget& list, QTreeWidgetItem& item)
+{
+    QTreeWidgetItem* parent = item.parent() ? item.parent() : list.invisibleRootItem();
+    return {parent, parent->indexOfChild(&item), item.parent() ? 0 : 1};
+}
+
 } // namespace
 
 NoteExportDialog::NoteExportDialog(const QString& current, const RememberedNote& opening, const QString& folder,
@@ -94,24 +140,30 @@ NoteExportDialog::NoteExportDialog(const QString& current, const RememberedNote&
 QWidget* NoteExportDialog::MakeCalculations(const QString& current)
 {
     auto* box = new QGroupBox("Расчеты в порядке отчета", this);
-    list_ = new QListWidget(box);
+    list_ = new QTreeWidget(box);
     list_->setObjectName("calculations");
-    auto* shown = new QListWidgetItem("Текущий расчет: " + current, list_);
-    shown->setFlags(Qt::ItemIsEnabled); // always the first, and always there
-    shown->setToolTip(current);
+    list_->setHeaderHidden(true);
+    // Always the first and always there; selected, it takes the charts added.
+    auto* shown = new QTreeWidgetItem(list_, {"Текущий расчет: " + current});
+    shown->setToolTip(0, current);
+    list_->setCurrentItem(shown);
     list_->setWordWrap(true); // a catalogue title runs to two lines
+    list_->setItemDelegate(new WrappedRows(list_));
+    connect(list_->header(), &QHeaderView::sectionResized, list_, &QTreeWidget::doItemsLayout);
     list_->setMinimumWidth(360);
     auto* add = Button("add", "Добавить файлы…", box);
+    auto* addChart = Button("addChart", "Добавить график…", box);
     remove_ = Button("remove", "Удалить", box);
     up_ = Button("up", "Вверх", box);
     down_ = Button("down", "Вниз", box);
     connect(add, &QPushButton::clicked, this, &NoteExportDialog::ChooseFiles);
-    connect(remove_, &QPushButton::clicked, this, &NoteExportDialog::RemoveFile);
-    connect(up_, &QPushButton::clicked, this, [this] { MoveFile(-1); });
-    connect(down_, &QPushButton::clicked, this, [this] { MoveFile(1); });
-    connect(list_, &QListWidget::currentRowChanged, this, &NoteExportDialog::UpdateButtons);
+    connect(addChart, &QPushButton::clicked, this, &NoteExportDialog::ChooseCharts);
+    connect(remove_, &QPushButton::clicked, this, &NoteExportDialog::RemoveSelected);
+    connect(up_, &QPushButton::clicked, this, [this] { MoveSelected(-1); });
+    connect(down_, &QPushButton::clicked, this, [this] { MoveSelected(1); });
+    connect(list_, &QTreeWidget::currentItemChanged, this, &NoteExportDialog::UpdateButtons);
     auto* row = new QHBoxLayout;
-    for (QPushButton* button : {add, remove_, up_, down_})
+    for (QPushButton* button : {add, addChart, remove_, up_, down_})
         row->addWidget(button);
     row->addStretch(1);
     auto* layout = new QVBoxLayout(box);
@@ -174,21 +226,32 @@ RememberedNote NoteExportDialog::Chosen() const
     return chosen;
 }
 
-QStringList NoteExportDialog::AddedFiles() const
+QList<NoteRow> NoteExportDialog::NoteRows() const
 {
-    QStringList files;
-    for (int row = 1; row < list_->count(); ++row)
-        files << list_->item(row)->data(Qt::UserRole).toString();
-    return files;
+    QList<NoteRow> rows;
+    for (int row = 0; row < list_->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* calculation = list_->topLevelItem(row);
+        NoteRow& added = rows.emplace_back(NoteRow{calculation->data(0, Qt::UserRole).toString()});
+        for (int chart = 0; chart < calculation->childCount(); ++chart)
+            added.charts << calculation->child(chart)->data(0, Qt::UserRole).toString();
+    }
+    return rows;
 }
 
 void NoteExportDialog::AddFiles(const QStringList& files)
 {
-    for (const QString& file : files) {
-        auto* item = new QListWidgetItem(QFileInfo(file).fileName(), list_);
-        item->setData(Qt::UserRole, file);
-        item->setToolTip(file);
-    }
+    for (const QString& file : files)
+        list_->addTopLevelItem(FileItem(file));
+    UpdateButtons();
+}
+
+void NoteExportDialog::AddCharts(const QStringList& charts)
+{
+    QTreeWidgetItem* current = list_->currentItem() ? list_->currentItem() : list_->topLevelItem(0);
+    QTreeWidgetItem* calculation = current->parent() ? current->parent() : current;
+    for (const QString& chart : charts)
+        calculation->addChild(FileItem(chart));
+    calculation->setExpanded(true);
     UpdateButtons();
 }
 
@@ -197,30 +260,44 @@ void NoteExportDialog::ChooseFiles()
     AddFiles(QFileDialog::getOpenFileNames(this, "Добавить файлы", folder_, "Файлы QOR (*.qor)"));
 }
 
-void NoteExportDialog::RemoveFile()
+void NoteExportDialog::ChooseCharts()
 {
-    if (list_->currentRow() >= 1)
-        delete list_->takeItem(list_->currentRow());
+    AddCharts(QFileDialog::getOpenFileNames(this, "Добавить график", folder_, "Графики (*.svg *.png)"));
+}
+
+void NoteExportDialog::RemoveSelected()
+{
+    QTreeWidgetItem* item = list_->currentItem();
+    if (!item)
+        return;
+    const Place at = PlaceOf(*list_, *item);
+    if (at.index >= at.first)
+        delete item;
     UpdateButtons();
 }
 
-// Among the files added: the calculation shown stays first.
-void NoteExportDialog::MoveFile(int by)
+void NoteExportDialog::MoveSelected(int by)
 {
-    const int row = list_->currentRow();
-    const int target = row + by;
-    if (row < 1 || target < 1 || target >= list_->count())
+    QTreeWidgetItem* item = list_->currentItem();
+    if (!item)
         return;
-    list_->insertItem(target, list_->takeItem(row));
-    list_->setCurrentRow(target);
+    const Place at = PlaceOf(*list_, *item);
+    const int target = at.index + by;
+    if (at.index < at.first || target < at.first || target >= at.parent->childCount())
+        return;
+    const bool expanded = item->isExpanded();
+    at.parent->insertChild(target, at.parent->takeChild(at.index));
+    item->setExpanded(expanded);
+    list_->setCurrentItem(item);
 }
 
 void NoteExportDialog::UpdateButtons()
 {
-    const int row = list_->currentRow();
-    remove_->setEnabled(row >= 1);
-    up_->setEnabled(row >= 2);
-    down_->setEnabled(row >= 1 && row + 1 < list_->count());
+    QTreeWidgetItem* item = list_->currentItem();
+    const Place at = item ? PlaceOf(*list_, *item) : Place{nullptr, 0, 1};
+    remove_->setEnabled(item && at.index >= at.first);
+    up_->setEnabled(item && at.index > at.first);
+    down_->setEnabled(item && at.index >= at.first && at.index + 1 < at.parent->childCount());
 }
 
 } // namespace qor

@@ -43,41 +43,49 @@ NoteLayout LayoutOf(const RememberedNote& chosen)
             {chosen.designation, chosen.title, chosen.developer, chosen.checker, chosen.organisation}};
 }
 
-// The calculations of the note with whoever answers their questions, nobody at the dialogs;
-// the deques keep every address the list points to.
+std::vector<std::string> FileNames(const QStringList& files)
+{
+    std::vector<std::string> names;
+    for (const QString& file : files)
+        names.push_back(QFile::encodeName(file).toStdString());
+    return names;
+}
+
+// The calculations of the note with whoever answers their questions, nobody at the dialogs,
+// and their charts; the deques keep every address the list points to.
 class NoteCalculations {
 public:
     // The calculation shown, as the user answered its dialogs.
-    explicit NoteCalculations(const ReportView& view)
+    void AddShown(const ReportView& view, const QStringList& charts)
     {
-        Add(view.Doc, AnswersGiven(view.Results));
+        Add(view.Doc, AnswersGiven(view.Results), charts);
     }
 
     // The message naming the file when it cannot be opened.
-    std::optional<QString> AddFile(const QString& file, const std::string& workDir)
+    std::optional<QString> AddFile(const NoteRow& row, const std::string& workDir)
     {
         CQORDoc doc;
         doc.WorkDir = workDir;
         HeldMessages held;
-        const std::filesystem::path path(QFile::encodeName(file).toStdString());
+        const std::filesystem::path path(QFile::encodeName(row.file).toStdString());
         if (OpenCalculationFile(path, doc, held) != LoadOutcome::Loaded || !FindPractice(doc.PracticeType))
             return QString("Не удалось открыть расчет из файла «%1»; отчет не записан.\n%2")
-                .arg(QDir::toNativeSeparators(file), held.Text())
+                .arg(QDir::toNativeSeparators(row.file), held.Text())
                 .trimmed();
-        Add(doc, {});
+        Add(doc, {}, row.charts);
         return std::nullopt;
     }
 
     const std::vector<NoteCalculation>& List() const { return list_; }
 
 private:
-    void Add(const CQORDoc& doc, const std::vector<std::string>& given)
+    void Add(const CQORDoc& doc, const std::vector<std::string>& given, const QStringList& charts)
     {
         CQORDoc& copy = docs_.emplace_back(doc);
         NamedAnswers& answers = answers_.emplace_back();
         // The answers given came from the calculation's own dialogs: they fit them.
         AddNoteAnswers(answers, copy.PracticeType, given);
-        list_.push_back({&copy, &prompts_.emplace_back(answers)});
+        list_.push_back({&copy, &prompts_.emplace_back(answers), FileNames(charts)});
     }
 
     std::deque<CQORDoc> docs_;
@@ -113,14 +121,17 @@ QString AskNotePath(const QString& proposed, bool pdf, QWidget* parent)
 }
 
 // The message to show when the note was not written.
-std::optional<QString> Failure(const ReportView& view, const QStringList& added, const NoteLayout& layout,
+std::optional<QString> Failure(const ReportView& view, const QList<NoteRow>& rows, const NoteLayout& layout,
                                const QString& path)
 {
     const WaitCursor waiting;
-    NoteCalculations calculations(view);
-    for (const QString& file : added)
-        if (std::optional<QString> message = calculations.AddFile(file, view.Doc.WorkDir))
+    NoteCalculations calculations;
+    for (const NoteRow& row : rows) {
+        if (row.file.isEmpty())
+            calculations.AddShown(view, row.charts);
+        else if (std::optional<QString> message = calculations.AddFile(row, view.Doc.WorkDir))
             return message;
+    }
     if (const auto reason = ComposeAndWrite(calculations, layout, view.Pictures, path))
         return "Не удалось записать отчет: " + QString::fromStdString(*reason);
     return std::nullopt;
@@ -128,10 +139,10 @@ std::optional<QString> Failure(const ReportView& view, const QStringList& added,
 
 } // namespace
 
-bool ExportNote(const ReportView& view, const QStringList& added, const NoteLayout& layout, const QString& path,
+bool ExportNote(const ReportView& view, const QList<NoteRow>& rows, const NoteLayout& layout, const QString& path,
                 QWidget* parent)
 {
-    const std::optional<QString> failure = Failure(view, added, layout, path);
+    const std::optional<QString> failure = Failure(view, rows, layout, path);
     if (failure)
         ShowMessage(parent, QMessageBox::Critical, kTitle, *failure);
     return !failure;
@@ -149,7 +160,7 @@ void OpenNoteExport(ReportView& view, const QString& folder, const QString& name
         view.SaveSettings();
     const QString path = AskNotePath(QDir(folder).filePath(name), chosen.pdf != 0, parent);
     if (!path.isEmpty())
-        ExportNote(view, dialog.AddedFiles(), LayoutOf(chosen), path, parent);
+        ExportNote(view, dialog.NoteRows(), LayoutOf(chosen), path, parent);
 }
 
 } // namespace qor

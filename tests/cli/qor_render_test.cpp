@@ -4,6 +4,7 @@
 #include "document/file_io.h"
 #include "document/practice_registry.h"
 #include "materials/material_library.h"
+#include "note/zip_reader.h"
 #include "practices/resistance_conversion/resistance_conversion.h"
 #include "support/temp_dir.h"
 
@@ -31,6 +32,15 @@ ToolRun RenderTool(const QStringList& args, const std::filesystem::path& workDir
     process.waitForFinished(60000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardError()),
             QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+// What a tool of poppler-utils prints of a PDF.
+QString PdfTool(const char* tool, const QStringList& args)
+{
+    QProcess process;
+    process.start(tool, args);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 QString Read(const std::filesystem::path& path)
@@ -286,31 +296,81 @@ TEST(QorRender, WritesANoteWithItsTitleBlockOrNothing)
     const std::string ini = "[Frame]\nDesignation=АБВГ.123456.001 ПЗ\nOrganisation=Кафедра, гр. 01\n";
     ASSERT_FALSE(WriteFileAtomically(dir / "frame.ini", Bytes(ini.begin(), ini.end())).has_value());
     ASSERT_FALSE(WriteFileAtomically(dir / "cut.qor", Bytes{4, 'Q', 'O', 'R', '4', 11, 0}).has_value());
+    ASSERT_FALSE(WriteFileAtomically(dir / "cut.png", Bytes{0x89, 'P', 'N', 'G'}).has_value());
     const QString graf = QOR_SOURCE_DIR "/resources/Graf";
     const ToolRun written = RenderTool({"--report", "--example", "0", "--frame", "frame.ini", "--graf", graf, "-o", "note.pdf"},
                                        dir.Path());
     ASSERT_EQ(written.exitCode, 0) << written.stderrText.toStdString();
-    QProcess text;
-    text.start("pdftotext", {QString::fromStdString((dir / "note.pdf").string()), "-"});
-    ASSERT_TRUE(text.waitForFinished(60000));
-    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    const QString words = PdfTool("pdftotext", {QString::fromStdString((dir / "note.pdf").string()), "-"});
     EXPECT_TRUE(words.contains("Кафедра, гр. 01")) << words.toStdString();
     EXPECT_TRUE(words.contains("(1)"));
 
     const struct {
         QStringList args;
         const char* says;
+        int exit;
     } cases[] = {
-        {{"--report", "--example", "0", "--frame", "none.ini", "-o", "out.odt"}, "none.ini"},
-        {{"--report", "--example", "0", "cut.qor", "-o", "out.odt"}, "поврежден"},
-        {{"--report", "--example", "0", "-o", "out.txt"}, "NOTE.odt"},
+        {{"--report", "--example", "0", "--frame", "none.ini", "-o", "out.odt"}, "none.ini", 1},
+        {{"--report", "--example", "0", "cut.qor", "-o", "out.odt"}, "поврежден", 1},
+        {{"--report", "--example", "0", "-o", "out.txt"}, "NOTE.odt", 2},
+        {{"--report", "--example", "0", "--chart", "none.svg", "-o", "out.odt"}, "«none.svg» не удалось открыть", 1},
+        {{"--report", "--example", "0", "--chart", "cut.png", "-o", "out.odt"}, "«cut.png» не является рисунком PNG", 1},
+        {{"--report", "--example", "0", "--chart", "frame.ini", "-o", "out.odt"}, "должен быть файлом .svg или .png", 1},
+        {{"--report", "--chart", "cut.png", "--example", "0", "-o", "out.odt"}, "--chart follows the calculation", 2},
+        {{"--example", "0", "--chart", "cut.png", "-o", "out.odt"}, "--chart", 2},
     };
     for (const auto& c : cases) {
         const ToolRun run = RenderTool(c.args, dir.Path());
-        EXPECT_NE(run.exitCode, 0) << c.args.join(' ').toStdString();
+        EXPECT_EQ(run.exitCode, c.exit) << c.args.join(' ').toStdString();
         EXPECT_TRUE(run.stderrText.contains(QString::fromUtf8(c.says))) << run.stderrText.toStdString();
         EXPECT_FALSE(std::filesystem::exists(dir / "out.odt"));
     }
+}
+
+// Charts a study and a tolerance analysis saved end the section of the calculation before them.
+TEST(QorRender, ANoteEndsASectionWithTheChartsGivenAfterItsCalculation)
+{
+    test::TempDir dir;
+    ASSERT_EQ(RenderTool({"--example", "0", "--study", "t=30:100:10", "--result", "P", "-o", "study.svg"}, dir.Path()).exitCode, 0);
+    ASSERT_EQ(RenderTool({"--example", "0", "--tolerance", "t=±5", "--result", "P", "--samples", "500", "-o", "spread.png"},
+                         dir.Path())
+                  .exitCode,
+              0);
+    const QString graf = QOR_SOURCE_DIR "/resources/Graf";
+    for (const char* note : {"note.pdf", "note.odt"}) {
+        const ToolRun run = RenderTool({"--report", "--example", "0", "--chart", "study.svg", "--chart", "spread.png", "--example",
+                                        "3", "--graf", graf, "-o", note},
+                                       dir.Path());
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
+    }
+    // The PDF: the PNG its one raster image (the two calculations have none), the SVG drawn as vectors.
+    const QString pdf = QString::fromStdString((dir / "note.pdf").string());
+    const QStringList images = PdfTool("pdfimages", {"-list", pdf}).split('\n').filter(" image ");
+    ASSERT_EQ(images.size(), 1) << images.join('\n').toStdString();
+    EXPECT_TRUE(images.front().simplified().contains(" image 900 ")) << images.front().toStdString();
+    const QString text = PdfTool("pdftotext", {pdf, "-"});
+    const qsizetype study = text.indexOf("Рисунок — study");
+    const qsizetype spread = text.indexOf("Рисунок — spread");
+    EXPECT_TRUE(study > 0 && study < spread && spread < text.indexOf("2 Теплоотдача при движении")) << text.toStdString();
+    // The ODT: each picture in the package, listed in its manifest, in the first section.
+    const auto odt = ReadFileBytes(dir / "note.odt");
+    ASSERT_TRUE(odt);
+    const std::vector<ZipEntry> package = ReadZip(std::string(odt->begin(), odt->end()));
+    const std::string content = ZipContent(package, "content.xml");
+    const std::string manifest = ZipContent(package, "META-INF/manifest.xml");
+    const std::string href = "<draw:image xlink:href=\"";
+    std::size_t before = 0;
+    for (const std::string caption : {"Рисунок — study<", "Рисунок — spread<"}) {
+        const std::size_t at = content.find(caption);
+        ASSERT_NE(at, std::string::npos) << caption;
+        const std::size_t image = content.rfind(href, at) + href.size();
+        ASSERT_GT(image, before) << caption; // each caption under its own picture
+        const std::string picture = content.substr(image, content.find('"', image) - image);
+        EXPECT_TRUE(ZipContent(package, picture).starts_with("\x89PNG")) << picture;
+        EXPECT_NE(manifest.find("manifest:full-path=\"" + picture + "\" manifest:media-type=\"image/png\""), std::string::npos);
+        before = at;
+    }
+    EXPECT_LT(before, content.find("text:outline-level=\"1\">2 "));
 }
 
 TEST(QorRender, AnOutputThatCannotBeReplacedKeepsItsContent)

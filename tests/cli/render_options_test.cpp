@@ -38,16 +38,19 @@ TEST(RenderOptions, ReadsAFileOrAnExample)
 
 TEST(RenderOptions, ReadsANoteOfFilesAndExamplesInTheirOrder)
 {
-    const auto parsed = ParseRenderOptions({"--report", "a.qor", "--example", "3", "b.qor", "--example", "10", "--frame",
-                                            "f.ini", "--section-numbers", "--answer", "L1=80", "-o", "note.odt"});
+    const auto parsed = ParseRenderOptions({"--report", "a.qor", "--chart", "s.svg", "--chart", "t.png", "--example", "3", "b.qor",
+                                            "--example", "10", "--chart", "u.svg", "--frame", "f.ini", "--section-numbers",
+                                            "--answer", "L1=80", "-o", "note.odt"});
     ASSERT_TRUE(std::holds_alternative<RenderOptions>(parsed)) << std::get<std::string>(parsed);
     const RenderOptions& options = std::get<RenderOptions>(parsed);
     EXPECT_TRUE(options.report && options.sectionNumbers && !options.singleSpacing);
     EXPECT_EQ(options.frameFile, "f.ini");
     std::vector<std::string> order;
-    for (const NoteSource& source : options.noteSources)
+    for (const NoteSource& source : options.noteSources) {
         order.push_back(source.exampleCode ? std::to_string(*source.exampleCode) : source.file);
-    EXPECT_EQ(order, (std::vector<std::string>{"a.qor", "3", "b.qor", "10"}));
+        order.insert(order.end(), source.charts.begin(), source.charts.end());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"a.qor", "s.svg", "t.png", "3", "b.qor", "10", "u.svg"}));
     EXPECT_EQ(options.answers, std::vector<std::string>{"L1=80"});
 }
 
@@ -108,6 +111,9 @@ TEST(RenderOptions, RefusesWhatCannotBeRendered)
         {"--report", "--report", "a.qor", "-o", "note.pdf"},
         {"a.qor", "--frame", "f.ini", "-o", "x.png"},             // a frame belongs to a note
         {"a.qor", "--section-numbers", "-o", "x.png"},
+        {"--report", "--chart", "s.svg", "a.qor", "-o", "note.pdf"}, // a chart ends the section before it
+        {"a.qor", "--chart", "s.svg", "-o", "x.png"},                // a chart belongs to a note
+        {"--report", "a.qor", "-o", "note.pdf", "--chart"},
     };
     for (const auto& args : bad)
         EXPECT_TRUE(std::holds_alternative<std::string>(ParseRenderOptions(args))) << args.front();
@@ -128,7 +134,7 @@ TEST(RenderOptions, HelpListsEveryOptionAndTheQuestionNames)
     }
     const std::string help = RenderHelp();
     for (const char* option : {"FILE.qor", "--example", "-o", "--stage", "--answer", "--questions", "--hard-copy",
-                               "--graf", "--help", "--version", "--tolerance", "--normal", "--samples", "--seed", "--limit"})
+                               "--graf", "--help", "--version", "--chart", "--tolerance", "--normal", "--samples", "--seed", "--limit"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     for (const PracticeEntry& practice : PracticeRegistry())
         for (const QuestionInfo& question : practice.questions) {

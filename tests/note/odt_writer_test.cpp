@@ -50,7 +50,8 @@ TEST(OdtWriter, ThePackageStartsWithItsStoredTypeAndListsEveryFile)
     } listed[] = {{"Object 1/", "application/vnd.oasis.opendocument.formula"},
                   {"Object 2/", "application/vnd.oasis.opendocument.formula"},
                   {"Pictures/1.png", "image/png"},
-                  {"Pictures/2.png", "image/png"}};
+                  {"Pictures/2.png", "image/png"},
+                  {"Pictures/3.png", "image/png"}};
     for (const auto& l : listed)
         EXPECT_NE(manifest.find(std::string("manifest:full-path=\"") + l.entry + "\" manifest:media-type=\"" +
                                 l.mediaType + "\""),
@@ -64,7 +65,7 @@ TEST(OdtWriter, EveryFormulaWithMathMlIsAnObjectAndTheNumbersFollowInOrder)
     const std::string content = ZipContent(entries, "content.xml");
     const std::size_t formulas = NoteFormulas(SampleNote()).size();
     EXPECT_EQ(Count(content, "<draw:object "), formulas - 1); // "plain.bmp" has no MathML
-    EXPECT_EQ(Count(content, "<draw:image xlink:href=\"Pictures/"), 2u); // it and the figure
+    EXPECT_EQ(Count(content, "<draw:image xlink:href=\"Pictures/"), 3u); // it, the chart and the figure
     for (const char* object : {"Object 1/content.xml", "Object 2/content.xml"})
         // LibreOffice reads the children of <math> only within one <mrow>.
         EXPECT_NE(ZipContent(entries, object)
@@ -74,6 +75,27 @@ TEST(OdtWriter, EveryFormulaWithMathMlIsAnObjectAndTheNumbersFollowInOrder)
     ExpectInOrder(content, {"<draw:object xlink:href=\"./Object 1\"", "<text:tab/>(1)</text:p>",
                             "Pictures/1.png", "<text:tab/>(2)</text:p>", "<draw:object xlink:href=\"./Object 2\"",
                             " = 35 °C<text:tab/>(3)</text:p>"});
+}
+
+// A chart ends its section as wide as the text, or lower where it would not fit on a sheet.
+TEST(OdtWriter, AChartEndsItsSectionInItsProportionsWithItsCaption)
+{
+    const struct {
+        PictureSize size;
+        const char* frame;
+    } cases[] = {
+        {{1000, 600}, "svg:width=\"165.00mm\" svg:height=\"99.00mm\""},
+        {{500, 1000}, "svg:width=\"90.00mm\" svg:height=\"180.00mm\""},
+    };
+    for (const auto& c : cases) {
+        ExplanatoryNote note = SampleNote();
+        note.sections.front().blocks.back().chart.size = c.size;
+        const std::string content = ZipContent(ReadZip(OdtOfNote(note, SampleLayout(), SampleAssets())), "content.xml");
+        ExpectInOrder(content, {"<text:tab/>(2)</text:p>", "<text:p text:style-name=\"Chart\"><draw:frame",
+                                c.frame, "<draw:image xlink:href=\"Pictures/2.png\"",
+                                "<text:p text:style-name=\"Caption\">Рисунок — t_к от &lt;P&gt;</text:p>",
+                                "2 Охлаждение</text:h>"});
+    }
 }
 
 TEST(OdtWriter, TheNotesTextsAreEscaped)

@@ -32,6 +32,13 @@ NoteBlock Table(NoteTable table)
     return block;
 }
 
+NoteBlock Chart(const std::string& caption, PictureSize size)
+{
+    NoteBlock block = Text(NoteBlock::Kind::Chart, caption);
+    block.chart = {false, kPng, size};
+    return block;
+}
+
 } // namespace
 
 ExplanatoryNote SampleNote()
@@ -52,7 +59,8 @@ ExplanatoryNote SampleNote()
           Formula("tk.bmp", "(1)",
                   {{"t_с", "температура среды", "20", "°C"}, {"Δt_к", "перегрев корпуса", "15", "°C"}}),
           Text(NoteBlock::Kind::Warning, "Число Gr вне области формулы"),
-          Formula("plain.bmp", "(2)", {{"K_З′", "коэффициент заполнения", "", ""}})}});
+          Formula("plain.bmp", "(2)", {{"K_З′", "коэффициент заполнения", "", ""}}),
+          Chart("Рисунок — t_к от <P>", {800, 500})}});
     note.sections.push_back(
         {"Охлаждение", {Text(NoteBlock::Kind::Comment, "Другим методом: 34 °C"), withTrailing, figure}});
     note.keyResults = {{"Величина", "Значение"}, {{"Температура корпуса t_к", "35 °C"}}};
@@ -85,10 +93,16 @@ NoteImage SampleAssets::FigureImage(const NoteFigure&) const
     return {kPng, 60, 40};
 }
 
+NoteImage SampleAssets::ChartImage(const NoteChart& chart) const
+{
+    return {chart.bytes, 200, 125};
+}
+
 std::vector<std::string> SampleNoteTextsInOrder()
 {
     return {"Расчет <радиатора> & \"ребер\"", "Температура среды", "Текст с <&>\" знаками", "(1)", "где",
-            "перегрев корпуса, 15 °C.", "(2)", "коэффициент заполнения.", "Охлаждение", "= 35 °C", "(3)",
+            "перегрев корпуса, 15 °C.", "(2)", "коэффициент заполнения.",
+            "Рисунок — t_к от <P>", "Охлаждение", "= 35 °C", "(3)",
             "Основные результаты расчета"};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A small note of two sections with every kind of block, markup characters in its texts and the
-// frame on, and pictures that need no page drawn.
+// A small note of two sections with every kind of block (a chart ends the first), markup
+// characters in its texts and the frame on, and pictures that need no page drawn.
 #include "note/note.h"
 #include "note/note_assets.h"
 
@@ -18,6 +18,7 @@ public:
     std::string MathMl(const std::string& picture) const override;
     NoteImage FormulaImage(const std::string& picture) const override;
     NoteImage FigureImage(const NoteFigure& figure) const override;
+    NoteImage ChartImage(const NoteChart& chart) const override;
 };
 
 // What the note says, in the order it says it: formula numbers and texts with markup characters.

@@ -5,6 +5,7 @@
 #include "app/CQORApp.h"
 #include "app/commands.h"
 #include "document/calculation_file.h"
+#include "note/zip_reader.h"
 #include "report/display_options.h"
 #include "support/example_doc.h"
 #include "support/scripted_prompts.h"
@@ -12,8 +13,8 @@
 #include "ui/note_export_flow.h"
 
 #include <QCheckBox>
-#include <QListWidget>
 #include <QRadioButton>
+#include <QTreeWidget>
 
 namespace qor::test {
 
@@ -38,13 +39,38 @@ QLineEdit* Field(QWidget* dialog, const char* name)
     return dialog->findChild<QLineEdit*>(name);
 }
 
+QTreeWidget* List(QWidget* dialog)
+{
+    return dialog->findChild<QTreeWidget*>("calculations");
+}
+
+// The calculations listed, without their charts.
 QStringList Rows(QWidget* dialog)
 {
     QStringList rows;
-    const auto* list = dialog->findChild<QListWidget*>("calculations");
-    for (int row = 0; row < list->count(); ++row)
-        rows << list->item(row)->text();
+    for (int row = 0; row < List(dialog)->topLevelItemCount(); ++row)
+        rows << List(dialog)->topLevelItem(row)->text(0);
     return rows;
+}
+
+void Select(QWidget* dialog, int row, int chart = -1)
+{
+    QTreeWidgetItem* calculation = List(dialog)->topLevelItem(row);
+    List(dialog)->setCurrentItem(chart < 0 ? calculation : calculation->child(chart));
+}
+
+bool Enabled(QWidget* dialog, const char* button)
+{
+    return dialog->findChild<QPushButton*>(button)->isEnabled();
+}
+
+// "file: chart, chart" for each calculation of the note.
+QStringList Listed(const QList<NoteRow>& rows)
+{
+    QStringList listed;
+    for (const NoteRow& row : rows)
+        listed << row.file + ": " + row.charts.join(", ");
+    return listed;
 }
 
 void Click(QWidget* dialog, const char* button)
@@ -128,6 +154,9 @@ void NoteExportTests::theChoicesAreRememberedInTheSettings()
                         Field(dialog, name)->setText(QString::fromStdString(text));
                     Check(dialog, "pdf", true);
                     QVERIFY(dialog->width() <= 1280 && dialog->height() <= 720);
+                    // The catalogue title is wrapped, not cut.
+                    QVERIFY(List(dialog)->visualItemRect(List(dialog)->topLevelItem(0)).height() >=
+                            2 * dialog->fontMetrics().height());
                     SaveScreenshot(*dialog, "note_export_dialog.png");
                     Press(dialog, QDialogButtonBox::Ok);
                 },
@@ -150,19 +179,42 @@ void NoteExportTests::theAddedFilesKeepTheOrderGiven()
 {
     NoteExportDialog dialog("Радиатор", {}, TempPath(""), &app_->Frame());
     dialog.AddFiles({"/a/1.qor", "/a/2.qor", "/a/3.qor"});
-    auto* list = dialog.findChild<QListWidget*>("calculations");
     // The calculation shown stays first: it can be neither moved nor removed.
-    list->setCurrentRow(1);
-    QVERIFY(!dialog.findChild<QPushButton*>("up")->isEnabled());
+    Select(&dialog, 0);
+    QVERIFY(!Enabled(&dialog, "remove") && !Enabled(&dialog, "down"));
+    Select(&dialog, 1);
+    QVERIFY(!Enabled(&dialog, "up"));
     Click(&dialog, "up");
-    list->setCurrentRow(3);
-    QVERIFY(!dialog.findChild<QPushButton*>("down")->isEnabled());
+    Select(&dialog, 3);
+    QVERIFY(!Enabled(&dialog, "down"));
     Click(&dialog, "up");
     QCOMPARE(Rows(&dialog), (QStringList{"Текущий расчет: Радиатор", "1.qor", "3.qor", "2.qor"}));
     Click(&dialog, "down");
-    list->setCurrentRow(1);
+    Select(&dialog, 1);
     Click(&dialog, "remove");
-    QCOMPARE(dialog.AddedFiles(), (QStringList{"/a/2.qor", "/a/3.qor"}));
+    QCOMPARE(Listed(dialog.NoteRows()), (QStringList{": ", "/a/2.qor: ", "/a/3.qor: "}));
+}
+
+void NoteExportTests::theChartsGoWithTheirCalculation()
+{
+    NoteExportDialog dialog("Радиатор", {}, TempPath(""), &app_->Frame());
+    dialog.AddFiles({"/a/1.qor", "/a/2.qor"});
+    dialog.AddCharts({"/c/shown.svg"}); // the calculation shown is selected as the dialog opens
+    Select(&dialog, 2);
+    dialog.AddCharts({"/c/s.svg", "/c/t.png"});
+    QCOMPARE(List(&dialog)->topLevelItem(2)->child(1)->text(0), QString("t.png"));
+    // A chart moves among its calculation's charts, and one added beside it joins them.
+    Select(&dialog, 2, 0);
+    QVERIFY(!Enabled(&dialog, "up") && Enabled(&dialog, "down") && Enabled(&dialog, "remove"));
+    Click(&dialog, "down");
+    dialog.AddCharts({"/c/u.png"});
+    // A calculation moves with its charts; the chart of the calculation shown can go.
+    Select(&dialog, 2);
+    Click(&dialog, "up");
+    Select(&dialog, 0, 0);
+    Click(&dialog, "remove");
+    QCOMPARE(Listed(dialog.NoteRows()),
+             (QStringList{": ", "/a/2.qor: /c/t.png, /c/s.svg, /c/u.png", "/a/1.qor: "}));
 }
 
 void NoteExportTests::theShownCalculationAndAnAddedFileAreWritten_data()
@@ -206,6 +258,67 @@ void NoteExportTests::theShownCalculationAndAnAddedFileAreWritten()
     QVERIFY(StoreCalculation(app_->Doc()) == shown);
 }
 
+// Charts of the shown calculation and of an added file end their own sections of the note.
+void NoteExportTests::aChartAddedToARowEndsItsSection()
+{
+    const QString added = WriteExampleFile(kAddedCode, "joint.qor");
+    const QString chart = TempPath("study.svg");
+    {
+        QFile file(chart);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="250"><path d="M0 250 L400 0"/></svg>)");
+    }
+    const QString note = TempPath("charts.odt");
+    RunCommand({[&](QWidget* modal) {
+                    Check(modal, "odt", true);
+                    QTimer::singleShot(0, modal, [modal] { Click(modal, "add"); });
+                },
+                [&](QWidget* modal) { AcceptFileName(modal, added); },
+                [&](QWidget* modal) {
+                    Select(modal, 1);
+                    QTimer::singleShot(0, modal, [modal] { Click(modal, "addChart"); });
+                },
+                [&](QWidget* modal) {
+                    QCOMPARE(qobject_cast<QFileDialog*>(modal)->nameFilters(), QStringList{"Графики (*.svg *.png)"});
+                    AcceptFileName(modal, chart);
+                },
+                [&](QWidget* modal) {
+                    QCOMPARE(List(modal)->topLevelItem(1)->child(0)->text(0), QString("study.svg"));
+                    SaveScreenshot(*modal, "note_export_charts.png");
+                    Press(modal, QDialogButtonBox::Ok);
+                },
+                [&](QWidget* modal) { AcceptFileName(modal, note); }});
+    QFile file(note);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const std::vector<ZipEntry> package = ReadZip(file.readAll().toStdString());
+    const std::string content = ZipContent(package, "content.xml");
+    const std::size_t second = content.find("text:outline-level=\"1\">2 ");
+    const std::size_t caption = content.find(">Рисунок — study</text:p>");
+    QVERIFY(second != std::string::npos && caption != std::string::npos);
+    QVERIFY(second < caption);
+    const std::string href = "<draw:image xlink:href=\"";
+    const std::size_t image = content.rfind(href + "Pictures/", caption);
+    QVERIFY(image != std::string::npos && image > second);
+    const std::size_t from = image + href.size();
+    const std::string picture = content.substr(from, content.find('"', from) - from);
+    QVERIFY2(ZipContent(package, picture).starts_with("\x89PNG"), picture.c_str());
+}
+
+void NoteExportTests::aChartThatCannotBeReadIsNamedAndNothingWritten()
+{
+    const QString missing = TempPath("gone.svg");
+    const QString note = TempPath("not-written.odt");
+    Watchdog().Expect([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->text(), QString("Не удалось записать отчет: файл графика «%1» не удалось открыть").arg(missing));
+        box->accept();
+    });
+    QVERIFY(!ExportNote(app_->View(), {{"", {missing}}}, {}, note, &app_->Frame()));
+    VerifyModals();
+    QVERIFY(!QFile::exists(note));
+}
+
 void NoteExportTests::aFileThatCannotBeOpenedIsNamedAndNothingWritten_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -241,7 +354,7 @@ void NoteExportTests::aFileThatCannotBeOpenedIsNamedAndNothingWritten()
         QVERIFY2(box->text().contains(reason), qPrintable(box->text()));
         box->accept();
     });
-    QVERIFY(!ExportNote(app_->View(), {good, bad}, {}, note, &app_->Frame()));
+    QVERIFY(!ExportNote(app_->View(), {{""}, {good}, {bad}}, {}, note, &app_->Frame()));
     VerifyModals();
     QVERIFY(!QFile::exists(note));
 }

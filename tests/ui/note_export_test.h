@@ -23,8 +23,11 @@ private slots:
     void cleanup();
     void theChoicesAreRememberedInTheSettings();
     void theAddedFilesKeepTheOrderGiven();
+    void theChartsGoWithTheirCalculation();
     void theShownCalculationAndAnAddedFileAreWritten_data();
     void theShownCalculationAndAnAddedFileAreWritten();
+    void aChartAddedToARowEndsItsSection();
+    void aChartThatCannotBeReadIsNamedAndNothingWritten();
     void aFileThatCannotBeOpenedIsNamedAndNothingWritten_data();
     void aFileThatCannotBeOpenedIsNamedAndNothingWritten();
 
