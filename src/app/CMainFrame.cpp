@@ -4,6 +4,7 @@
 #include "app/toolbar_icons.h"
 #include "document/CQORDoc.h"
 #include "document/calculation_file.h"
+#include "document/file_io.h"
 #include "document/practice_registry.h"
 #include "materials/library_editor.h"
 #include "report/continue_command.h"
@@ -335,6 +336,8 @@ bool CMainFrame::OpenFile(const QString& path)
     }
     // A refused version still counts as opened, as the title shows.
     filePath_ = QFileInfo(path).absoluteFilePath();
+    // What killed saves left beside it goes now rather than at the next save there.
+    RemoveLeftTemporaries(ToPath(QFileInfo(filePath_).path()));
     recent_->Add(filePath_);
     FillRecentMenu();
     MarkSaved();
