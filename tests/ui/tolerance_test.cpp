@@ -221,7 +221,7 @@ void ToleranceTests::anExampleAnalysedFromTheCommandIsDrawnSavedAndRemembered()
     QVERIFY(pdf.readAll().startsWith("%PDF"));
 
     // The settings file keeps the tolerances, and the dialog opens with them again.
-    const DisplayOptions written = ReadDisplayOptions("QOR.ini");
+    const DisplayOptions written = WrittenSettings().options;
     const RememberedTolerance* kept = FindRememberedTolerance(written, 5);
     QVERIFY(kept);
     QVERIFY(*kept == expected);
