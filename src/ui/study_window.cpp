@@ -135,7 +135,8 @@ void StudyWindow::Save()
         QFileDialog::getSaveFileName(this, "Сохранить исследование", "Исследование.csv", kStudyFileFilters, &filter);
     if (chosen.isEmpty())
         return;
-    if (const auto error = SaveStudyFile(WithStudySuffix(chosen, filter), chart_->Shown(), chart_->Marks()))
+    if (const auto error =
+            SaveStudyFile(WithStudySuffix(chosen, filter), CsvFormOfFilter(filter), chart_->Shown(), chart_->Marks()))
         ShowMessage(this, QMessageBox::Critical, windowTitle(), *error);
 }
 

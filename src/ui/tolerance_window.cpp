@@ -58,7 +58,7 @@ void ToleranceWindow::Save()
         QFileDialog::getSaveFileName(this, "Сохранить допуски", "Допуски.csv", kToleranceFileFilters, &filter);
     if (chosen.isEmpty())
         return;
-    if (const auto error = SaveToleranceFile(WithToleranceSuffix(chosen, filter), chart_->Shown()))
+    if (const auto error = SaveToleranceFile(WithToleranceSuffix(chosen, filter), CsvFormOfFilter(filter), chart_->Shown()))
         ShowMessage(this, QMessageBox::Critical, windowTitle(), *error);
 }
 
