@@ -12,6 +12,7 @@
 #include "ui/CEditLib.h"
 #include "ui/CQORView.h"
 #include "ui/about_dialog.h"
+#include "ui/file_dialogs.h"
 #include "ui/help_window.h"
 #include "ui/message_box_prompts.h"
 #include "ui/new_calculation.h"
@@ -29,7 +30,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -336,6 +336,7 @@ bool CMainFrame::OpenFile(const QString& path)
     }
     // A refused version still counts as opened, as the title shows.
     filePath_ = QFileInfo(path).absoluteFilePath();
+    SessionFileDialogFolders().Remember(filePath_);
     // What killed saves left beside it goes now rather than at the next save there.
     RemoveLeftTemporaries(ToPath(QFileInfo(filePath_).path()));
     recent_->Add(filePath_);
@@ -359,7 +360,7 @@ bool CMainFrame::SaveFile(const QString& path)
 
 void CMainFrame::Open()
 {
-    const QString path = QFileDialog::getOpenFileName(this, "Открыть", QFileInfo(filePath_).path(), kFileFilter);
+    const QString path = AskOpenFileName(this, "Открыть", kFileFilter);
     if (!path.isEmpty())
         OpenFile(path);
 }
@@ -372,7 +373,7 @@ bool CMainFrame::Save()
 bool CMainFrame::SaveAs()
 {
     const QString proposed = filePath_.isEmpty() ? QString(kUntitled) + ".qor" : filePath_;
-    QString path = QFileDialog::getSaveFileName(this, "Сохранить как", proposed, kFileFilter);
+    QString path = AskSaveFileName(this, "Сохранить как", proposed, kFileFilter);
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
@@ -406,9 +407,9 @@ void CMainFrame::ExportNote()
 {
     if (!Allowed(kExportNote))
         return;
-    // Beside the calculation's file and named after it, when it has one.
+    // Beside the calculation's file and named after it, when it has one; else where file dialogs start.
     const QFileInfo file(filePath_);
-    OpenNoteExport(report_, filePath_.isEmpty() ? QDir::currentPath() : file.path(),
+    OpenNoteExport(report_, filePath_.isEmpty() ? SessionFileDialogFolders().Start() : file.path(),
                    filePath_.isEmpty() ? QString("Отчет") : file.completeBaseName(), this);
 }
 
@@ -445,7 +446,7 @@ void CMainFrame::Print()
         return;
     QPrintDialog dialog(&Printer(), this);
     dialog.setMinMax(1, 1);
-    if (dialog.exec() == QDialog::Accepted)
+    if (ExecPrintDialog(dialog, QFileInfo(DocumentName()).completeBaseName()) == QDialog::Accepted)
         PrintReportPage(report_, Printer());
 }
 

@@ -1,10 +1,10 @@
 #include "ui/note_export_dialog.h"
 
+#include "ui/file_dialogs.h"
 #include "ui/ok_cancel.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -194,7 +194,7 @@ void NoteExportDialog::AddFiles(const QStringList& files)
 
 void NoteExportDialog::ChooseFiles()
 {
-    AddFiles(QFileDialog::getOpenFileNames(this, "Добавить файлы", folder_, "Файлы QOR (*.qor)"));
+    AddFiles(AskOpenFileNames(this, "Добавить файлы", "Файлы QOR (*.qor)", folder_));
 }
 
 void NoteExportDialog::RemoveFile()
