@@ -4,6 +4,7 @@
 #include "app/toolbar_icons.h"
 #include "document/CQORDoc.h"
 #include "document/calculation_file.h"
+#include "document/file_io.h"
 #include "document/practice_registry.h"
 #include "materials/library_editor.h"
 #include "report/continue_command.h"
@@ -11,6 +12,7 @@
 #include "ui/CEditLib.h"
 #include "ui/CQORView.h"
 #include "ui/about_dialog.h"
+#include "ui/file_dialogs.h"
 #include "ui/help_window.h"
 #include "ui/input_flow.h"
 #include "ui/message_box_prompts.h"
@@ -29,7 +31,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -337,6 +338,9 @@ bool CMainFrame::OpenFile(const QString& path)
     }
     // A refused version still counts as opened, as the title shows.
     filePath_ = QFileInfo(path).absoluteFilePath();
+    SessionFileDialogFolders().Remember(filePath_);
+    // What killed saves left beside it goes now rather than at the next save there.
+    RemoveLeftTemporaries(ToPath(QFileInfo(filePath_).path()));
     recent_->Add(filePath_);
     FillRecentMenu();
     MarkSaved();
@@ -358,7 +362,7 @@ bool CMainFrame::SaveFile(const QString& path)
 
 void CMainFrame::Open()
 {
-    const QString path = QFileDialog::getOpenFileName(this, "Открыть", QFileInfo(filePath_).path(), kFileFilter);
+    const QString path = AskOpenFileName(this, "Открыть", kFileFilter);
     if (!path.isEmpty())
         OpenFile(path);
 }
@@ -371,7 +375,7 @@ bool CMainFrame::Save()
 bool CMainFrame::SaveAs()
 {
     const QString proposed = filePath_.isEmpty() ? QString(kUntitled) + ".qor" : filePath_;
-    QString path = QFileDialog::getSaveFileName(this, "Сохранить как", proposed, kFileFilter);
+    QString path = AskSaveFileName(this, "Сохранить как", proposed, kFileFilter);
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
@@ -415,9 +419,9 @@ void CMainFrame::ExportNote()
 {
     if (!Allowed(kExportNote))
         return;
-    // Beside the calculation's file and named after it, when it has one.
+    // Beside the calculation's file and named after it, when it has one; else where file dialogs start.
     const QFileInfo file(filePath_);
-    OpenNoteExport(report_, filePath_.isEmpty() ? QDir::currentPath() : file.path(),
+    OpenNoteExport(report_, filePath_.isEmpty() ? SessionFileDialogFolders().Start() : file.path(),
                    filePath_.isEmpty() ? QString("Отчет") : file.completeBaseName(), this);
 }
 
@@ -454,7 +458,7 @@ void CMainFrame::Print()
         return;
     QPrintDialog dialog(&Printer(), this);
     dialog.setMinMax(1, 1);
-    if (dialog.exec() == QDialog::Accepted)
+    if (ExecPrintDialog(dialog, QFileInfo(DocumentName()).completeBaseName()) == QDialog::Accepted)
         PrintReportPage(report_, Printer());
 }
 

@@ -33,7 +33,7 @@ CQORApp::CQORApp(const AppOptions& options)
     QDir().mkpath(pictures_.StartDir());
     const std::filesystem::path startDir = QFile::encodeName(pictures_.StartDir()).toStdString();
     doc_.WorkDir = startDir.string();
-    view_.Options = ReadDisplayOptions(startDir / "QOR.ini");
+    view_.Options = ReadDisplayOptions(startDir / "QOR.ini", prompts_);
     view_.SaveSettings = [this, startDir] { WriteDisplayOptions(startDir / "QOR.ini", view_.Options, prompts_); };
     EnsureMaterialLibraries(startDir, prompts_);
 }

@@ -14,10 +14,11 @@ const char* const kRenderUsage =
     "                  [--stage N] [--answer NAME=VALUE[,VALUE...]]... [--hard-copy] [--graf DIR]\n"
     "                  [--scale S] [--strict]\n"
     "       qor-render (FILE.qor | --example CODE) --study FIELD=FROM:TO:COUNT[:log]\n"
-    "                  [--result NAME]... [--goal NAME=VALUE] [--answer ...] -o OUT.(csv|txt|png|svg|pdf)\n"
+    "                  [--result NAME]... [--goal NAME=VALUE] [--answer ...] [--csv-locale C|ru]\n"
+    "                  -o OUT.(csv|txt|png|svg|pdf)\n"
     "       qor-render (FILE.qor | --example CODE) --tolerance NAME=(±W|±W%|FROM..TO)... [--normal]\n"
     "                  [--samples N] [--seed S] [--limit NAME<=V|NAME>=V] [--result NAME] [--answer ...]\n"
-    "                  -o OUT.(csv|txt|png|svg|pdf)\n"
+    "                  [--csv-locale C|ru] -o OUT.(csv|txt|png|svg|pdf)\n"
     "       qor-render --report ((FILE.qor | --example CODE) [--chart CHART.(svg|png)]...)...\n"
     "                  [--frame FIELDS.ini] [--section-numbers] [--single-spacing] [--graf DIR]\n"
     "                  -o NOTE.(odt|pdf)\n"
@@ -50,6 +51,9 @@ const char* const kRenderUsage =
     "  --limit NAME<=V  the share of samples past the limit, with its 95 % interval\n"
     "                   (the output: every sample as .csv, the figures as .txt, the histogram\n"
     "                   and the sensitivities as .png, .svg, .pdf)\n"
+    "  --csv-locale C|ru  the form of a study's or an analysis's .csv: C (the default) separates\n"
+    "                   cells with \",\" and writes \".\" in numbers; ru with \";\" and a decimal comma,\n"
+    "                   in UTF-8 with a byte order mark, as a spreadsheet in a Russian locale opens it\n"
     "  --report         an explanatory note of the calculations in the order given: every stage's\n"
     "                   steps as running text, numbered formulas (editable in the ODT), their\n"
     "                   symbols explained, the key results in a last table\n"
@@ -142,12 +146,34 @@ std::optional<std::string> ParseGoal(const std::string& given, RenderOptions& op
     return std::nullopt;
 }
 
+// The form of a .csv by the locale it is for; nullopt for one it has none for.
+std::optional<CsvForm> CsvFormOfLocale(const std::string& locale)
+{
+    if (locale == "C")
+        return kPlainCsv;
+    if (locale == "ru")
+        return kRussianCsv;
+    return std::nullopt;
+}
+
+// A table's form goes with a table of a study or an analysis.
+std::optional<std::string> CsvLocaleFault(const std::vector<std::string>& args, const RenderOptions& options)
+{
+    if (std::ranges::count(args, std::string("--csv-locale")) == 0)
+        return std::nullopt;
+    if (!options.studyRange && !options.Tolerances())
+        return "option --csv-locale belongs to a --study or a --tolerance";
+    if (!options.output.ends_with(".csv"))
+        return "option --csv-locale needs the output as a table: -o OUT.csv";
+    return std::nullopt;
+}
+
 // The first option that means one thing and was given more than once.
 std::optional<std::string> GivenTwice(const std::vector<std::string>& args)
 {
     const bool report = std::ranges::count(args, std::string("--report")) > 0;
     for (const char* single : {"-o", report ? "--report" : "--example", "--stage", "--frame", "--scale", "--graf", "--study", "--goal", "--questions",
-                               "--fields", "--samples", "--seed", "--limit"})
+                               "--fields", "--samples", "--seed", "--limit", "--csv-locale"})
         if (std::ranges::count(args, std::string(single)) > 1)
             return single;
     return std::nullopt;
@@ -247,7 +273,7 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
         const bool takesValue = arg == "-o" || arg == "--example" || arg == "--stage" || arg == "--graf" ||
                                 arg == "--answer" || arg == "--questions" || arg == "--scale" || arg == "--study" ||
                                 arg == "--result" || arg == "--goal" || arg == "--fields" || arg == "--frame" ||
-                                arg == "--chart" || IsToleranceOption(arg);
+                                arg == "--chart" || arg == "--csv-locale" || IsToleranceOption(arg);
         if (takesValue && i + 1 == args.size())
             return "option " + arg + " needs a value";
         if (arg == "-o") {
@@ -264,6 +290,11 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
             (arg == "--report" ? options.report : arg == "--section-numbers" ? options.sectionNumbers : options.singleSpacing) = true;
         } else if (arg == "--answer") {
             options.answers.push_back(args[++i]);
+        } else if (arg == "--csv-locale") {
+            const std::optional<CsvForm> form = CsvFormOfLocale(args[++i]);
+            if (!form)
+                return "option --csv-locale needs C or ru, not \"" + args[i] + "\"";
+            options.csv = *form;
         } else if (arg == "--scale") {
             const std::optional<double> scale = ParseScale(args[++i]);
             if (!scale)
@@ -306,6 +337,8 @@ std::variant<RenderOptions, std::string> ParseRenderOptions(const std::vector<st
             options.noteSources.push_back({arg, std::nullopt});
         }
     }
+    if (const auto reason = CsvLocaleFault(args, options))
+        return *reason;
     if (options.report)
         return NoteFault(options);
     if (std::ranges::count_if(options.noteSources, [](const NoteSource& s) { return !s.exampleCode; }) > 1)

@@ -1,5 +1,6 @@
 #pragma once
 // The command line of qor-render.
+#include "study/csv_cells.h"
 #include "study/study_range.h"
 #include "study/tolerance_request.h"
 
@@ -44,6 +45,7 @@ struct RenderOptions {
     // analysis of the one --result (or the limit's).
     ToleranceRequest tolerance;
     bool Tolerances() const { return !tolerance.tolerances.empty(); }
+    CsvForm csv = kPlainCsv; // --csv-locale C|ru: how a study's or an analysis's .csv is written
     // --report: an explanatory note of the files and examples, in the order given, into an
     // .odt or .pdf, each --chart attached to the calculation before it; --frame FIELDS.ini draws the frame with its title block filled from it,
     // --section-numbers numbers formulas as (2.1), --single-spacing sets the lines closer.

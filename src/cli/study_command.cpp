@@ -70,7 +70,7 @@ int StudyCommand(const CQORDoc& doc, const RenderOptions& options)
     StudyMarks marks{evaluator.Current(), std::nullopt, SeekAskedGoal(evaluator, study, options, fault)};
     if (!fault.empty())
         return Fail(fault);
-    if (const auto error = WriteStudy(QString::fromStdString(options.output), study, marks))
+    if (const auto error = WriteStudy(QString::fromStdString(options.output), study, marks, options.csv))
         return Fail(error->toStdString());
     if (marks.goal)
         std::cout << marks.goal->text << '\n';

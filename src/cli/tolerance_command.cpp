@@ -19,7 +19,7 @@ int ToleranceCommand(const CQORDoc& doc, const RenderOptions& options)
     for (const GapCount& gap : analysis.gaps)
         std::cerr << "warning: " << gap.count << " of " << analysis.samples.size() << " samples give no result: "
                   << gap.reason << '\n';
-    if (const auto error = WriteTolerance(QString::fromStdString(options.output), analysis)) {
+    if (const auto error = WriteTolerance(QString::fromStdString(options.output), analysis, options.csv)) {
         std::cerr << "qor-render: error: " << error->toStdString() << '\n';
         return 1;
     }

@@ -1,11 +1,13 @@
 #include "document/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,18 +120,33 @@ void SyncFolder(const fs::path& folder)
 
 // A temporary file is named after its target, ".qor-<hash of the target's name>-XXXXXX", and
 // its writer holds a lock on it until it is renamed or removed. One that nobody holds is what
-// a killed save left behind; the next save of the same target removes it.
+// a killed save left behind; the next save into its folder removes it, whichever file it was for.
+constexpr std::string_view kTemporaryStart = ".qor-";
+constexpr std::size_t kHashDigits = 16;
+constexpr std::size_t kUniqueLetters = 6; // the XXXXXX of mkstemp
+
 std::string TemporaryPrefix(const fs::path& target)
 {
     std::uint64_t hash = 0xcbf29ce484222325ULL; // FNV-1a
     for (const unsigned char c : target.filename().string())
         hash = (hash ^ c) * 0x100000001b3ULL;
-    char hex[17];
+    char hex[kHashDigits + 1];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    return std::string(".qor-") + hex + "-";
+    return std::string(kTemporaryStart) + hex + "-";
 }
 
-constexpr std::size_t kUniqueLetters = 6; // the XXXXXX of mkstemp
+// Only the program's own names: anything else in the folder is the user's.
+bool IsTemporaryName(std::string_view name)
+{
+    if (name.size() != kTemporaryStart.size() + kHashDigits + 1 + kUniqueLetters || !name.starts_with(kTemporaryStart))
+        return false;
+    const std::string_view hash = name.substr(kTemporaryStart.size(), kHashDigits);
+    const std::string_view unique = name.substr(name.size() - kUniqueLetters);
+    const auto hexDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    const auto letter = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    return std::ranges::all_of(hash, hexDigit) && name[kTemporaryStart.size() + kHashDigits] == '-' &&
+           std::ranges::all_of(unique, letter);
+}
 
 bool SameFile(const struct stat& a, const struct stat& b)
 {
@@ -148,18 +165,6 @@ void RemoveIfNobodyHoldsIt(const fs::path& temp)
         ::lstat(temp.c_str(), &named) == 0 && SameFile(held, named))
         ::unlink(temp.c_str());
     ::close(fd);
-}
-
-void RemoveLeftTemporaries(const fs::path& target)
-{
-    const std::string prefix = TemporaryPrefix(target);
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() == prefix.size() + kUniqueLetters && name.starts_with(prefix))
-            RemoveIfNobodyHoldsIt(entry.path());
-    }
 }
 
 // A temporary file of the target, open for writing; lockFd holds its lock past the close of fd
@@ -201,6 +206,14 @@ std::optional<Temporary> CreateTemporary(const fs::path& target, int& failure)
 
 } // namespace
 
+void RemoveLeftTemporaries(const fs::path& folder)
+{
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.empty() ? fs::path(".") : folder, error))
+        if (IsTemporaryName(entry.path().filename().string()))
+            RemoveIfNobodyHoldsIt(entry.path());
+}
+
 FileWriteCalls ReplaceFileWriteCalls(const FileWriteCalls& replacement)
 {
     const FileWriteCalls previous = calls;
@@ -223,7 +236,7 @@ std::optional<std::string> WriteFileAtomically(const fs::path& path, const Bytes
             return "Файл «" + target->string() + "» доступен только для чтения.";
         mode = old.st_mode & 07777;
     }
-    RemoveLeftTemporaries(*target);
+    RemoveLeftTemporaries(target->parent_path());
     // A short name, so that any name the folder accepts can be saved.
     int failure = 0;
     const std::optional<Temporary> temp = CreateTemporary(*target, failure);

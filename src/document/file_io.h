@@ -20,9 +20,12 @@ bool FileLargerThan(const std::filesystem::path& path, std::uintmax_t bytes);
 // link is followed, so the file it points to is replaced and the link stays. An existing file
 // keeps its permissions, a new one gets those the umask allows. A read-only target is
 // refused. On failure the old file is untouched, the temporary file removed, and the reason
-// returned. Temporary files of the same target that a killed save left (no live writer holds
-// their lock) are removed first.
+// returned. The temporary files that killed saves left in the target's folder are removed first.
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path, const Bytes& bytes);
+
+// Removes from the folder the temporary files of the program's saves that no live writer holds
+// (what a killed save left), whichever file they were for; the rest of the folder is untouched.
+void RemoveLeftTemporaries(const std::filesystem::path& folder);
 
 // The system calls the writer makes, replaceable so tests can make them fail.
 struct FileWriteCalls {

@@ -2,8 +2,11 @@
 
 #include "document/file_io.h"
 #include "document/prompts.h"
+#include "study/study_range.h"
+#include "study/tolerance_cells.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qor {
 
@@ -28,7 +31,7 @@ ColorRef ReadColour(ArchiveReader& in)
     return static_cast<ColorRef>(in.ReadInt());
 }
 
-// A calculation code, with the tag and the colours, is read far fewer times than this.
+// One record per calculation: a longer list is a count damaged.
 constexpr std::int32_t kMostRemembered = 1000;
 
 void WriteStudy(ArchiveWriter& out, const RememberedStudy& s)
@@ -95,21 +98,91 @@ void WriteNote(ArchiveWriter& out, const RememberedNote& n)
     out.WriteInt(n.pdf);
 }
 
-// Like a list, a damaged record is dropped and the rest stays.
-std::optional<RememberedNote> ReadNote(ArchiveReader& in)
+RememberedNote ReadNote(ArchiveReader& in)
 {
     RememberedNote n;
-    try {
-        n.bySections = in.ReadInt();
-        n.oneAndHalfSpacing = in.ReadInt();
-        n.frame = in.ReadInt();
-        for (std::string* field : {&n.designation, &n.title, &n.developer, &n.checker, &n.organisation})
-            *field = in.ReadText();
-        n.pdf = in.ReadInt();
-    } catch (const ArchiveError&) {
-        return std::nullopt;
-    }
+    n.bySections = in.ReadInt();
+    n.oneAndHalfSpacing = in.ReadInt();
+    n.frame = in.ReadInt();
+    for (std::string* field : {&n.designation, &n.title, &n.developer, &n.checker, &n.organisation})
+        *field = in.ReadText();
+    n.pdf = in.ReadInt();
     return n;
+}
+
+// What the program writes into a record: by these a damaged one is told from the others.
+constexpr std::int32_t kLargestCode = 999; // practice numbers − 1, and 100
+constexpr std::size_t kLongestName = 64;
+
+bool IsCode(int code)
+{
+    return code >= 0 && code <= kLargestCode;
+}
+
+bool IsFlag(int value)
+{
+    return value == 0 || value == 1;
+}
+
+// An input's or a result's ASCII name.
+bool IsName(std::string_view text)
+{
+    return !text.empty() && text.size() <= kLongestName &&
+           std::ranges::all_of(text, [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+           });
+}
+
+// Names joined by commas, or none.
+bool AreNames(std::string_view text)
+{
+    if (text.empty())
+        return true;
+    for (std::size_t comma = 0; (comma = text.find(',')) != std::string_view::npos; text.remove_prefix(comma + 1))
+        if (!IsName(text.substr(0, comma)))
+            return false;
+    return IsName(text);
+}
+
+// Text as typed: no control characters but a tab, which the dialogs take as a space; a damaged
+// length pulls them in from the numbers.
+bool IsTyped(std::string_view text)
+{
+    return std::ranges::none_of(
+        text, [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F; });
+}
+
+bool Plausible(const RememberedStudy& s)
+{
+    return IsCode(s.code) && IsName(s.field) && std::isfinite(s.from) && std::isfinite(s.to) &&
+           s.count >= kFewestStudyPoints && s.count <= kMostStudyPoints && IsFlag(s.log) && AreNames(s.results) &&
+           (s.goalResult.empty() || IsName(s.goalResult)) && std::isfinite(s.goalTarget);
+}
+
+bool Plausible(const RememberedTolerance& t)
+{
+    return IsCode(t.code) && IsTyped(t.tolerances) && IsFlag(t.normal) && t.samples >= 1 &&
+           static_cast<std::size_t>(t.samples) <= kMostSamples && SeedOf(t.seed) &&
+           (t.result.empty() || IsName(t.result)) && t.limit >= 0 && t.limit <= 2 && std::isfinite(t.limitValue);
+}
+
+bool Plausible(const RememberedNote& n)
+{
+    return IsFlag(n.bySections) && IsFlag(n.oneAndHalfSpacing) && IsFlag(n.frame) && IsFlag(n.pdf) &&
+           std::ranges::all_of(std::array{&n.designation, &n.title, &n.developer, &n.checker, &n.organisation},
+                               [](const std::string* text) { return IsTyped(*text); });
+}
+
+// A record the program could not have written is dropped and marks the file damaged; the
+// stream goes on after it, so that the records around it stay.
+template <typename Kept>
+std::optional<Kept> ReadRecord(ArchiveReader& in, Kept (*read)(ArchiveReader&), bool& damaged)
+{
+    Kept kept = read(in);
+    if (Plausible(kept))
+        return kept;
+    damaged = true;
+    return std::nullopt;
 }
 
 template <typename Kept>
@@ -120,19 +193,16 @@ void WriteList(ArchiveWriter& out, const std::vector<Kept>& list, void (*write)(
         write(out, kept);
 }
 
-// What a calculation remembers is a convenience: a damaged list is dropped, the colours stay.
+// Each record is read into the list as it comes, so that a stream cut short keeps the ones before.
 template <typename Kept>
-std::vector<Kept> ReadList(ArchiveReader& in, Kept (*read)(ArchiveReader&))
+void ReadList(ArchiveReader& in, std::vector<Kept>& list, Kept (*read)(ArchiveReader&), bool& damaged)
 {
-    std::vector<Kept> list;
-    try {
-        const std::int32_t count = in.ReadInt();
-        for (std::int32_t i = 0; i < count && i < kMostRemembered; ++i)
-            list.push_back(read(in));
-    } catch (const ArchiveError&) {
-        return {};
-    }
-    return list;
+    const std::int32_t count = in.ReadInt();
+    if (count < 0 || count > kMostRemembered)
+        throw ArchiveError("a count of records that cannot be right");
+    for (std::int32_t i = 0; i < count; ++i)
+        if (std::optional<Kept> kept = ReadRecord(in, read, damaged))
+            list.push_back(std::move(*kept));
 }
 
 template <typename Kept>
@@ -147,6 +217,24 @@ void ReplaceByCode(std::vector<Kept>& list, const Kept& kept)
 {
     std::erase_if(list, [&](const Kept& k) { return k.code == kept.code; });
     list.push_back(kept);
+}
+
+// The damaged file is copied beside itself before anything is written over it; then the file
+// holds what was read, so that the user is told once. Without the copy it stays as it is.
+void SetAsideDamaged(const std::filesystem::path& file, const Bytes& bytes, const DisplayOptions& read,
+                     Prompts& prompts)
+{
+    std::filesystem::path copy = file;
+    copy += ".bak";
+    const std::string told = "Файл настроек " + file.filename().string() + " поврежден: прочитано то, что удалось; ";
+    if (const auto error = WriteFileAtomically(copy, bytes)) {
+        prompts.Message(MessageIcon::Error,
+                        told + "сохранить его копию как " + copy.filename().string() + " не удалось:\r" + *error);
+        return;
+    }
+    prompts.Message(MessageIcon::Error, told + "поврежденный файл сохранен как " + copy.filename().string() + ".");
+    // Should this fail, the next start finds the damage again and says so again.
+    WriteFileAtomically(file, StoreDisplayOptions(read));
 }
 
 } // namespace
@@ -201,13 +289,15 @@ Bytes StoreDisplayOptions(const DisplayOptions& o)
     return out.Data();
 }
 
-std::optional<DisplayOptions> ParseDisplayOptions(const Bytes& bytes)
+ParsedDisplayOptions ParseDisplayOptions(const Bytes& bytes)
 {
-    DisplayOptions o;
+    // Every field is read into its place, so that whatever came before the damage stays.
+    ParsedDisplayOptions parsed;
+    DisplayOptions& o = parsed.options;
     try {
         ArchiveReader in(bytes);
         if (in.ReadText() != kTag)
-            return std::nullopt;
+            throw ArchiveError("not a settings file of this program");
         for (ColorRef* colour : ColourFields(o.Colours))
             *colour = ReadColour(in);
         o.HideTemperatureSearch = in.ReadInt();
@@ -224,23 +314,26 @@ std::optional<DisplayOptions> ParseDisplayOptions(const Bytes& bytes)
         if (!in.AtEnd())
             o.Colours.WarningColour = ReadColour(in);
         if (!in.AtEnd())
-            o.Studies = ReadList(in, ReadStudy);
+            ReadList(in, o.Studies, ReadStudy, parsed.damaged);
         if (!in.AtEnd())
-            o.Tolerances = ReadList(in, ReadTolerance);
+            ReadList(in, o.Tolerances, ReadTolerance, parsed.damaged);
         if (!in.AtEnd())
-            o.Note = ReadNote(in);
+            o.Note = ReadRecord(in, ReadNote, parsed.damaged);
     } catch (const ArchiveError&) {
-        return std::nullopt;
+        parsed.damaged = true;
     }
-    return o;
+    return parsed;
 }
 
-DisplayOptions ReadDisplayOptions(const std::filesystem::path& file)
+DisplayOptions ReadDisplayOptions(const std::filesystem::path& file, Prompts& prompts)
 {
     const std::optional<Bytes> bytes = ReadFileBytes(file);
     if (!bytes)
         return {};
-    return ParseDisplayOptions(*bytes).value_or(DisplayOptions{});
+    ParsedDisplayOptions parsed = ParseDisplayOptions(*bytes);
+    if (parsed.damaged)
+        SetAsideDamaged(file, *bytes, parsed.options, prompts);
+    return std::move(parsed.options);
 }
 
 bool WriteDisplayOptions(const std::filesystem::path& file, const DisplayOptions& options, Prompts& prompts)

@@ -78,11 +78,20 @@ const RememberedTolerance* FindRememberedTolerance(const DisplayOptions& options
 void RememberTolerance(DisplayOptions& options, const RememberedTolerance& tolerance);
 
 Bytes StoreDisplayOptions(const DisplayOptions& options);
-// nullopt for a foreign tag or a file that ends early: the caller keeps what it had.
-std::optional<DisplayOptions> ParseDisplayOptions(const Bytes& bytes);
 
-// The defaults when the file is missing, foreign or damaged.
-DisplayOptions ReadDisplayOptions(const std::filesystem::path& file);
+// What a settings file gave: the options, each part read as far as it could be and the
+// defaults for the rest; damaged when any part could not be read or a record cannot be right
+// (each remembered record is dropped by itself, the colours stay).
+struct ParsedDisplayOptions {
+    DisplayOptions options = {};
+    bool damaged = false;
+};
+ParsedDisplayOptions ParseDisplayOptions(const Bytes& bytes);
+
+// The defaults when the file is missing. A damaged file is copied beside itself as QOR.ini.bak
+// before anything is written over it, then holds what could be read, and the user is told once
+// through prompts.
+DisplayOptions ReadDisplayOptions(const std::filesystem::path& file, Prompts& prompts);
 // Replaces the file only when written whole; a failure is reported through prompts.
 bool WriteDisplayOptions(const std::filesystem::path& file, const DisplayOptions& options, Prompts& prompts);
 

@@ -371,20 +371,22 @@ bool IsStudySuffix(const QString& suffix)
     return suffix == "csv" || suffix == "txt" || IsDrawingSuffix(suffix);
 }
 
-std::optional<QByteArray> StudyFileBytes(const QString& suffix, const Study& study, const StudyMarks& marks)
+std::optional<QByteArray> StudyFileBytes(const QString& suffix, const Study& study, const StudyMarks& marks,
+                                         const CsvForm& csv)
 {
     if (suffix == "csv" || suffix == "txt")
-        return QByteArray::fromStdString(suffix == "csv" ? StudyCsv(study) : StudyListing(study));
+        return QByteArray::fromStdString(suffix == "csv" ? StudyCsv(study, csv) : StudyListing(study));
     const QRectF area(QPointF(0, 0), QSizeF(kStudyChartSize));
     return EncodeDrawing(suffix, kStudyChartSize, [&](QPainter& painter) { DrawStudyChart(painter, area, study, marks); });
 }
 
-std::optional<QString> WriteStudy(const QString& path, const Study& study, const StudyMarks& marks)
+std::optional<QString> WriteStudy(const QString& path, const Study& study, const StudyMarks& marks,
+                                  const CsvForm& csv)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (!IsStudySuffix(suffix))
         return QStringLiteral("unknown output type \"%1\": use .csv, .txt, .png, .svg or .pdf").arg(suffix);
-    const auto data = StudyFileBytes(suffix, study, marks);
+    const auto data = StudyFileBytes(suffix, study, marks, csv);
     if (!data)
         return QStringLiteral("the study could not be drawn into %1").arg(path);
     return WriteWhole(path, *data);

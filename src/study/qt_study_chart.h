@@ -4,6 +4,7 @@
 // where a point is missing, a ring at a point computed outside a formula's range, the input's
 // current value, the cursor and the goal.
 #include "study/axis_ticks.h"
+#include "study/csv_cells.h"
 #include "study/study.h"
 #include "study/study_marks.h"
 
@@ -43,10 +44,13 @@ void DrawStudyCursor(QPainter& painter, const QRectF& area, const Study& study, 
 
 // A study goes out as the chart (png, svg, pdf) or the table (csv, txt).
 bool IsStudySuffix(const QString& suffix);
-// The file's bytes for a study suffix; nullopt when the chart could not be drawn.
-std::optional<QByteArray> StudyFileBytes(const QString& suffix, const Study& study, const StudyMarks& marks);
+// The file's bytes for a study suffix, a CSV table in the given form; nullopt when the chart
+// could not be drawn.
+std::optional<QByteArray> StudyFileBytes(const QString& suffix, const Study& study, const StudyMarks& marks,
+                                         const CsvForm& csv);
 
 // Writes the chart or the table by the path's extension; the reason on failure.
-std::optional<QString> WriteStudy(const QString& path, const Study& study, const StudyMarks& marks);
+std::optional<QString> WriteStudy(const QString& path, const Study& study, const StudyMarks& marks,
+                                  const CsvForm& csv);
 
 } // namespace qor

@@ -194,22 +194,23 @@ void DrawToleranceChart(QPainter& painter, const QRectF& area, const ToleranceAn
     painter.restore();
 }
 
-std::optional<QByteArray> ToleranceFileBytes(const QString& suffix, const ToleranceAnalysis& analysis)
+std::optional<QByteArray> ToleranceFileBytes(const QString& suffix, const ToleranceAnalysis& analysis,
+                                             const CsvForm& csv)
 {
     if (suffix == "csv" || suffix == "txt")
-        return QByteArray::fromStdString(suffix == "csv" ? ToleranceCsv(analysis) : ToleranceListing(analysis));
+        return QByteArray::fromStdString(suffix == "csv" ? ToleranceCsv(analysis, csv) : ToleranceListing(analysis));
     const QSize size = ToleranceChartSize(analysis);
     return EncodeDrawing(suffix, size, [&](QPainter& painter) {
         DrawToleranceChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), analysis);
     });
 }
 
-std::optional<QString> WriteTolerance(const QString& path, const ToleranceAnalysis& analysis)
+std::optional<QString> WriteTolerance(const QString& path, const ToleranceAnalysis& analysis, const CsvForm& csv)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != "csv" && suffix != "txt" && !IsDrawingSuffix(suffix))
         return QStringLiteral("unknown output type \"%1\": use .csv, .txt, .png, .svg or .pdf").arg(suffix);
-    const auto data = ToleranceFileBytes(suffix, analysis);
+    const auto data = ToleranceFileBytes(suffix, analysis, csv);
     if (!data)
         return QStringLiteral("the tolerance analysis could not be drawn into %1").arg(path);
     return WriteWhole(path, *data);

@@ -58,17 +58,19 @@ std::vector<std::string> StudyColumnTitles(const Study& study)
     return titles;
 }
 
-std::string StudyCsv(const Study& study)
+std::string StudyCsv(const Study& study, const CsvForm& form)
 {
-    std::string csv;
+    const std::string next(1, form.separator);
+    std::string csv = CsvStart(form);
     for (const std::string& title : StudyColumnTitles(study))
-        csv += CsvQuoted(title) + ",";
-    csv += CsvQuoted(kWarnedColumn) + "," + CsvQuoted(kReasonColumn) + "\n";
+        csv += CsvQuoted(title) + next;
+    csv += CsvQuoted(kWarnedColumn) + next + CsvQuoted(kReasonColumn) + "\n";
     for (const StudyPoint& point : study.points) {
-        csv += CsvNumber(point.input);
+        csv += CsvNumber(point.input, form);
         for (double value : point.values)
-            csv += "," + CsvNumber(value);
-        csv += (point.warned ? ",1," : ",0,") + (point.gap.empty() ? std::string() : CsvQuoted(point.gap)) + "\n";
+            csv += next + CsvNumber(value, form);
+        csv += next + (point.warned ? "1" : "0") + next + (point.gap.empty() ? std::string() : CsvQuoted(point.gap)) +
+               "\n";
     }
     return csv;
 }

@@ -2,6 +2,7 @@
 // A study as a table: CSV (UTF-8, a header of names and units, an empty cell for a gap, the
 // numbers in their shortest exact form, then whether a formula's range was left and why a value
 // is missing) and a plain-text listing.
+#include "study/csv_cells.h"
 #include "study/study.h"
 
 #include <optional>
@@ -9,9 +10,9 @@
 
 namespace qor {
 
-std::string StudyCsv(const Study& study);
+std::string StudyCsv(const Study& study, const CsvForm& form = kPlainCsv);
 
-// The numbers of a CSV written by StudyCsv: rows of the input and the results, not-a-number
+// The numbers of a plain CSV written by StudyCsv: rows of the input and the results, not-a-number
 // for an empty cell, and the reason of each row's gap; nullopt for a text that is not such a
 // table.
 struct StudyTable {

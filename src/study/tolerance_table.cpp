@@ -103,16 +103,17 @@ std::string GapLines(const ToleranceAnalysis& a)
 
 } // namespace
 
-std::string ToleranceCsv(const ToleranceAnalysis& a)
+std::string ToleranceCsv(const ToleranceAnalysis& a, const CsvForm& form)
 {
-    std::string csv;
+    const std::string next(1, form.separator);
+    std::string csv = CsvStart(form);
     for (const TolerancedInput& input : a.inputs)
-        csv += CsvQuoted(ColumnTitle(input.field.name, DisplayUnit(input.field.unit))) + ",";
-    csv += CsvQuoted(ColumnTitle(a.result.name, a.result.unit)) + "," + CsvQuoted(kReasonColumn) + "\n";
+        csv += CsvQuoted(ColumnTitle(input.field.name, DisplayUnit(input.field.unit))) + next;
+    csv += CsvQuoted(ColumnTitle(a.result.name, a.result.unit)) + next + CsvQuoted(kReasonColumn) + "\n";
     for (const ToleranceSample& sample : a.samples) {
         for (const double input : sample.inputs)
-            csv += CsvNumber(input) + ",";
-        csv += CsvNumber(sample.result) + "," + (sample.gap.empty() ? "" : CsvQuoted(sample.gap)) + "\n";
+            csv += CsvNumber(input, form) + next;
+        csv += CsvNumber(sample.result, form) + next + (sample.gap.empty() ? "" : CsvQuoted(sample.gap)) + "\n";
     }
     return csv;
 }

@@ -1,11 +1,11 @@
 #include "ui/CEditLib.h"
 
+#include "ui/file_dialogs.h"
 #include "ui/message_box.h"
 #include "ui/message_box_prompts.h"
 #include "ui/number_field.h"
 #include "ui/save_question.h"
 
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -94,8 +94,7 @@ CEditLib::CEditLib(MaterialLibraryKind kind, const QString& startDir, Prompts& p
     : QDialog(parent),
       editor_(std::make_unique<LibraryEditor>(kind, ToPath(startDir), prompts)),
       chooseFile_([](QWidget* owner) {
-          return QFileDialog::getOpenFileName(owner, QStringLiteral("Открыть"), QString(),
-                                              QStringLiteral("Кворан (*.mat);;Все файлы (*.*)"));
+          return AskOpenFileName(owner, QStringLiteral("Открыть"), QStringLiteral("Кворан (*.mat);;Все файлы (*.*)"));
       })
 {
     setObjectName(QStringLiteral("357"));

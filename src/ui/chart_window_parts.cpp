@@ -41,4 +41,9 @@ std::optional<QString> SaveChartFile(const QString& path, const QString& what, c
     return std::nullopt;
 }
 
+CsvForm CsvFormOfFilter(const QString& filter)
+{
+    return filter.contains("(;)") ? kRussianCsv : kPlainCsv;
+}
+
 } // namespace qor

@@ -1,10 +1,10 @@
 #include "ui/note_export_dialog.h"
 
+#include "ui/file_dialogs.h"
 #include "ui/ok_cancel.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -257,12 +257,12 @@ void NoteExportDialog::AddCharts(const QStringList& charts)
 
 void NoteExportDialog::ChooseFiles()
 {
-    AddFiles(QFileDialog::getOpenFileNames(this, "Добавить файлы", folder_, "Файлы QOR (*.qor)"));
+    AddFiles(AskOpenFileNames(this, "Добавить файлы", "Файлы QOR (*.qor)", folder_));
 }
 
 void NoteExportDialog::ChooseCharts()
 {
-    AddCharts(QFileDialog::getOpenFileNames(this, "Добавить график", folder_, "Графики (*.svg *.png)"));
+    AddCharts(AskOpenFileNames(this, "Добавить график", "Графики (*.svg *.png)", SessionFileDialogFolders().Start()));
 }
 
 void NoteExportDialog::RemoveSelected()

@@ -9,13 +9,13 @@
 #include "note/qt_note_export.h"
 #include "report/report_view.h"
 #include "study/answers_given.h"
+#include "ui/file_dialogs.h"
 #include "ui/message_box.h"
 #include "ui/note_export_dialog.h"
 #include "ui/wait_cursor.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <deque>
 
 namespace qor {
@@ -114,7 +114,7 @@ QString AskNotePath(const QString& proposed, bool pdf, QWidget* parent)
 {
     const QString suffix = pdf ? "pdf" : "odt";
     const QString filter = QString("Документ %1 (*.%2)").arg(suffix.toUpper(), suffix);
-    QString path = QFileDialog::getSaveFileName(parent, kTitle, proposed + '.' + suffix, filter);
+    QString path = AskSaveFileName(parent, kTitle, proposed + '.' + suffix, filter);
     if (!path.isEmpty() && !path.endsWith('.' + suffix))
         path += '.' + suffix;
     return path;

@@ -23,7 +23,8 @@ const QRectF kChartArea(QPointF(0, 0), QSizeF(kStudyChartSize));
 } // namespace
 
 const char* const kStudyFileFilters =
-    "Таблица CSV (*.csv);;Рисунок PNG (*.png);;Рисунок SVG (*.svg);;Документ PDF (*.pdf)";
+    "Таблица CSV (*.csv);;Таблица CSV для Excel (;) (*.csv);;Рисунок PNG (*.png);;Рисунок SVG (*.svg);;"
+    "Документ PDF (*.pdf)";
 
 QString WithStudySuffix(const QString& path, const QString& filter)
 {
@@ -33,9 +34,10 @@ QString WithStudySuffix(const QString& path, const QString& filter)
     return suffix.hasMatch() ? path + "." + suffix.captured(1) : path + ".csv";
 }
 
-std::optional<QString> SaveStudyFile(const QString& path, const Study& study, const StudyMarks& marks)
+std::optional<QString> SaveStudyFile(const QString& path, const CsvForm& csv, const Study& study,
+                                     const StudyMarks& marks)
 {
-    return SaveChartFile(path, "исследование", StudyFileBytes(QFileInfo(path).suffix().toLower(), study, marks));
+    return SaveChartFile(path, "исследование", StudyFileBytes(QFileInfo(path).suffix().toLower(), study, marks, csv));
 }
 
 void PrintStudyChart(QPrinter& printer, const Study& study, const StudyMarks& marks)

@@ -1,6 +1,7 @@
 #include "ui/study_window.h"
 
 #include "ui/chart_window_parts.h"
+#include "ui/file_dialogs.h"
 #include "study/gap_reasons.h"
 #include "study/study_table.h"
 #include "study/study_units.h"
@@ -9,7 +10,6 @@
 #include "ui/study_output.h"
 #include "ui/study_points.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrintDialog>
@@ -132,10 +132,11 @@ void StudyWindow::Save()
 {
     QString filter;
     const QString chosen =
-        QFileDialog::getSaveFileName(this, "Сохранить исследование", "Исследование.csv", kStudyFileFilters, &filter);
+        AskSaveFileName(this, "Сохранить исследование", "Исследование.csv", kStudyFileFilters, &filter);
     if (chosen.isEmpty())
         return;
-    if (const auto error = SaveStudyFile(WithStudySuffix(chosen, filter), chart_->Shown(), chart_->Marks()))
+    if (const auto error =
+            SaveStudyFile(WithStudySuffix(chosen, filter), CsvFormOfFilter(filter), chart_->Shown(), chart_->Marks()))
         ShowMessage(this, QMessageBox::Critical, windowTitle(), *error);
 }
 
@@ -145,7 +146,7 @@ void StudyWindow::Print()
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(printer_.get(), this);
     dialog.setMinMax(1, 1);
-    if (dialog.exec() == QDialog::Accepted)
+    if (ExecPrintDialog(dialog, "Исследование") == QDialog::Accepted)
         PrintStudyChart(*printer_, chart_->Shown(), chart_->Marks());
 }
 

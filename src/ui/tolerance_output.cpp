@@ -15,8 +15,8 @@
 
 namespace qor {
 
-const char* const kToleranceFileFilters = "Выборки CSV (*.csv);;Сводка TXT (*.txt);;Рисунок PNG (*.png);;"
-                                          "Рисунок SVG (*.svg);;Документ PDF (*.pdf)";
+const char* const kToleranceFileFilters = "Выборки CSV (*.csv);;Выборки CSV для Excel (;) (*.csv);;Сводка TXT (*.txt);;"
+                                          "Рисунок PNG (*.png);;Рисунок SVG (*.svg);;Документ PDF (*.pdf)";
 
 QString WithToleranceSuffix(const QString& path, const QString& filter)
 {
@@ -26,9 +26,9 @@ QString WithToleranceSuffix(const QString& path, const QString& filter)
     return suffix.hasMatch() ? path + "." + suffix.captured(1) : path + ".csv";
 }
 
-std::optional<QString> SaveToleranceFile(const QString& path, const ToleranceAnalysis& analysis)
+std::optional<QString> SaveToleranceFile(const QString& path, const CsvForm& csv, const ToleranceAnalysis& analysis)
 {
-    return SaveChartFile(path, "допуски", ToleranceFileBytes(QFileInfo(path).suffix().toLower(), analysis));
+    return SaveChartFile(path, "допуски", ToleranceFileBytes(QFileInfo(path).suffix().toLower(), analysis, csv));
 }
 
 QImage ToleranceImage(const ToleranceAnalysis& analysis)

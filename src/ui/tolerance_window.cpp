@@ -1,11 +1,11 @@
 #include "ui/tolerance_window.h"
 
 #include "ui/chart_window_parts.h"
+#include "ui/file_dialogs.h"
 #include "ui/message_box.h"
 #include "ui/tolerance_chart_view.h"
 #include "ui/tolerance_output.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrintDialog>
@@ -55,10 +55,10 @@ void ToleranceWindow::Save()
 {
     QString filter;
     const QString chosen =
-        QFileDialog::getSaveFileName(this, "Сохранить допуски", "Допуски.csv", kToleranceFileFilters, &filter);
+        AskSaveFileName(this, "Сохранить допуски", "Допуски.csv", kToleranceFileFilters, &filter);
     if (chosen.isEmpty())
         return;
-    if (const auto error = SaveToleranceFile(WithToleranceSuffix(chosen, filter), chart_->Shown()))
+    if (const auto error = SaveToleranceFile(WithToleranceSuffix(chosen, filter), CsvFormOfFilter(filter), chart_->Shown()))
         ShowMessage(this, QMessageBox::Critical, windowTitle(), *error);
 }
 
@@ -68,7 +68,7 @@ void ToleranceWindow::Print()
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(printer_.get(), this);
     dialog.setMinMax(1, 1);
-    if (dialog.exec() == QDialog::Accepted)
+    if (ExecPrintDialog(dialog, "Допуски") == QDialog::Accepted)
         PrintToleranceChart(*printer_, chart_->Shown());
 }
 

@@ -494,6 +494,43 @@ TEST(QorRender, StudiesAnInputIntoATableOrCurvesAndSeeksTheGoal)
     EXPECT_FALSE(std::filesystem::exists(dir / "x.csv"));
 }
 
+// A table for a spreadsheet in a Russian locale: ";" between cells, a decimal comma, UTF-8
+// marked by its byte order mark; a locale without a form is a wrong command line.
+TEST(QorRender, WritesATableInTheFormOfTheLocaleAsked)
+{
+    test::TempDir dir;
+    const QStringList study{"--example", "5", "--study", "P=10:200:5", "--result", "tk"};
+    const QStringList tolerance{"--example", "5", "--tolerance", "P=±10%", "--samples", "20"};
+    const struct {
+        QStringList args;
+        const char* file;
+        const char* header; // its last cell with the separator before it
+        const char* firstRow;
+    } cases[] = {
+        {study + QStringList{"-o", "plain.csv"}, "plain.csv", ",\"причина пропуска\"", "10,"},
+        {study + QStringList{"--csv-locale", "C", "-o", "c.csv"}, "c.csv", ",\"причина пропуска\"", "10,"},
+        {study + QStringList{"--csv-locale", "ru", "-o", "ru.csv"}, "ru.csv", ";\"причина пропуска\"", "10;"},
+        {tolerance + QStringList{"--csv-locale", "ru", "-o", "t.csv"}, "t.csv", ";\"причина\"", ""},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RenderTool(c.args, dir.Path());
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
+        const std::optional<Bytes> bytes = ReadFileBytes(dir / c.file);
+        ASSERT_TRUE(bytes) << c.file;
+        const bool russian = QString(c.header).startsWith(';');
+        EXPECT_EQ(Bytes(bytes->begin(), bytes->begin() + 3) == (Bytes{0xEF, 0xBB, 0xBF}), russian) << c.file;
+        const QStringList rows = Read(dir / c.file).split('\n', Qt::SkipEmptyParts);
+        EXPECT_TRUE(rows[0].endsWith(QString::fromUtf8(c.header))) << rows[0].toStdString();
+        EXPECT_TRUE(rows[1].startsWith(c.firstRow)) << rows[1].toStdString();
+        // Every number of a Russian table has its decimal comma: no point is left.
+        EXPECT_EQ(rows[1].contains('.'), !russian) << rows[1].toStdString();
+    }
+    const ToolRun unknown = RenderTool(study + QStringList{"--csv-locale", "de", "-o", "de.csv"}, dir.Path());
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.stderrText.contains("--csv-locale needs C or ru, not \"de\"")) << unknown.stderrText.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(dir / "de.csv"));
+}
+
 TEST(QorRender, AnalysesTolerancesIntoSamplesFiguresAndAChart)
 {
     test::TempDir dir;

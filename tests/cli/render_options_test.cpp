@@ -71,6 +71,24 @@ TEST(RenderOptions, ReadsATolerancesRequest)
     EXPECT_EQ(request.answers, std::vector<std::string>{"L1=80"});
 }
 
+TEST(RenderOptions, ReadsTheFormOfATable)
+{
+    const struct {
+        std::vector<std::string> args;
+        CsvForm form;
+    } cases[] = {
+        {{"--example", "5", "--study", "P=1:2:3", "-o", "x.csv"}, kPlainCsv},
+        {{"--example", "5", "--study", "P=1:2:3", "--csv-locale", "C", "-o", "x.csv"}, kPlainCsv},
+        {{"--example", "5", "--study", "P=1:2:3", "--csv-locale", "ru", "-o", "x.csv"}, kRussianCsv},
+        {{"--example", "5", "--tolerance", "P=±5", "--csv-locale", "ru", "-o", "x.csv"}, kRussianCsv},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ParseRenderOptions(c.args);
+        ASSERT_TRUE(std::holds_alternative<RenderOptions>(parsed)) << std::get<std::string>(parsed);
+        EXPECT_TRUE(std::get<RenderOptions>(parsed).csv == c.form) << c.args[2] << " " << c.args[5];
+    }
+}
+
 TEST(RenderOptions, RefusesWhatCannotBeRendered)
 {
     const std::vector<std::vector<std::string>> bad{
@@ -114,6 +132,10 @@ TEST(RenderOptions, RefusesWhatCannotBeRendered)
         {"--report", "--chart", "s.svg", "a.qor", "-o", "note.pdf"}, // a chart ends the section before it
         {"a.qor", "--chart", "s.svg", "-o", "x.png"},                // a chart belongs to a note
         {"--report", "a.qor", "-o", "note.pdf", "--chart"},
+        {"--example", "5", "--study", "P=1:2:3", "--csv-locale", "de", "-o", "x.csv"},
+        {"--example", "5", "--study", "P=1:2:3", "--csv-locale", "ru", "-o", "x.txt"}, // no table to write
+        {"--example", "5", "--csv-locale", "ru", "-o", "x.png"},                      // no study
+        {"--example", "5", "--study", "P=1:2:3", "--csv-locale", "ru", "--csv-locale", "C", "-o", "x.csv"},
     };
     for (const auto& args : bad)
         EXPECT_TRUE(std::holds_alternative<std::string>(ParseRenderOptions(args))) << args.front();
@@ -134,7 +156,8 @@ TEST(RenderOptions, HelpListsEveryOptionAndTheQuestionNames)
     }
     const std::string help = RenderHelp();
     for (const char* option : {"FILE.qor", "--example", "-o", "--stage", "--answer", "--questions", "--hard-copy",
-                               "--graf", "--help", "--version", "--chart", "--tolerance", "--normal", "--samples", "--seed", "--limit"})
+                               "--graf", "--help", "--version", "--chart", "--tolerance", "--normal", "--samples", "--seed",
+                               "--limit", "--csv-locale"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     for (const PracticeEntry& practice : PracticeRegistry())
         for (const QuestionInfo& question : practice.questions) {

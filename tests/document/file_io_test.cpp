@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -183,7 +184,7 @@ std::size_t Temporaries(const fs::path& folder)
     return count;
 }
 
-TEST(FileWriter, ASaveRemovesWhatAKilledSaveOfTheSameFileLeft)
+TEST(FileWriter, ASaveRemovesWhatKilledSavesLeftInItsFolder)
 {
     const struct {
         const char* what;
@@ -193,7 +194,8 @@ TEST(FileWriter, ASaveRemovesWhatAKilledSaveOfTheSameFileLeft)
     } cases[] = {
         {"killed save of the same file", OtherSave::Killed, "calc.qor", 0},
         {"running save of the same file", OtherSave::Running, "calc.qor", 1},
-        {"killed save of another file", OtherSave::Killed, "other.qor", 1},
+        {"killed save of another file", OtherSave::Killed, "other.qor", 0},
+        {"running save of another file", OtherSave::Running, "other.qor", 1},
     };
     for (const auto& c : cases) {
         test::TempDir dir;
@@ -211,6 +213,27 @@ TEST(FileWriter, ASaveRemovesWhatAKilledSaveOfTheSameFileLeft)
             EXPECT_EQ(Temporaries(dir.Path()), 0u) << c.what;
         }
     }
+}
+
+TEST(FileWriter, OnlyTheProgramsOwnTemporaryNamesAreRemoved)
+{
+    const struct {
+        const char* name;
+        bool removed;
+    } cases[] = {
+        {".qor-0123456789abcdef-Ab3xY9", true},
+        {".qor-0123456789abcdef-Ab3xY", false},  // one letter short
+        {".qor-0123456789ABCDEF-Ab3xY9", false}, // the hash is written in small letters
+        {".qor-0123456789abcdefxAb3xY9", false},
+        {".qor-notes-0123456789-Ab3xY9", false},
+        {"qor-0123456789abcdef-Ab3xY9a", false},
+    };
+    test::TempDir dir;
+    for (const auto& c : cases)
+        std::ofstream(dir / c.name) << "left";
+    RemoveLeftTemporaries(dir.Path());
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The settings file QOR.ini: parsed, and what was parsed is stored to bytes that parse the same.
+// The settings file QOR.ini: parsed as far as it can be, and what was parsed is stored to bytes
+// that parse whole and the same.
 #include "report/display_options.h"
 
 #include <cstdint>
@@ -6,12 +7,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::optional<qor::DisplayOptions> options = qor::ParseDisplayOptions(qor::Bytes(data, data + size));
-    if (!options)
-        return 0;
-    const qor::Bytes stored = qor::StoreDisplayOptions(*options);
-    const std::optional<qor::DisplayOptions> again = qor::ParseDisplayOptions(stored);
-    if (!again || qor::StoreDisplayOptions(*again) != stored)
+    const qor::ParsedDisplayOptions parsed = qor::ParseDisplayOptions(qor::Bytes(data, data + size));
+    const qor::Bytes stored = qor::StoreDisplayOptions(parsed.options);
+    const qor::ParsedDisplayOptions again = qor::ParseDisplayOptions(stored);
+    if (again.damaged || qor::StoreDisplayOptions(again.options) != stored)
         std::abort();
     return 0;
 }

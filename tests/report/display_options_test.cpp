@@ -1,4 +1,5 @@
 #include "report/display_options.h"
+#include "document/file_io.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
@@ -37,9 +38,17 @@ TEST(DisplayOptions, AFreshFileIs117BytesOfDefaults)
     EXPECT_EQ(Bytes(bytes.begin() + 21, bytes.begin() + 25), (Bytes{0xFF, 0x80, 0x7F, 0x00}));
 }
 
+// Options read from a file that must read whole.
+DisplayOptions Whole(const Bytes& bytes)
+{
+    const ParsedDisplayOptions parsed = ParseDisplayOptions(bytes);
+    EXPECT_FALSE(parsed.damaged);
+    return parsed.options;
+}
+
 TEST(DisplayOptions, EveryFieldRoundTrips)
 {
-    const DisplayOptions read = ParseDisplayOptions(StoreDisplayOptions(Changed())).value();
+    const DisplayOptions read = Whole(StoreDisplayOptions(Changed()));
     EXPECT_EQ(StoreDisplayOptions(read), StoreDisplayOptions(Changed()));
     EXPECT_EQ(read.Colours.FormulaColour, Rgb(10, 11, 12));
     EXPECT_EQ(read.HideTemperatureSearch, 1);
@@ -52,7 +61,7 @@ TEST(DisplayOptions, AnOlderFileWithoutTheWarningColourReadsItsDefault)
 {
     const Bytes whole = StoreDisplayOptions(Changed());
     const Bytes older(whole.begin(), whole.end() - 4);
-    const DisplayOptions read = ParseDisplayOptions(older).value();
+    const DisplayOptions read = Whole(older);
     EXPECT_EQ(read.Colours.WarningColour, ColourRoles{}.WarningColour);
     EXPECT_EQ(read.Colours.FormulaColour, Rgb(10, 11, 12));
     EXPECT_EQ(read.ReservedFlags[3], 12);
@@ -65,15 +74,17 @@ TEST(DisplayOptions, TheLastStudyOfEachCalculationIsKeptAfterTheColours)
     RememberStudy(o, {7, "G", 0.001, 0.1, 30, 1, "tz", "", 0});
     RememberStudy(o, {5, "tc", -10, 40, 6, 0, "tk", "", 0}); // replaces the first of 5
     const Bytes whole = StoreDisplayOptions(o);
-    const DisplayOptions read = ParseDisplayOptions(whole).value();
+    const DisplayOptions read = Whole(whole);
     ASSERT_EQ(read.Studies.size(), 2u);
     EXPECT_EQ(*FindRememberedStudy(read, 7), (RememberedStudy{7, "G", 0.001, 0.1, 30, 1, "tz", "", 0}));
     EXPECT_EQ(FindRememberedStudy(read, 5)->field, "tc");
     EXPECT_EQ(FindRememberedStudy(read, 0), nullptr);
-    // A list cut short loses the studies only.
-    const DisplayOptions cut = ParseDisplayOptions(Bytes(whole.begin(), whole.end() - 3)).value();
-    EXPECT_TRUE(cut.Studies.empty());
-    EXPECT_EQ(cut.Colours.WarningColour, Rgb(1, 2, 3));
+    // A list cut short loses the study cut only.
+    const ParsedDisplayOptions cut = ParseDisplayOptions(Bytes(whole.begin(), whole.end() - 3));
+    EXPECT_TRUE(cut.damaged);
+    ASSERT_EQ(cut.options.Studies.size(), 1u);
+    EXPECT_EQ(cut.options.Studies[0].code, 7);
+    EXPECT_EQ(cut.options.Colours.WarningColour, Rgb(1, 2, 3));
 }
 
 TEST(DisplayOptions, TheLastTolerancesOfEachCalculationAreKeptAfterTheStudies)
@@ -86,18 +97,19 @@ TEST(DisplayOptions, TheLastTolerancesOfEachCalculationAreKeptAfterTheStudies)
             RememberStudy(o, study);
         RememberTolerance(o, {5, "P=±1", 0, 100, "1", "tk", 0, 0});
         RememberTolerance(o, radiator);
-        RememberTolerance(o, {5, "tc=±2", 0, 10'000, "3", "tk0", 2, 40}); // replaces the first of 5
+        RememberTolerance(o, {5, "tc=±2", 0, 10'000, "3 000", "tk0", 2, 40}); // replaces the first of 5; a seed as typed
         const Bytes whole = StoreDisplayOptions(o);
-        const DisplayOptions read = ParseDisplayOptions(whole).value();
+        const DisplayOptions read = Whole(whole);
         EXPECT_EQ(read.Studies.size(), withStudy ? 1u : 0u);
         ASSERT_EQ(read.Tolerances.size(), 2u);
         EXPECT_EQ(*FindRememberedTolerance(read, 10), radiator);
         EXPECT_EQ(FindRememberedTolerance(read, 5)->tolerances, "tc=±2");
         EXPECT_EQ(FindRememberedTolerance(read, 7), nullptr);
-        // A list cut short loses the tolerances only.
-        const DisplayOptions cut = ParseDisplayOptions(Bytes(whole.begin(), whole.end() - 3)).value();
-        EXPECT_TRUE(cut.Tolerances.empty());
-        EXPECT_EQ(cut.Studies.size(), withStudy ? 1u : 0u);
+        // A list cut short loses the analysis cut only.
+        const ParsedDisplayOptions cut = ParseDisplayOptions(Bytes(whole.begin(), whole.end() - 3));
+        EXPECT_TRUE(cut.damaged);
+        EXPECT_EQ(cut.options.Tolerances, std::vector{radiator});
+        EXPECT_EQ(cut.options.Studies.size(), withStudy ? 1u : 0u);
     }
 }
 
@@ -121,34 +133,170 @@ TEST(DisplayOptions, TheNoteChoicesAreKeptAfterTheTolerances)
         const Bytes older = StoreDisplayOptions(o);
         o.Note = note;
         const Bytes whole = StoreDisplayOptions(o);
-        const DisplayOptions read = ParseDisplayOptions(whole).value();
+        const DisplayOptions read = Whole(whole);
         EXPECT_EQ(read.Note, note) << c.before;
         EXPECT_EQ(read.Studies.size(), c.study ? 1u : 0u) << c.before;
         EXPECT_EQ(read.Tolerances.size(), c.tolerance ? 1u : 0u) << c.before;
         EXPECT_EQ(StoreDisplayOptions(read), whole) << c.before;
         // A file of the version before has no note: the dialog opens with the defaults.
-        EXPECT_EQ(ParseDisplayOptions(older).value().Note, std::nullopt) << c.before;
+        EXPECT_EQ(Whole(older).Note, std::nullopt) << c.before;
         // A record cut short loses the note only.
-        const DisplayOptions cut = ParseDisplayOptions(Bytes(whole.begin(), whole.end() - 3)).value();
-        EXPECT_EQ(cut.Note, std::nullopt) << c.before;
-        EXPECT_EQ(cut.Tolerances.size(), c.tolerance ? 1u : 0u) << c.before;
-        EXPECT_EQ(cut.Colours.WarningColour, Rgb(1, 2, 3)) << c.before;
+        const ParsedDisplayOptions cut = ParseDisplayOptions(Bytes(whole.begin(), whole.end() - 3));
+        EXPECT_TRUE(cut.damaged) << c.before;
+        EXPECT_EQ(cut.options.Note, std::nullopt) << c.before;
+        EXPECT_EQ(cut.options.Tolerances.size(), c.tolerance ? 1u : 0u) << c.before;
+        EXPECT_EQ(cut.options.Colours.WarningColour, Rgb(1, 2, 3)) << c.before;
     }
 }
 
-TEST(DisplayOptions, AForeignShortOrMissingFileLeavesTheDefaults)
+// The five colour roles in file order.
+std::array<ColorRef, 5> Colours(const DisplayOptions& o)
 {
-    test::TempDir dir;
+    const ColourRoles& c = o.Colours;
+    return {c.HeadingColour, c.CommentColour, c.AnswerColour, c.FormulaColour, c.DimensionColour};
+}
+
+TEST(DisplayOptions, AForeignOrShortFileKeepsTheColoursItHolds)
+{
     const Bytes whole = StoreDisplayOptions(Changed());
     Bytes foreign = whole;
     foreign[4] = '3'; // "QOR3"
-    const Bytes defaults = StoreDisplayOptions({});
-    EXPECT_FALSE(ParseDisplayOptions(foreign).has_value());
-    for (std::size_t length : {0u, 5u, 20u, 112u, 115u}) {
-        const Bytes cut(whole.begin(), whole.begin() + static_cast<long>(length));
-        EXPECT_FALSE(ParseDisplayOptions(cut).has_value()) << length;
+    const struct {
+        const char* what;
+        Bytes bytes;
+        std::size_t colours; // the first roles read, the others left at their defaults
+    } cases[] = {
+        {"foreign", foreign, 0},
+        {"empty", {}, 0},
+        {"within the tag", Bytes(whole.begin(), whole.begin() + 3), 0},
+        {"within the fourth colour", Bytes(whole.begin(), whole.begin() + 20), 3},
+        {"within the reserved entries", Bytes(whole.begin(), whole.begin() + 60), 5},
+        {"within the warning colour", Bytes(whole.begin(), whole.end() - 2), 5},
+    };
+    for (const auto& c : cases) {
+        const ParsedDisplayOptions parsed = ParseDisplayOptions(c.bytes);
+        EXPECT_TRUE(parsed.damaged) << c.what;
+        const auto read = Colours(parsed.options);
+        const auto changed = Colours(Changed());
+        const auto defaults = Colours({});
+        for (std::size_t i = 0; i < read.size(); ++i)
+            EXPECT_EQ(read[i], i < c.colours ? changed[i] : defaults[i]) << c.what << ", role " << i;
+        EXPECT_EQ(parsed.options.Colours.WarningColour, ColourRoles{}.WarningColour) << c.what;
     }
-    EXPECT_EQ(StoreDisplayOptions(ReadDisplayOptions(dir / "QOR.ini")), defaults);
+}
+
+// Three remembered studies and a tolerance analysis after them, as the program writes them.
+constexpr RememberedStudy kStudies[] = {{5, "P", 10, 200, 50, 0, "tk,sigma", "tk", 60},
+                                        {7, "G", 0.001, 0.1, 30, 1, "tz", "", 0},
+                                        {10, "Phi", 1, 20, 20, 0, "tp", "", 0}};
+const RememberedTolerance kKeptTolerance{5, "P=±1", 0, 100, "1", "tk", 0, 0};
+
+DisplayOptions ThreeStudies()
+{
+    DisplayOptions o = Changed();
+    for (const RememberedStudy& study : kStudies)
+        RememberStudy(o, study);
+    RememberTolerance(o, kKeptTolerance);
+    return o;
+}
+
+// Where the second study's record begins: after the list of the first alone.
+std::size_t SecondStudyAt()
+{
+    DisplayOptions first = Changed();
+    RememberStudy(first, kStudies[0]);
+    return StoreDisplayOptions(first).size();
+}
+
+TEST(DisplayOptions, ADamagedStudyIsDroppedByItselfAndTheColoursStay)
+{
+    const Bytes whole = StoreDisplayOptions(ThreeStudies());
+    const std::size_t second = SecondStudyAt();
+    const std::size_t fieldAt = second + 4;              // after the code
+    const std::size_t countAt = fieldAt + 1 + 1 + 8 + 8; // after "G" and the range
+    const std::size_t logAt = countAt + 4;
+    DisplayOptions studiesOnly = ThreeStudies();
+    studiesOnly.Tolerances.clear();
+    const std::size_t studiesEnd = StoreDisplayOptions(studiesOnly).size();
+    const auto damaged = [&](std::size_t at, std::uint8_t value) {
+        Bytes bytes = whole;
+        bytes[at] = value;
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        Bytes bytes;
+        std::vector<int> studies; // the codes read
+        bool tolerance;
+    } cases[] = {
+        {"the second's count below two", damaged(countAt + 3, 0x80), {5, 10}, true},
+        {"the second's scale neither linear nor logarithmic", damaged(logAt, 7), {5, 10}, true},
+        {"a control character in the second's input", damaged(fieldAt + 1, 0x01), {5, 10}, true},
+        {"the file ending within the third", Bytes(whole.begin(), whole.begin() + static_cast<long>(studiesEnd) - 3),
+         {5, 7}, false},
+    };
+    for (const auto& c : cases) {
+        const ParsedDisplayOptions parsed = ParseDisplayOptions(c.bytes);
+        EXPECT_TRUE(parsed.damaged) << c.what;
+        std::vector<int> codes;
+        for (const RememberedStudy& study : parsed.options.Studies)
+            codes.push_back(study.code);
+        EXPECT_EQ(codes, c.studies) << c.what;
+        EXPECT_EQ(parsed.options.Tolerances.size(), c.tolerance ? 1u : 0u) << c.what;
+        EXPECT_EQ(Colours(parsed.options), Colours(Changed())) << c.what;
+        EXPECT_EQ(parsed.options.Colours.WarningColour, Rgb(1, 2, 3)) << c.what;
+        // What was read is written as a whole file.
+        EXPECT_FALSE(ParseDisplayOptions(StoreDisplayOptions(parsed.options)).damaged) << c.what;
+    }
+}
+
+TEST(DisplayOptions, ADamagedFileIsKeptAsBakAndTheUserToldOnce)
+{
+    test::TempDir dir;
+    Bytes damaged = StoreDisplayOptions(ThreeStudies());
+    damaged[SecondStudyAt() + 4 + 1 + 1 + 8 + 8 + 4] = 7; // the second study's scale
+    ASSERT_FALSE(WriteFileAtomically(dir / "QOR.ini", damaged).has_value());
+
+    test::ScriptedPrompts prompts;
+    const DisplayOptions read = ReadDisplayOptions(dir / "QOR.ini", prompts);
+    EXPECT_EQ(read.Studies.size(), 2u);
+    EXPECT_EQ(ReadFileBytes(dir / "QOR.ini.bak"), damaged);
+    EXPECT_EQ(ReadFileBytes(dir / "QOR.ini"), StoreDisplayOptions(read));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, "Файл настроек QOR.ini поврежден: прочитано то, что удалось; поврежденный файл "
+                                     "сохранен как QOR.ini.bak.");
+    // The next run reads the file whole and says nothing.
+    EXPECT_EQ(StoreDisplayOptions(ReadDisplayOptions(dir / "QOR.ini", prompts)), StoreDisplayOptions(read));
+    EXPECT_EQ(prompts.shown.size(), 1u);
+}
+
+TEST(DisplayOptions, ADamagedFileThatCannotBeCopiedStaysAsItIs)
+{
+    test::TempDir dir;
+    const Bytes whole = StoreDisplayOptions(ThreeStudies());
+    const Bytes damaged(whole.begin(), whole.end() - 3); // within the analysis after the studies
+    ASSERT_FALSE(WriteFileAtomically(dir / "QOR.ini", damaged).has_value());
+    std::filesystem::create_directory(dir / "QOR.ini.bak"); // where the copy would go
+
+    test::ScriptedPrompts prompts;
+    EXPECT_EQ(ReadDisplayOptions(dir / "QOR.ini", prompts).Studies.size(), 3u);
+    EXPECT_EQ(ReadFileBytes(dir / "QOR.ini"), damaged);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_NE(prompts.shown[0].text.find("сохранить его копию как QOR.ini.bak не удалось"), std::string::npos)
+        << prompts.shown[0].text;
+}
+
+TEST(DisplayOptions, AWholeOrMissingFileIsReadWithoutAWordOrACopy)
+{
+    test::TempDir dir;
+    test::ScriptedPrompts prompts;
+    EXPECT_EQ(StoreDisplayOptions(ReadDisplayOptions(dir / "QOR.ini", prompts)), StoreDisplayOptions({}));
+    EXPECT_FALSE(std::filesystem::exists(dir / "QOR.ini"));
+    const Bytes whole = StoreDisplayOptions(ThreeStudies());
+    ASSERT_FALSE(WriteFileAtomically(dir / "QOR.ini", whole).has_value());
+    EXPECT_EQ(StoreDisplayOptions(ReadDisplayOptions(dir / "QOR.ini", prompts)), whole);
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "QOR.ini.bak"));
 }
 
 TEST(DisplayOptions, WritingReplacesTheFileOrReportsOnce)
@@ -156,7 +304,7 @@ TEST(DisplayOptions, WritingReplacesTheFileOrReportsOnce)
     test::TempDir dir;
     test::ScriptedPrompts prompts;
     ASSERT_TRUE(WriteDisplayOptions(dir / "QOR.ini", Changed(), prompts));
-    EXPECT_EQ(StoreDisplayOptions(ReadDisplayOptions(dir / "QOR.ini")), StoreDisplayOptions(Changed()));
+    EXPECT_EQ(ReadFileBytes(dir / "QOR.ini"), StoreDisplayOptions(Changed()));
     EXPECT_FALSE(WriteDisplayOptions(dir / "missing" / "QOR.ini", Changed(), prompts));
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].icon, MessageIcon::Error);

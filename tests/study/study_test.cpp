@@ -463,6 +463,43 @@ TEST(StudyCsv, ReadsBackEveryNumberAndEveryGapExactly)
     EXPECT_TRUE(older->reasons.empty());
 }
 
+// The first line of a table, and what follows it.
+std::pair<std::string, std::string> HeaderAndRows(const std::string& csv)
+{
+    const std::size_t end = csv.find('\n') + 1;
+    return {csv.substr(0, end), csv.substr(end)};
+}
+
+TEST(StudyCsv, IsWrittenPlainlyOrAsARussianSpreadsheetOpensIt)
+{
+    const double gap = std::nan("");
+    Study study;
+    study.field = {"Мощность", "Вт", Domain::Positive, "P"};
+    study.results = {{"tk", "t_к", "°C"}};
+    study.points = {{1.5, {38.25}, false, ""}, {1.5e-7, {gap}, true, std::string(kOutsideField)}};
+    const std::string plainHeader = HeaderAndRows(StudyCsv(study)).first;
+    const struct {
+        const char* what;
+        CsvForm form;
+        const char* start; // the first bytes
+        const char* rows;
+    } cases[] = {
+        {"plain", kPlainCsv, "\"", "1.5,38.25,0,\n1.5e-07,,1,\"значение вне поля\"\n"},
+        {"Russian", kRussianCsv, "\xEF\xBB\xBF\"", "1,5;38,25;0;\n1,5e-07;;1;\"значение вне поля\"\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string csv = StudyCsv(study, c.form);
+        EXPECT_EQ(csv.substr(0, std::strlen(c.start)), c.start) << c.what;
+        const auto [header, rows] = HeaderAndRows(csv.substr(std::strlen(c.start) - 1));
+        EXPECT_EQ(rows, c.rows) << c.what;
+        // The same titles, between the form's separators.
+        std::string separated = plainHeader;
+        for (std::size_t at = 0; (at = separated.find("\",\"", at)) != std::string::npos; at += 3)
+            separated[at + 1] = c.form.separator;
+        EXPECT_EQ(header, separated) << c.what;
+    }
+}
+
 // A point misses a value when any of its results is a gap.
 TEST(StudyTally, CountsGapsAndPointsOutsideAFormulasRange)
 {

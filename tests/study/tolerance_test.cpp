@@ -152,6 +152,26 @@ TEST(ToleranceSamples, SamplesWithoutAResultAreCountedWithTheirReason)
               std::string::npos);
 }
 
+TEST(ToleranceCsv, IsWrittenPlainlyOrAsARussianSpreadsheetOpensIt)
+{
+    ToleranceAnalysis a;
+    a.inputs = {{{"Мощность", "Вт", Domain::Positive, "P"}, {}, 0, {}}};
+    a.result = {"tk", "t_к", "°C"};
+    a.samples = {{{37.5}, 40.125, false, ""}, {{-0.5}, std::nan(""), false, "значение вне поля"}};
+    const struct {
+        const char* what;
+        CsvForm form;
+        const char* csv;
+    } cases[] = {
+        {"plain", kPlainCsv,
+         "\"Мощность, Вт\",\"t_к, °C\",\"причина\"\n37.5,40.125,\n-0.5,,\"значение вне поля\"\n"},
+        {"Russian", kRussianCsv,
+         "\xEF\xBB\xBF\"Мощность, Вт\";\"t_к, °C\";\"причина\"\n37,5;40,125;\n-0,5;;\"значение вне поля\"\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ToleranceCsv(a, c.form), c.csv) << c.what;
+}
+
 // Beyond ten inputs the corners are too many: the worst case sums each input's swing. For small
 // tolerances the sum comes to the corners' worst case but for the interactions of the changes.
 TEST(ToleranceWorstCase, ManyInputsTakeTheSumOfTheSwings)

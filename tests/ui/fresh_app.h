@@ -3,7 +3,9 @@
 // pictures of the source tree; and a calculation's example put on its page.
 #include "app/CMainFrame.h"
 #include "app/CQORApp.h"
+#include "document/file_io.h"
 #include "document/practice_registry.h"
+#include "report/display_options.h"
 #include "ui/CQORView.h"
 
 #include <QDir>
@@ -33,6 +35,12 @@ inline void ShowExample(CQORApp& app, int code)
     app.Frame().Activate();
     app.Frame().UpdateCommands();
     app.Frame().View()->Refresh();
+}
+
+// The settings file the program wrote into the working folder, read as its next run reads it.
+inline ParsedDisplayOptions WrittenSettings()
+{
+    return ParseDisplayOptions(ReadFileBytes("QOR.ini").value_or(Bytes{}));
 }
 
 } // namespace qor::test

@@ -13,6 +13,7 @@
 #include "support/scripted_prompts.h"
 #include "ui/CQORView.h"
 #include "ui/catalogue_dialog.h"
+#include "ui/file_dialogs.h"
 #include "ui/help_window.h"
 #include "ui/input_sheet.h"
 #include "ui/new_calculation.h"
@@ -26,6 +27,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPrintDialog>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -531,10 +533,12 @@ void MainWindowTests::savingWithoutANameAsksForOneAndRemembersTheFile()
     PressStartButton();
     ChoosePractice12WithExamples();
     const QString path = TempPath("saved");
+    const QString start = SessionFileDialogFolders().Start();
     Watchdog().Expect([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         QVERIFY(dialog);
         QCOMPARE(dialog->nameFilters(), QStringList{"Файлы QOR (*.qor)"});
+        QCOMPARE(dialog->directory().absolutePath(), QDir(start).absolutePath()); // not the working folder
         AcceptFileName(dialog, path);
     });
     Activate();
@@ -543,10 +547,55 @@ void MainWindowTests::savingWithoutANameAsksForOneAndRemembersTheFile()
     QVERIFY(QFile::exists(path + ".qor"));
     QCOMPARE(app_->Frame().windowTitle(), QString("saved.qor - QOR"));
 
+    // The next dialog starts there, and printing to a file proposes the calculation's name there.
+    QCOMPARE(SessionFileDialogFolders().Start(), TempPath(""));
+    Watchdog().Expect([&](QWidget* modal) {
+        QVERIFY(qobject_cast<QPrintDialog*>(modal));
+        auto* file = modal->findChild<QLineEdit*>("filename");
+        QVERIFY(file);
+        QCOMPARE(file->text(), TempPath("saved.pdf"));
+        SaveScreenshot(*modal, "print_dialog.png");
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    app_->Frame().Action(kFilePrint)->trigger();
+    VerifyModals();
+
     // The list outlives the window: a new run reads it from the settings.
     app_.reset();
     QSettings settings(SettingsFile(), QSettings::IniFormat);
     QCOMPARE(RecentFiles(settings).Files(), QStringList{path + ".qor"});
+}
+
+void MainWindowTests::fileDialogsStartInTheDocumentsFolderThenInTheLastUsed()
+{
+    // A home of the test's own, without a list of the user's folders.
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    QTemporaryDir fresh;
+    qputenv("HOME", QFile::encodeName(fresh.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    const QDir folder(fresh.path());
+    FileDialogFolders folders;
+    const QString withoutDocuments = folders.Start();
+    QVERIFY(folder.mkdir("Documents"));
+    const QString withDocuments = folders.Proposed("Исследование.csv");
+    QVERIFY(folder.mkdir("elsewhere"));
+    folders.Remember(folder.filePath("elsewhere/study.csv"));
+    const QString remembered = folders.Start();
+    const QString wholePath = folders.Proposed("/tmp/calc.qor");
+    QVERIFY(folder.rmdir("elsewhere"));
+    const QString afterRemoval = folders.Start();
+    qputenv("HOME", home);
+    if (config.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", config);
+
+    QCOMPARE(withoutDocuments, fresh.path());
+    QCOMPARE(withDocuments, folder.filePath("Documents/Исследование.csv"));
+    QCOMPARE(remembered, folder.filePath("elsewhere"));
+    QCOMPARE(wholePath, QString("/tmp/calc.qor"));
+    QCOMPARE(afterRemoval, folder.filePath("Documents"));
 }
 
 CQORView* MainWindowTests::ShowPractice12Report()

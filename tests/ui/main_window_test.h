@@ -37,6 +37,7 @@ private slots:
     void thumbsMoveThePageAsTheirAxisWants();
     void aFileOnTheCommandLineIsShownAfterTheStartButton();
     void savingWithoutANameAsksForOneAndRemembersTheFile();
+    void fileDialogsStartInTheDocumentsFolderThenInTheLastUsed();
     void zoomKeepsTheLineOnTopAndTheBarsMatch();
     void pageKeysScrollByAScreenAndToTheEnds();
     void theBarsMatchThePageAfterAnOpen();

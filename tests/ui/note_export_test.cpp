@@ -162,7 +162,7 @@ void NoteExportTests::theChoicesAreRememberedInTheSettings()
                 },
                 [this](QWidget* modal) { AcceptFileName(modal, TempPath("choices")); }});
     QVERIFY(Head(TempPath("choices.pdf"), 4) == "%PDF"); // the suffix of the format added
-    QVERIFY(ReadDisplayOptions("QOR.ini").Note == kChosen);
+    QVERIFY(WrittenSettings().options.Note == kChosen);
 
     // The next run opens with them.
     RunCommand({[](QWidget* modal) {

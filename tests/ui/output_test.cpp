@@ -4,7 +4,9 @@
 #include "app/CMainFrame.h"
 #include "app/CQORApp.h"
 #include "app/commands.h"
+#include "document/file_io.h"
 #include "practices/resistance_conversion/resistance_conversion.h"
+#include "report/display_options.h"
 #include "report/qt_page_render.h"
 #include "report/recording_surface.h"
 #include "report/repaint.h"
@@ -144,6 +146,44 @@ void OutputTests::optionsCancelChangesAndWritesNothing()
     VerifyModals();
     QVERIFY(!QFile::exists("QOR.ini"));
     QCOMPARE(app_->View().Options.Colours.HeadingColour, Rgb(0, 0, 128));
+}
+
+void OutputTests::aDamagedSettingsFileIsKeptAsBakAndToldOnce()
+{
+    // Three remembered studies, the file ending within the third.
+    DisplayOptions remembered;
+    remembered.Colours.AnswerColour = Rgb(0, 0, 255);
+    for (const int code : {5, 7, 10})
+        RememberStudy(remembered, {code, "P", 10, 200, 50, 0, "tk", "", 0});
+    const Bytes whole = StoreDisplayOptions(remembered);
+    const Bytes damaged(whole.begin(), whole.end() - 3);
+    app_.reset();
+    QVERIFY(!WriteFileAtomically("QOR.ini", damaged));
+    const auto restart = [this] {
+        app_ = std::make_unique<CQORApp>(
+            AppOptions{QDir::currentPath(), QStringLiteral(QOR_SOURCE_DIR "/resources/Graf"), SettingsFile()});
+    };
+
+    QString told;
+    Watchdog().Expect([&told](QWidget* modal) {
+        told = qobject_cast<QMessageBox*>(modal)->text();
+        SaveScreenshot(*modal, "settings_damaged.png");
+        Press(modal, QDialogButtonBox::Ok);
+    });
+    restart();
+    VerifyModals();
+    QCOMPARE(told, QString("Файл настроек QOR.ini поврежден: прочитано то, что удалось; поврежденный файл сохранен "
+                           "как QOR.ini.bak."));
+    QVERIFY(ReadFileBytes("QOR.ini.bak") == damaged);
+    QCOMPARE(app_->View().Options.Studies.size(), 2u);
+    QCOMPARE(app_->View().Options.Colours.AnswerColour, Rgb(0, 0, 255));
+
+    // The next start finds the file whole: nothing to tell, the copy as it was.
+    restart();
+    VerifyModals();
+    QCOMPARE(app_->View().Options.Studies.size(), 2u);
+    QVERIFY(ReadFileBytes("QOR.ini.bak") == damaged);
+    QFile::remove("QOR.ini.bak");
 }
 
 } // namespace qor::test

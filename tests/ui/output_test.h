@@ -9,7 +9,7 @@ class CQORApp;
 
 namespace qor::test {
 
-// Printing, the clipboard copy and the options sheet.
+// Printing, the clipboard copy, the options sheet and the settings file.
 class OutputTests : public GuiFixture {
     Q_OBJECT
 public:
@@ -25,6 +25,7 @@ private slots:
     void theClipboardGetsTheWholePageWhileScrolled();
     void optionsOkWritesTheSettingsAndRecolours();
     void optionsCancelChangesAndWritesNothing();
+    void aDamagedSettingsFileIsKeptAsBakAndToldOnce();
 
 private:
     void ShowPractice12Example();

@@ -276,7 +276,7 @@ void StudyTests::anExampleStudiedFromTheCommandIsDrawnListedSavedAndRemembered()
 
     // The settings file keeps the study, and the dialog opens with it again.
     const RememberedStudy expected{5, "P", 10, 200, 50, 0, "tk0,tk,sigma", "tk", 60};
-    const DisplayOptions written = ReadDisplayOptions("QOR.ini");
+    const DisplayOptions written = WrittenSettings().options;
     const RememberedStudy* kept = FindRememberedStudy(written, 5);
     QVERIFY(kept);
     QVERIFY(*kept == expected);

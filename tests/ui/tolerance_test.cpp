@@ -196,7 +196,16 @@ void ToleranceTests::anExampleAnalysedFromTheCommandIsDrawnSavedAndRemembered()
         AcceptFileName(modal, TempPath("tolerance"));
     });
     window->findChild<QPushButton*>("save")->click();
+    // The table for a Russian spreadsheet beside the plain one.
+    Watchdog().Expect([&](QWidget* modal) {
+        qobject_cast<QFileDialog*>(modal)->selectNameFilter("Выборки CSV для Excel (;) (*.csv)");
+        AcceptFileName(modal, TempPath("tolerance-ru"));
+    });
+    window->findChild<QPushButton*>("save")->click();
     VerifyModals();
+    QFile russian(TempPath("tolerance-ru.csv"));
+    QVERIFY(russian.open(QIODevice::ReadOnly));
+    QCOMPARE(russian.readAll().toStdString(), ToleranceCsv(core, kRussianCsv));
     QFile csv(TempPath("tolerance.csv"));
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
@@ -221,7 +230,7 @@ void ToleranceTests::anExampleAnalysedFromTheCommandIsDrawnSavedAndRemembered()
     QVERIFY(pdf.readAll().startsWith("%PDF"));
 
     // The settings file keeps the tolerances, and the dialog opens with them again.
-    const DisplayOptions written = ReadDisplayOptions("QOR.ini");
+    const DisplayOptions written = WrittenSettings().options;
     const RememberedTolerance* kept = FindRememberedTolerance(written, 5);
     QVERIFY(kept);
     QVERIFY(*kept == expected);
