@@ -156,7 +156,7 @@ CEditLib::CEditLib(MaterialLibraryKind kind, const QString& startDir, Prompts& p
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(3, 1);
 
-    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
+    auto* close = new QPushButton(QStringLiteral("&Закрыть"), this);
     close->setObjectName(QStringLiteral("1"));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

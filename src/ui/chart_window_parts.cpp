@@ -22,11 +22,11 @@ QWidget* MakeChartButtons(QWidget& window, const std::function<void()>& save, co
         layout->addWidget(button);
         QObject::connect(button, &QPushButton::clicked, &window, action);
     };
-    add("save", "Сохранить…", save);
-    add("print", "Печать…", print);
-    add("copy", "Копировать", copy);
+    add("save", "&Сохранить…", save);
+    add("print", "&Печать…", print);
+    add("copy", "&Копировать", copy);
     layout->addStretch(1);
-    add("close", "Закрыть", [&window] { window.close(); });
+    add("close", "&Закрыть", [&window] { window.close(); });
     return row;
 }
 

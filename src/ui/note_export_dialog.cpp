@@ -151,11 +151,11 @@ QWidget* NoteExportDialog::MakeCalculations(const QString& current)
     list_->setItemDelegate(new WrappedRows(list_));
     connect(list_->header(), &QHeaderView::sectionResized, list_, &QTreeWidget::doItemsLayout);
     list_->setMinimumWidth(360);
-    auto* add = Button("add", "Добавить файлы…", box);
-    auto* addChart = Button("addChart", "Добавить график…", box);
-    remove_ = Button("remove", "Удалить", box);
-    up_ = Button("up", "Вверх", box);
-    down_ = Button("down", "Вниз", box);
+    auto* add = Button("add", "Добавить &файлы…", box);
+    auto* addChart = Button("addChart", "Добавить &график…", box);
+    remove_ = Button("remove", "&Удалить", box);
+    up_ = Button("up", "В&верх", box);
+    down_ = Button("down", "В&низ", box);
     connect(add, &QPushButton::clicked, this, &NoteExportDialog::ChooseFiles);
     connect(addChart, &QPushButton::clicked, this, &NoteExportDialog::ChooseCharts);
     connect(remove_, &QPushButton::clicked, this, &NoteExportDialog::RemoveSelected);

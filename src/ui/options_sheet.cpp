@@ -22,11 +22,11 @@ struct ColourButton {
 };
 
 constexpr std::array<ColourButton, 5> kButtons{{
-    {"1158", "Цвет заголовка", "ЗАГОЛОВОК РАСЧЕТА"},
-    {"1159", "Цвет комментария", "КОММЕНТАРИЙ К ФОРМУЛАМ"},
-    {"1160", "Цвет ответа", "3.141592654"},
-    {"1162", "Цвет размерности", "Вт"},
-    {"warning", "Цвет предупреждения", "Вне области применимости"},
+    {"1158", "Цвет &заголовка", "ЗАГОЛОВОК РАСЧЕТА"},
+    {"1159", "Цвет &комментария", "КОММЕНТАРИЙ К ФОРМУЛАМ"},
+    {"1160", "Цвет &ответа", "3.141592654"},
+    {"1162", "Цвет &размерности", "Вт"},
+    {"warning", "Цвет &предупреждения", "Вне области применимости"},
 }};
 
 constexpr int kSampleWidth = 220; // room for the longest sample beside its button
@@ -55,7 +55,7 @@ COptionColor::COptionColor(QWidget* parent) : QWidget(parent)
         buttons_[i] = button;
     }
     grid->setColumnMinimumWidth(1, kSampleWidth);
-    auto* defaults = new QPushButton(QStringLiteral("Восстановить значения по умолчанию"), this);
+    auto* defaults = new QPushButton(QStringLiteral("&Восстановить значения по умолчанию"), this);
     defaults->setObjectName("1194");
     connect(defaults, &QPushButton::clicked, this, &COptionColor::RestoreDefaults);
     grid->addWidget(defaults, static_cast<int>(kButtons.size()), 0, 1, 2);

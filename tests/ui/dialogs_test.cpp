@@ -12,6 +12,9 @@
 #include "support/shown_texts.h"
 #include "support/stand_ins.h"
 #include "ui/catalogue_dialog.h"
+#include "ui/chart_window_parts.h"
+#include "ui/note_export_dialog.h"
+#include "ui/options_sheet.h"
 #include "ui/input_flow.h"
 #include "ui/message_box.h"
 #include "ui/qt_translation.h"
@@ -208,6 +211,29 @@ void DialogTests::catalogueOpensAtTheCurrentCalculation()
     QTEST(catalogue.Schematic()->Selected(), "schematicRow");
     for (const QString& text : ShownTexts(catalogue))
         QVERIFY2(StandInOf(text.toStdString()).empty(), qPrintable(text));
+}
+
+// Each button but OK and Cancel (Enter and Esc) has its underlined letter, none twice in a window.
+void DialogTests::buttonsHaveTheirOwnMnemonics()
+{
+    QWidget chartWindow;
+    MakeChartButtons(chartWindow, [] {}, [] {}, [] {});
+    NoteExportDialog note(QStringLiteral("1 - Теплоотдача"), RememberedNote{}, QDir::tempPath());
+    OptionsSheet options{DisplayOptions{}};
+    for (QWidget* window : std::initializer_list<QWidget*>{&chartWindow, &note, options.ColourPage()}) {
+        QList<QChar> letters;
+        for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+            const QString text = button->text();
+            if (text == "OK" || text == "Отмена")
+                continue;
+            const qsizetype amp = text.indexOf('&');
+            QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
+            const QChar letter = text.at(amp + 1).toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(text));
+            letters << letter;
+        }
+        QVERIFY(!letters.isEmpty());
+    }
 }
 
 void DialogTests::entryHeightFollowsTheWrappedText_data()

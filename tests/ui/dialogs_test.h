@@ -18,6 +18,7 @@ private slots:
     void catalogueListsTheSectionsAndMarksTheCurrentPage();
     void catalogueOpensAtTheCurrentCalculation_data();
     void catalogueOpensAtTheCurrentCalculation();
+    void buttonsHaveTheirOwnMnemonics();
     void entryHeightFollowsTheWrappedText_data();
     void entryHeightFollowsTheWrappedText();
     void everyCatalogueEntryOpensPagesThatKeepTheExample();

@@ -19,6 +19,8 @@
 #include "ui/new_calculation.h"
 #include "ui/recent_files.h"
 
+#include <QDir>
+#include <QFile>
 #include <QAction>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -781,6 +783,24 @@ void MainWindowTests::theInputsReopenWithTheirValuesAndCancelKeepsThem()
     QCOMPARE(CodeNumber(app_->Doc().PracticeType), 11);
     QVERIFY(frame.Modified());
     QVERIFY(!Drawn(app_->View(), "35000.000000")); // the page is computed anew
+}
+
+void MainWindowTests::helpTellsOfTheNewFeaturesAndLeavesOptionsToTheManPage()
+{
+    const QStringList pages = QDir(":/help").entryList({"*.html"});
+    QVERIFY(pages.size() > 10);
+    for (const QString& page : pages) {
+        QFile file(":/help/" + page);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const char* option : {"--questions", "--answer", "--tolerance", "--example", "--scale"})
+            QVERIFY2(!text.contains(option), qPrintable(page + ": " + option));
+    }
+    QFile features(":/help/new_features.html");
+    QVERIFY(features.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(features.readAll());
+    for (const char* feature : {"Исследование", "Допуски", "Предупреждения", "Экспорт отчета", "man qor-render"})
+        QVERIFY2(text.contains(QString::fromUtf8(feature)), feature);
 }
 
 void MainWindowTests::anEnteredCalculationIsMarkedAndClosingAsksToSaveIt_data()

@@ -43,6 +43,7 @@ private slots:
     void theBarsMatchThePageAfterAnOpen();
     void aDroppedFileIsOpened();
     void helpShowsThePageOfTheCalculation();
+    void helpTellsOfTheNewFeaturesAndLeavesOptionsToTheManPage();
     void anEnteredCalculationIsMarkedAndClosingAsksToSaveIt_data();
     void anEnteredCalculationIsMarkedAndClosingAsksToSaveIt();
     void newAndOpenAskBeforeDroppingChanges();
