@@ -225,6 +225,12 @@ void CMainFrame::CreateStatusBar()
     ranges_ = new QLabel(this);
     ranges_->setObjectName("ranges");
     statusBar()->addPermanentWidget(ranges_);
+    zoom_ = new QLabel(this);
+    zoom_->setObjectName("zoom");
+    statusBar()->addPermanentWidget(zoom_);
+    const auto showZoom = [this](double zoom) { zoom_->setText(QString("Масштаб: %1 %").arg(qRound(zoom * 100))); };
+    showZoom(view_->Zoom());
+    connect(view_, &CQORView::ZoomChanged, zoom_, showZoom);
     QAction* shown = Action(kViewStatusBar);
     connect(shown, &QAction::toggled, statusBar(), &QWidget::setVisible);
 }

@@ -41,6 +41,7 @@ public:
     QToolBar* Toolbar() const { return toolbar_; }
     QLabel* IdleText() const { return idle_; }
     QLabel* RangesText() const { return ranges_; }
+    QLabel* ZoomText() const { return zoom_; }
     HelpWindow* Help() const { return help_; }
     const RecentFiles& Recent() const { return *recent_; }
     const QString& FilePath() const { return filePath_; }
@@ -104,6 +105,7 @@ private:
     QToolBar* toolbar_ = nullptr;
     QLabel* idle_ = nullptr;
     QLabel* ranges_ = nullptr;
+    QLabel* zoom_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QAction* recentAnchor_ = nullptr;
     HelpWindow* help_ = nullptr;

@@ -78,6 +78,7 @@ void CQORView::SetZoom(double zoom)
     zoom_ = BoundedZoom(zoom);
     Place();
     viewport()->update();
+    emit ZoomChanged(zoom_);
 }
 
 void CQORView::ZoomToWindowWidth()

@@ -42,6 +42,7 @@ signals:
     // The start button was released on the button, or Return, Enter or Space was pressed on the
     // start page: the report is shown from now on.
     void StartPageLeft();
+    void ZoomChanged(double zoom);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -638,8 +638,10 @@ void MainWindowTests::zoomKeepsTheLineOnTopAndTheBarsMatch()
         QTest::keyClick(view, Qt::Key_Down);
     QCOMPARE(doc.ScrollPosY, 10);
 
+    QCOMPARE(app_->Frame().ZoomText()->text(), QString("Масштаб: 100 %"));
     QTest::keyClick(view, Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(view->Zoom(), 1.1);
+    QCOMPARE(app_->Frame().ZoomText()->text(), QString("Масштаб: 110 %"));
     QCOMPARE(doc.ScrollPosY, 10); // the same line of the page is on top
     CheckBarsMatchThePage();
     QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
@@ -667,6 +669,7 @@ void MainWindowTests::zoomKeepsTheLineOnTopAndTheBarsMatch()
     SaveScreenshot(app_->Frame(), "zoom_fit_width.png");
 
     view->SetZoom(2);
+    QCOMPARE(app_->Frame().ZoomText()->text(), QString("Масштаб: 200 %"));
     doc.ScrollPosY = 0;
     CheckBarsMatchThePage();
     SaveScreenshot(app_->Frame(), "zoom_200.png");
