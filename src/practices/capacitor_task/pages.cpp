@@ -29,7 +29,7 @@ QComboBox* GroupBox(const char* number, QWidget* parent)
     return box;
 }
 
-// "Емкость" with its unit, "ТКЕ" and "Группа" of one capacitor.
+// "Емкость" and "ТКЕ" with their units, and "Группа" of one capacitor.
 QGroupBox* CapacitorBox(const char* title, NumberEdit* capacitance, NumberEdit* coefficient, QComboBox* group,
                         QWidget* parent)
 {
@@ -44,7 +44,7 @@ QGroupBox* CapacitorBox(const char* title, NumberEdit* capacitance, NumberEdit* 
             grid->addWidget(new QLabel(unit, box), r, 2);
     };
     row(0, "Емкость", capacitance, "пФ");
-    row(1, "ТКЕ", coefficient, nullptr);
+    row(1, "ТКЕ", coefficient, "10⁻⁶ 1/°C");
     row(2, "Группа", group, nullptr);
     return box;
 }

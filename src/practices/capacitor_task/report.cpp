@@ -30,9 +30,19 @@ PictureSize DrawFormula(ReportView& view, ReportCursor& c, int bitmap, int y)
     return view.DrawSchemeBitmap(view.Pictures.ResourceBitmap(bitmap), c.surface, kFormulaLeft, y);
 }
 
+constexpr const char* kPicofarad = "пФ";
+constexpr const char* kPerDegree = "10⁻⁶ 1/°C"; // the coefficient is printed in millionths
+constexpr int kUnitAfter = 90;             // from a value to its unit, which moves clear of a longer value
+
 void DrawValue(ReportView& view, ReportCursor& c, int x, int y, double value)
 {
     DrawValueAt(view, c, x, y, FormatNumber("%f", value));
+}
+
+void DrawValueWithUnit(ReportView& view, ReportCursor& c, int x, int y, double value, const char* unit)
+{
+    DrawValue(view, c, x, y, value);
+    DrawUnitText(view, c, x + kUnitAfter, y, unit);
 }
 
 void DrawComment(ReportView& view, ReportCursor& c, int x, int y, const std::string& text)
@@ -49,7 +59,7 @@ void DrawTotal(ReportView& view, ReportCursor& c, bool series, double total)
     DrawTextAt(c, view.Colours.FormulaColour, 15, y, formula);
     // The number follows "⇒" even where the formula comes out wider than its room.
     DrawValue(view, c, std::max(valueX, TextEnd(c, 15, formula) + kAfterArrow), y, total);
-    DrawUnitText(view, c, unitX, y, "пФ");
+    DrawUnitText(view, c, unitX, y, kPicofarad);
 }
 
 void DrawIncrements(ReportView& view, ReportCursor& c, const CapacitorTaskResults& r)
@@ -58,17 +68,18 @@ void DrawIncrements(ReportView& view, ReportCursor& c, const CapacitorTaskResult
     DrawComment(view, c, 15, c.y + 4 * c.lineStep, "при изменении окружающей температуры на 1 °C");
     const int y = c.y + 5 * c.lineStep;
     const PictureSize formulas = DrawFormula(view, c, kIncrements, y);
-    DrawValue(view, c, formulas.width + 60, y + 5, r.dC1);
-    DrawValue(view, c, formulas.width + 60, y + 28, r.dC2);
+    DrawValueWithUnit(view, c, formulas.width + 60, y + 5, r.dC1, kPicofarad);
+    DrawValueWithUnit(view, c, formulas.width + 60, y + 28, r.dC2, kPicofarad);
     c.y = y + formulas.height + c.lineStep;
 }
 
 // A caption, and one line step below it a formula with its value.
-void DrawResult(ReportView& view, ReportCursor& c, const char* caption, int bitmap, int valueDown, double value)
+void DrawResult(ReportView& view, ReportCursor& c, const char* caption, int bitmap, int valueDown, double value,
+                const char* unit)
 {
     DrawComment(view, c, 0, c.y, caption);
     const PictureSize formula = DrawFormula(view, c, bitmap, c.y + c.lineStep);
-    DrawValue(view, c, formula.width + 60, c.y + c.lineStep + valueDown, value);
+    DrawValueWithUnit(view, c, formula.width + 60, c.y + c.lineStep + valueDown, value, unit);
     c.y += c.lineStep + formula.height + c.lineStep;
 }
 
@@ -78,11 +89,11 @@ void DrawSeriesSteps(ReportView& view, ReportCursor& c, const CapacitorTaskResul
     DrawComment(view, c, 15, c.y + c.lineStep, "при изменении температуры на 1 °C примет значение");
     const int y = c.y + 2 * c.lineStep;
     const PictureSize after = DrawFormula(view, c, kCapacitancesAfter, y);
-    DrawValue(view, c, after.width + 60, y, r.C1p);
-    DrawValue(view, c, after.width + 60, y + 20, r.C2p);
+    DrawValueWithUnit(view, c, after.width + 60, y, r.C1p, kPicofarad);
+    DrawValueWithUnit(view, c, after.width + 60, y + 20, r.C2p, kPicofarad);
     c.y = y + after.height + c.lineStep;
-    DrawResult(view, c, "5) Результирующая емкость", kTotalAfter, 10, r.Cp);
-    DrawResult(view, c, "6) Результирующий ТКЕ", kSeriesCoefficient, 15, r.TKE);
+    DrawResult(view, c, "5) Результирующая емкость", kTotalAfter, 10, r.Cp, kPicofarad);
+    DrawResult(view, c, "6) Результирующий ТКЕ", kSeriesCoefficient, 15, r.TKE, kPerDegree);
 }
 
 } // namespace
@@ -105,7 +116,7 @@ void ReportCapacitorTask(ReportView& view, ReportCursor c)
     if (series)
         DrawSeriesSteps(view, c, r);
     else
-        DrawResult(view, c, "4) Результирующий ТКЕ", kParallelCoefficient, 15, r.TKE);
+        DrawResult(view, c, "4) Результирующий ТКЕ", kParallelCoefficient, 15, r.TKE, kPerDegree);
 }
 
 } // namespace qor

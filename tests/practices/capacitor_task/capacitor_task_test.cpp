@@ -3,7 +3,9 @@
 #include "practices/capacitor_task/capacitor_task.h"
 #include "support/report_fixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace qor {
 namespace {
@@ -57,6 +59,16 @@ TEST_F(CapacitorTask, WorkedExampleInSeries)
     ExpectAt("289", 50, 414, c.FormulaColour);
     ExpectAt("-18.283524", 219, 429, c.AnswerColour);
     EXPECT_FALSE(Drawn("288"));
+    // Every capacitance in picofarads, on the line of its value; the coefficient in millionths per degree.
+    for (const auto& [value, unit] : {std::pair{"0.003300", "пФ"}, std::pair{"-0.002632", "пФ"},
+                                      std::pair{"100.003300", "пФ"}, std::pair{"55.997368", "пФ"},
+                                      std::pair{"35.896780", "пФ"}, std::pair{"-18.283524", "10⁻⁶ 1/°C"}}) {
+        const auto& items = surface.Items();
+        const DrawnItem number = Find(value);
+        EXPECT_TRUE(std::ranges::any_of(items, [&](const DrawnItem& item) {
+            return item.text == unit && item.y == number.y && item.x > number.x && item.colour == c.DimensionColour;
+        })) << value;
+    }
 }
 
 TEST_F(CapacitorTask, TheSameCapacitorsInParallel)
