@@ -61,7 +61,7 @@ SealedCaseApproxResults ComputeSealedCaseApprox(const SealedCaseApproxInput& in,
     }
     SealedCaseApproxResults r = ApproximateSealedCase(in, c.Continued, previous, c.RowAt(in.tc, kMediumAir));
     c.RangesLeft = RangesLeftOf(SealedCaseApproxRanges(), in, r);
-    c.Checks = {{kCaseTemperatureStep, kCaseBalanceMethod, "t_к", "°C", r.tNext, r.tkCheck, kEveryPage, in.tc}};
+    c.Checks = {{kCaseTemperatureStep, kCaseBalanceMethod, "tк", "°C", r.tNext, r.tkCheck, kEveryPage, in.tc}};
     return r;
 }
 

@@ -63,6 +63,7 @@ void DrawConvection(ReportView& view, ReportCursor& c, const SealedCaseApproxRes
     };
     DrawConvectionSteps(view, c, steps, r.Heat);
     DrawValueStep(view, c, {view.StepX, view.FormulaX}, "13) Проводимость корпус - среда", 262, r.Sigma);
+    DrawUnitText(view, c, view.FormulaX + view.LastImageWidth + 100, c.y - 20, "Вт/К");
 }
 
 // The user's accuracy decides: converged once ε′ is within its upper end; nothing is decided

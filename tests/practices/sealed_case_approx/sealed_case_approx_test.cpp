@@ -288,9 +288,9 @@ TEST_P(SealedCaseApproxSecondMethod, TheCaseTemperatureIsCheckedUnderItsStep)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SealedCaseApproxSecondMethod,
-    ::testing::Values(SecondMethod{SealedCaseApproxExample(), 3, "t_к = 38.7 °C, отличие -4 %", false},
+    ::testing::Values(SecondMethod{SealedCaseApproxExample(), 3, "tк = 38.7 °C, отличие -4 %", false},
                       // A hall-sized dull case in frost: the 1/3 law against Churchill–Chu.
-                      SecondMethod{{10000, 10000, 10000, -5, 500000, 0.02, 1, 2}, 12, "t_к = 135 °C, отличие -35 %",
+                      SecondMethod{{10000, 10000, 10000, -5, 500000, 0.02, 1, 2}, 12, "tк = 135 °C, отличие -35 %",
                                    true}));
 
 struct Averaging {
