@@ -188,9 +188,9 @@ CTypeRadiator::CTypeRadiator(double overheat, double heatFlux, QWidget* parent)
     auto* chart = new MarkedChart(kTypeChartBitmap, kTypeChart, this);
     chart->Mark(heatFlux, overheat);
     auto* grid = new QGridLayout;
-    AddValueRow(grid, "Рассчитанное значение (t<sub>s</sub> − t<sub>с</sub>)", ValueLabel("1211", Shown(overheat), this));
-    AddValueRow(grid, "Рассчитанное значение (Ф/А)", ValueLabel("1212", Shown(heatFlux), this));
-    grid->setColumnStretch(2, 1);
+    AddValueRow(grid, "Рассчитанное значение (t<sub>s</sub> − t<sub>с</sub>)", ValueLabel("1211", Shown(overheat), this), "°C");
+    AddValueRow(grid, "Рассчитанное значение (Ф/А)", ValueLabel("1212", Shown(heatFlux), this), "Вт/м²");
+    grid->setColumnStretch(3, 1);
     auto* group = new QGroupBox("По графику определите необходимый тип и выберите его", this);
     auto* radios = new QVBoxLayout(group);
     const std::pair<const char*, const char*> choices[] = {
@@ -256,9 +256,10 @@ CAfsv::CAfsv(double overheat, double alpha, QWidget* parent)
     auto* chart = new MarkedChart(kAlphaChartBitmap, kAlphaChart, this);
     chart->Mark(overheat, alpha);
     auto* grid = new QGridLayout;
-    AddValueRow(grid, "Рассчитанный эффективный коэффициент теплоотдачи α<sub>эф</sub>", ValueLabel("1214", Shown(alpha), this));
-    AddValueRow(grid, "Рассчитанное значение (t<sub>s</sub> − t<sub>с</sub>)", ValueLabel("1211", Shown(overheat), this));
-    grid->setColumnStretch(2, 1);
+    AddValueRow(grid, "Рассчитанный эффективный коэффициент теплоотдачи α<sub>эф</sub>", ValueLabel("1214", Shown(alpha), this),
+                "Вт/(м²·К)");
+    AddValueRow(grid, "Рассчитанное значение (t<sub>s</sub> − t<sub>с</sub>)", ValueLabel("1211", Shown(overheat), this), "°C");
+    grid->setColumnStretch(3, 1);
     auto* right = new QVBoxLayout;
     right->addLayout(grid);
     right->addWidget(new QLabel("Типоразмеры радиаторов (значения даны в мм)", this));
