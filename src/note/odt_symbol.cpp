@@ -7,11 +7,11 @@
 namespace qor {
 namespace {
 
-// Where a subscript ends: a space, a prime or a double prime, or the end.
+// Where a subscript ends: a space, a closing bracket, a prime or a double prime, or the end.
 std::size_t SubscriptEnd(const std::string& symbol, std::size_t from)
 {
     std::size_t end = symbol.size();
-    for (const char* stop : {" ", "′", "″"})
+    for (const char* stop : {" ", ")", "′", "″"})
         end = std::min(end, symbol.find(stop, from));
     return end;
 }

@@ -1,5 +1,7 @@
 #include "ui/input_sheet.h"
 
+#include "note/odt_symbol.h"
+
 #include "ui/message_box.h"
 #include "ui/ok_cancel.h"
 
@@ -18,6 +20,15 @@ NumberEdit::NumberEdit(const QString& number, const FieldInfo& field, QWidget* p
     : QLineEdit(parent), field_(field)
 {
     setObjectName(number);
+}
+
+QString NumberEdit::Label() const
+{
+    const std::string name = field_.name;
+    const std::size_t dash = name.rfind(" - ");
+    if (dash != std::string::npos && *field_.symbol)
+        return QString::fromStdString(name.substr(0, dash) + " " + SymbolMarkup(field_.symbol, "<sub>", "</sub>"));
+    return name.find('_') == std::string::npos ? FieldName() : QString::fromStdString(SymbolMarkup(name, "<sub>", "</sub>"));
 }
 
 void NumberEdit::SetValue(double value)

@@ -19,6 +19,8 @@ class NumberEdit : public QLineEdit {
 public:
     NumberEdit(const QString& number, const FieldInfo& field, QWidget* parent = nullptr);
     QString FieldName() const { return QString::fromUtf8(field_.name); }
+    // The name as a label shows it: a trailing " - tс" becomes the symbol with its subscripts.
+    QString Label() const;
     // For an edit whose quantity follows a choice on its page (a diameter or an area).
     void SetField(const FieldInfo& field) { field_ = field; }
     void SetValue(double value);

@@ -19,6 +19,7 @@ TEST(OdtSymbol, WritesWhatFollowsTheUnderscoreAsASubscript)
         {"t_к (другим методом)", "t" + sub + "к</text:span> (другим методом)"},
         {"R_<&>", "R" + sub + "&lt;&amp;&gt;</text:span>"},
         {"20 °C", "20 °C"},
+        {"(t_р)_доп", "(t" + sub + "р</text:span>)" + sub + "доп</text:span>"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(OdtSymbol(c.symbol), c.xml) << c.symbol;

@@ -16,6 +16,7 @@
 #include "ui/note_export_dialog.h"
 #include "ui/options_sheet.h"
 #include "ui/input_flow.h"
+#include "ui/input_sheet.h"
 #include "ui/message_box.h"
 #include "ui/qt_translation.h"
 
@@ -234,6 +235,24 @@ void DialogTests::buttonsHaveTheirOwnMnemonics()
         }
         QVERIFY(!letters.isEmpty());
     }
+}
+
+// A label gives a field's symbol with its subscripts, where the name once spelt it out flat.
+void DialogTests::aFieldsLabelWritesItsSymbolWithSubscripts()
+{
+    const struct {
+        FieldInfo field;
+        const char* label;
+    } cases[] = {
+        {{"Допустимая температура перехода - (tр)доп", "°C", Domain::Temperature, "tp_allowed", "(t_р)_доп"},
+         "Допустимая температура перехода (t<sub>р</sub>)<sub>доп</sub>"},
+        {{"Температура воздуха в блоке - tс", "°C", Domain::Temperature, "tc", "t_с"},
+         "Температура воздуха в блоке t<sub>с</sub>"},
+        {{"Δt_к", "°C", Domain::Positive, "dt_k", "Δt_к"}, "Δt<sub>к</sub>"},
+        {{"Температура среды", "°C", Domain::Temperature, "tc", "t_с"}, "Температура среды"},
+    };
+    for (const auto& c : cases)
+        QCOMPARE(NumberEdit("1", c.field).Label(), QString::fromUtf8(c.label));
 }
 
 void DialogTests::entryHeightFollowsTheWrappedText_data()

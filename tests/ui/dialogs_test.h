@@ -19,6 +19,7 @@ private slots:
     void catalogueOpensAtTheCurrentCalculation_data();
     void catalogueOpensAtTheCurrentCalculation();
     void buttonsHaveTheirOwnMnemonics();
+    void aFieldsLabelWritesItsSymbolWithSubscripts();
     void entryHeightFollowsTheWrappedText_data();
     void entryHeightFollowsTheWrappedText();
     void everyCatalogueEntryOpensPagesThatKeepTheExample();

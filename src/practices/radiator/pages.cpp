@@ -17,7 +17,7 @@ const QString kSquareMetres = QStringLiteral("м²"); // plain text: a label cut
 void AddRow(QGridLayout* grid, NumberEdit* edit, const QString& unit)
 {
     const int row = grid->rowCount();
-    auto* label = new QLabel(edit->FieldName(), edit->parentWidget());
+    auto* label = new QLabel(edit->Label(), edit->parentWidget());
     label->setBuddy(edit);
     grid->addWidget(label, row, 0);
     grid->addWidget(edit, row, 1);

@@ -41,7 +41,7 @@ SealedCasePage::SealedCasePage(const QString& number, const QString& caption, co
     auto* sizeGrid = new QGridLayout(sizes);
     int column = 0;
     for (NumberEdit* edit : {L1, L2, H}) {
-        sizeGrid->addWidget(Labelled(edit->FieldName(), edit, sizes), 0, column);
+        sizeGrid->addWidget(Labelled(edit->Label(), edit, sizes), 0, column);
         sizeGrid->addWidget(edit, 1, column++);
     }
     sizeGrid->setRowStretch(2, 1);
@@ -54,7 +54,7 @@ SealedCasePage::SealedCasePage(const QString& number, const QString& caption, co
     } lines[] = {{P, "Вт"}, {Tc, "°C"}, {Eps, ""}};
     int row = kPowerRow;
     for (const auto& line : lines) {
-        grid_->addWidget(Labelled(line.edit->FieldName(), line.edit, this), row, 0, 1, 2);
+        grid_->addWidget(Labelled(line.edit->Label(), line.edit, this), row, 0, 1, 2);
         grid_->addWidget(line.edit, row, 2);
         grid_->addWidget(new QLabel(line.unit, this), row++, 3);
     }
