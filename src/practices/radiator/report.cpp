@@ -176,15 +176,17 @@ void DrawChosenRadiator(ReportView& view, ReportCursor& c, int type, const std::
     c.y += size.height;
 }
 
-// A choice whose zone does not hold the point its chart marked, and where the point lies.
-void ZoneWarning(ReportView& view, ReportCursor& c, const ZoneCheck& check, const std::string& choice,
+// A choice whose zone does not hold the point its chart marked, and where the point lies; false
+// when the zone holds it.
+bool ZoneWarning(ReportView& view, ReportCursor& c, const ZoneCheck& check, const std::string& choice,
                  const std::string& zone)
 {
     if (check.holds)
-        return;
+        return false;
     Warning(view, c,
             choice + " не соответствует графику: точка " +
                 (check.found == kNoZone ? "не лежит ни в одной из его зон" : "лежит в зоне " + zone));
+    return true;
 }
 
 // The zones of the type chart as its legend names them.
@@ -200,7 +202,8 @@ std::string TypeZoneName(int type)
 void DrawEffectiveAlpha(ReportView& view, ReportCursor& c, const RadiatorResults& r, double alpha)
 {
     DrawChosenRadiator(view, c, r.Type, "1) Выбран радиатор ");
-    ZoneWarning(view, c, r.typeZone, "Выбранный тип", TypeZoneName(r.typeZone.found));
+    if (ZoneWarning(view, c, r.typeZone, "Выбранный тип", TypeZoneName(r.typeZone.found)))
+        c.y += c.lineStep;
     Comment(view, c, 0, c.y, "2) Коэффициент эффективной теплоотдачи");
     c.y += c.lineStep;
     Formula(view, c, "F_11.bmp");
