@@ -5,6 +5,7 @@
 #include "document/practice_registry.h"
 #include "materials/material_library.h"
 #include "note/zip_reader.h"
+#include "practices/radiator/radiator.h"
 #include "practices/resistance_conversion/resistance_conversion.h"
 #include "support/temp_dir.h"
 
@@ -255,6 +256,25 @@ TEST(QorRender, RendersASavedCalculation)
     const QString listing = Read(dir / "t.txt");
     EXPECT_TRUE(listing.contains("ТРЕУГОЛЬНИК → ЗВЕЗДА"));
     EXPECT_TRUE(listing.contains("#800000 1225.000000\n"));
+}
+
+// A radiator whose overheat is off its chart stops on page 1: the page is written, saying so,
+// and the run fails.
+TEST(QorRender, AStoppedCalculationWritesItsPageAndFails)
+{
+    test::TempDir dir;
+    CQORDoc doc;
+    doc.PracticeType = kRadiatorCode;
+    LoadRadiatorExample(doc);
+    doc.In<RadiatorInput>().tc = 70;
+    ASSERT_FALSE(WriteFileAtomically(dir / "r.qor", StoreCalculation(doc)).has_value());
+    const ToolRun run = RenderTool({"r.qor", "--stage", "1", "-o", "r.txt"}, dir.Path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.stderrText.contains("the calculation was abandoned on page 1, which was written"))
+        << run.stderrText.toStdString();
+    const QString listing = Read(dir / "r.txt");
+    EXPECT_TRUE(listing.contains("#CC5500 (ts − tс)′ = 5 °C: в условиях свободной конвекции должно быть от 10 до 50 °C;\n"));
+    EXPECT_TRUE(listing.contains("Страница: 1\n"));
 }
 
 TEST(QorRender, RefusedOrMissingInputWritesNothing)
