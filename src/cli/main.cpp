@@ -110,14 +110,15 @@ int RenderPage(const qor::RenderOptions& options, qor::CQORDoc& doc, qor::Consol
     view.LineStep = qor::MeasureLineStep();
     if (const auto reason = WalkStages(view, options.stage.value_or(0), prompts))
         return Fail(*reason);
-    if (view.Results.Abandoned)
-        return Fail("the calculation was abandoned: there is no page to draw");
     for (const std::string& name : prompts.Answers.Unasked())
         std::cerr << "qor-render: the question \"" << name << "\" was not asked\n";
     if (const auto error = qor::WritePage(view, QString::fromStdString(options.output), options.hardCopy ? 1 : 0,
                                              options.scale))
         return Fail(error->toStdString());
     WarnOfMissingPictures(pictures);
+    // The page written says where the calculation stopped; the run did not come through.
+    if (view.Results.Abandoned)
+        return Fail("the calculation was abandoned on page " + std::to_string(doc.Stage + 1) + ", which was written");
     const std::vector<qor::RangeLeft> left = qor::RangesOnPage(view.Results.RangesLeft, doc.Stage);
     for (const qor::RangeLeft& range : left)
         std::cerr << "warning: " << qor::ConsoleWarning(range) << '\n';

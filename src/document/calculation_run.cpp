@@ -73,7 +73,12 @@ void ComputeCalculation(CQORDoc& doc, PracticeResults& outcome, Prompts& prompts
 bool CanContinue(const CQORDoc& doc, const PracticeResults& results)
 {
     const PracticeEntry* practice = FindPractice(doc.PracticeType);
-    return practice && practice->staged && (doc.RecomputeNeeded != 0 || !results.Abandoned);
+    if (!practice || !practice->staged)
+        return false;
+    if (doc.RecomputeNeeded != 0)
+        return true;
+    const bool finished = practice->endsAtAnswer && practice->answered && practice->answered(doc, results);
+    return !results.Abandoned && !finished;
 }
 
 } // namespace qor

@@ -16,7 +16,8 @@ enum class ComputeStart { Afresh, Continue };
 void ComputeCalculation(CQORDoc& doc, PracticeResults& outcome, Prompts& prompts,
                         const TemperatureSearchSetting& search, ComputeStart start);
 
-// The continue command applies: a staged calculation that no check abandoned, or new input.
+// The continue command applies: a staged calculation that no check abandoned and that has not
+// come to the answer it ends at, or new input.
 bool CanContinue(const CQORDoc& doc, const PracticeResults& results);
 
 } // namespace qor

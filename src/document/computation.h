@@ -30,7 +30,7 @@ struct Computation {
     bool Continued = false;  // the calculation was continued since new input
     bool Continuing = false; // this computation is the continue command's
 
-    bool Abandoned = false; // a check stopped the calculation: no page, no continuing
+    bool Abandoned = false; // a check stopped the calculation: its page says where, no continuing
     std::vector<RangeLeft> RangesLeft;
     std::vector<MethodCheck> Checks; // the key results against their second methods
 };

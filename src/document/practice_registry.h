@@ -44,6 +44,9 @@ struct PracticeEntry {
     void (*loadBlock)(CQORDoc&, ArchiveReader&, FileVersion);
     // A staged calculation goes on page by page with the continue command.
     bool staged = false;
+    // The continue command stops once `answered` holds (the approximations have settled), where
+    // the others start again from their first page.
+    bool endsAtAnswer = false;
     std::span<const QuestionInfo> questions = {};
     // The worked example's answers to its questions, "NAME=VALUE" as NamedAnswers takes them: a
     // set that belongs together (a type with a profile of it, a base the element fits), which

@@ -7,8 +7,8 @@ namespace qor {
 class Prompts;
 class ReportView;
 
-// Whether the calculation shown can go on: a staged calculation that no check has abandoned
-// (one waiting to be computed afresh has not been judged yet).
+// Whether the calculation shown can go on: a staged calculation that no check has abandoned and
+// that has not finished (one waiting to be computed afresh has not been judged yet).
 bool CanContinue(const ReportView& view);
 
 // Moves the calculation to its next stage, asking what that stage needs of the prompts, when

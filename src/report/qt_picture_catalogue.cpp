@@ -62,7 +62,7 @@ constexpr std::array<BitmapEntry, 128> kBitmaps{{
     {287, 115, 24, Mono}, {288, 180, 41, Mono}, {289, 159, 45, Mono}, {290, 127, 19, Mono},
     {291, 122, 22, Mono}, {293, 144, 45, Mono}, {294, 188, 48, Mono}, {295, 92, 23, Mono},
     {296, 162, 19, Mono}, {297, 115, 22, Mono}, {298, 165, 50, Mono}, {299, 162, 49, Mono},
-    {300, 325, 122, Mono}, {301, 325, 72, Mono}, {303, 94, 20, Mono}, {349, 454, 170, Mono},
+    {300, 325, 80, Mono}, {301, 325, 72, Mono}, {303, 94, 20, Mono}, {349, 454, 170, Mono},
     {356, 125, 22, Mono},
     // The radiator's charts, which its dialogs show and the explanatory note draws.
     {383, 444, 278, Colour}, {385, 231, 402, Colour}, {387, 384, 238, Colour}}};

@@ -21,7 +21,7 @@ void ReportView::DrawPage(ReportSurface& surface, int lineStep, int hardCopy)
         DrawStartPage(*this, surface);
         return;
     }
-    if (const PracticeEntry* practice = FindPractice(Doc.PracticeType); practice && !Results.Abandoned)
+    if (const PracticeEntry* practice = FindPractice(Doc.PracticeType); practice)
         practice->report(*this, ReportCursor{surface, lineStep, 0, hardCopy});
     DrawFooter(surface);
 }

@@ -44,9 +44,17 @@ std::string ConsoleBound(double bound)
                  : FormatNumber("%g", bound);
 }
 
+// The quantity as a line of text writes it: "t_m" with its subscript run on, "tm".
+std::string PlainQuantity(const char* quantity)
+{
+    std::string plain = quantity;
+    std::erase(plain, '_');
+    return plain;
+}
+
 std::string Bounds(const ValidityRange& range)
 {
-    const std::string q = range.quantity;
+    const std::string q = PlainQuantity(range.quantity);
     const bool low = !std::isinf(range.low), high = !std::isinf(range.high);
     if (low && high)
         return PageBound(range.low) + " ≤ " + q + " ≤ " + PageBound(range.high);
@@ -76,7 +84,7 @@ std::string WarningLine(const RangeLeft& left)
 {
     if (left.range.statement)
         return left.range.statement;
-    return "Вне области применимости: " + std::string(left.range.quantity) + " = " + FormatNumber("%G", left.value) +
+    return "Вне области применимости: " + PlainQuantity(left.range.quantity) + " = " + FormatNumber("%G", left.value) +
            " (" + left.range.reason + " для " + Bounds(left.range) + ")";
 }
 

@@ -5,6 +5,7 @@
 #include "document/practice_registry.h"
 #include "materials/material_library.h"
 #include "note/zip_reader.h"
+#include "practices/radiator/radiator.h"
 #include "practices/resistance_conversion/resistance_conversion.h"
 #include "support/temp_dir.h"
 
@@ -113,11 +114,13 @@ TEST(QorRender, WalksStagesAndAnswersQuestionsOfTheExamples)
          {"ER_TUR.bmp", " #800000 1.360000"}},
         {{"--example", "4"},
          {" #800000 8.63977", " #800000 0.936502", "OBLAST_OXLAGD.bmp", " #800000 Точка расчета в области 1"}},
+        // Settled on its second page, where further continues leave it.
         {{"--example", "5", "--stage", "2"},
-         {"text 280 48 #008000 Номер расчета - 3\n", " #800000 38.245686\n", " #800000 0.049157\n", "Страница: 3\n"}},
+         {"text 280 48 #008000 Приближение i = 1\n", " #800000 38.294844\n", " #800000 0.338087\n",
+          "18) Сходимость достигнута: расчет окончен.\n", "Страница: 2\n"}},
         {{"--example", "6", "--stage", "3"},
          {"text 400 600 #008000 Третий расчет :\n", "text 500 632 #008000 56.3012 Вт\n",
-          "Заданная мощность больше рассчитанной в третьем расчете: увеличьте шаг Δt_к.\n",
+          "Заданная мощность больше рассчитанной в третьем расчете: увеличьте шаг Δtк.\n",
           "fill 160 120 #FFFFFF 640 480\n", "Страница: 4\n"}},
         {{"--example", "6", "--stage", "3", "--hard-copy"},
          {"text 0 700 #008000 Первый расчет :\n", "fill 160 170 #FFFFFF 640 530\n"}},
@@ -253,6 +256,25 @@ TEST(QorRender, RendersASavedCalculation)
     const QString listing = Read(dir / "t.txt");
     EXPECT_TRUE(listing.contains("ТРЕУГОЛЬНИК → ЗВЕЗДА"));
     EXPECT_TRUE(listing.contains("#800000 1225.000000\n"));
+}
+
+// A radiator whose overheat is off its chart stops on page 1: the page is written, saying so,
+// and the run fails.
+TEST(QorRender, AStoppedCalculationWritesItsPageAndFails)
+{
+    test::TempDir dir;
+    CQORDoc doc;
+    doc.PracticeType = kRadiatorCode;
+    LoadRadiatorExample(doc);
+    doc.In<RadiatorInput>().tc = 70;
+    ASSERT_FALSE(WriteFileAtomically(dir / "r.qor", StoreCalculation(doc)).has_value());
+    const ToolRun run = RenderTool({"r.qor", "--stage", "1", "-o", "r.txt"}, dir.Path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.stderrText.contains("the calculation was abandoned on page 1, which was written"))
+        << run.stderrText.toStdString();
+    const QString listing = Read(dir / "r.txt");
+    EXPECT_TRUE(listing.contains("#CC5500 (ts − tс)′ = 5 °C: в условиях свободной конвекции должно быть от 10 до 50 °C;\n"));
+    EXPECT_TRUE(listing.contains("Страница: 1\n"));
 }
 
 TEST(QorRender, RefusedOrMissingInputWritesNothing)

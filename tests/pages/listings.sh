@@ -33,6 +33,9 @@ cases+=("example-10-plate|--example 10 --stage 7 --answer L1=80 --answer L2=50 -
 cases+=("example-10-pin|--example 10 --stage 7 --answer L1=80 --answer L2=50 --answer type=2 --answer profile=1")
 cases+=("example-3-bent|--example 3 --answer bent_pipe=1 --answer bend_radius=20")
 cases+=("example-10-overheat|--example 10 --stage 2 --answer L1=40 --answer L2=40")
+# a type and a profile whose zones do not hold the point on their charts
+cases+=("example-10-type-zone|--example 10 --stage 2 --answer L1=60 --answer L2=125 --answer delta=2 --answer type=0")
+cases+=("example-10-profile-zone|--example 10 --stage 3 --answer L1=60 --answer L2=125 --answer delta=2 --answer type=1 --answer profile=11")
 # studies: the numbers a point computes without a page
 cases+=("study-3|--example 3 --study w=0.5:3:40")
 cases+=("study-5|--example 5 --study P=10:200:25")

@@ -1,12 +1,12 @@
 #pragma once
-// The typewriter's stand-ins that texts once carried for degrees, arrows, primes, Greek letters
-// and quotes, where a reader now sees the real signs.
+// The typewriter's stand-ins that texts once carried for degrees, arrows, primes, Greek letters,
+// quotes and subscripts ("t_к"), where a reader now sees the real signs.
 #include <algorithm>
 #include <string>
 
 namespace qor::test {
 
-inline constexpr const char* kStandIns[] = {"'C", "=>", "->", "e'l", "аэф", "ts-tc", "\"", "^ и вниз V"};
+inline constexpr const char* kStandIns[] = {"'C", "=>", "->", "e'l", "аэф", "ts-tc", "\"", "^ и вниз V", "t_"};
 
 // The first stand-in the text carries, or nothing.
 inline std::string StandInOf(const std::string& text)

@@ -6,6 +6,7 @@
 #include "app/commands.h"
 #include "document/calculation_file.h"
 #include "practices/radiator/radiator.h"
+#include "practices/sealed_case_approx/sealed_case_approx.h"
 #include "practices/resistance_conversion/resistance_conversion.h"
 #include "report/recording_surface.h"
 #include "report/repaint.h"
@@ -433,8 +434,34 @@ void MainWindowTests::aRadiatorAbandonedByItsCheckCannotContinue()
     QTest::keyClick(&frame, Qt::Key_N);
     VerifyModals();
     QVERIFY(!frame.Action(kContinueCalculation)->isEnabled());
-    QCOMPARE(DrawnTexts(app_->View()), (std::vector<std::string>{"Страница: 2", "Программа QOR. Версия 4.32"}));
+    // Page 1 stays, saying where the calculation stopped.
+    const std::vector<std::string> texts = DrawnTexts(app_->View());
+    for (const char* said : {"Страница: 1", "расчет остановлен.", "Расчет остановлен: введите новые исходные данные."})
+        QVERIFY2(std::ranges::count(texts, std::string(said)) == 1, said);
     QCOMPARE(CodeNumber(doc.PracticeType), 10);
+}
+
+// The example settles on its second approximation: the command is disabled there, and its key
+// leaves the finished page as it is.
+void MainWindowTests::aSettledSealedCaseCannotContinue()
+{
+    StartApp();
+    PressStartButton();
+    CQORDoc& doc = app_->Doc();
+    doc.PracticeType = kSealedCaseApproxCode;
+    LoadSealedCaseApproxExample(doc);
+    doc.RecomputeNeeded = 1;
+    RunPendingCompute(app_->View(), app_->Asker());
+    CMainFrame& frame = app_->Frame();
+    frame.UpdateCommands();
+    QVERIFY(frame.Action(kContinueCalculation)->isEnabled());
+    QTest::keyClick(&frame, Qt::Key_N);
+    QCOMPARE(doc.Stage, 1);
+    QVERIFY(!frame.Action(kContinueCalculation)->isEnabled());
+    QTest::keyClick(&frame, Qt::Key_N);
+    QCOMPARE(doc.Stage, 1);
+    const std::vector<std::string> texts = DrawnTexts(app_->View());
+    QCOMPARE(std::ranges::count(texts, std::string("18) Сходимость достигнута: расчет окончен.")), 1);
 }
 
 void MainWindowTests::scrollingStopsAtTheEdges()

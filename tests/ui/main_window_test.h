@@ -33,6 +33,7 @@ private slots:
     void cancelLeavesOnlyTheFooter();
     void continueIsEnabledForStagedCalculationsOnly();
     void aRadiatorAbandonedByItsCheckCannotContinue();
+    void aSettledSealedCaseCannotContinue();
     void scrollingStopsAtTheEdges();
     void thumbsMoveThePageAsTheirAxisWants();
     void aFileOnTheCommandLineIsShownAfterTheStartButton();

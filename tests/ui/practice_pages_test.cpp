@@ -387,6 +387,15 @@ void PracticePagesTests::sealedCasePagesShowTheExampleAndTakeItBack()
     QCOMPARE(Control<QLineEdit>(approx, "1112")->text(), QString("38"));
     QCOMPARE(Control<QLineEdit>(approx, "1114")->text(), QString("0.94"));
     QVERIFY(!Control<QLabel>(approx, "282")->pixmap().isNull());
+    // The accuracy reads «Точность расчета от [1] до [2] °C».
+    const auto labelOf = [&](const char* edit) {
+        for (const QLabel* label : approx.findChildren<QLabel*>())
+            if (label->buddy() == Control<QLineEdit>(approx, edit))
+                return label->text();
+        return QString();
+    };
+    QCOMPARE(labelOf("1115"), QString("Точность расчета от"));
+    QCOMPARE(labelOf("1116"), QString("до"));
     SaveScreenshot(approx, "practice6_input.png");
     Control<QLineEdit>(approx, "1095")->setText("-10,5");
     SealedCaseApproxInput approxInput;

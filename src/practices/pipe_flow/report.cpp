@@ -86,7 +86,7 @@ void DrawLengthRatio(ReportView& view, ReportCursor& c, double ratio, double fac
 void DrawWallPrandtl(ReportView& view, ReportCursor& c, const PropertyRow& wall)
 {
     DrawTextAt(c, view.Colours.CommentColour, view.StepX, c.y,
-               "Pr_с при t_w (строка " + FormatWhole(wall.t) + " °C) = " + FormatNumber("%f", wall.Pr));
+               "Prс при tс (строка " + FormatWhole(wall.t) + " °C) = " + FormatNumber("%f", wall.Pr));
     c.y += c.lineStep;
 }
 

@@ -33,7 +33,11 @@ void ComputeRadiatorStage(const RadiatorInput& in, int stage, RadiatorResults& r
         r.A = r.L1 * r.L2;
         r.q = in.Phi / r.A;
         break;
-    case 2: r.alpha1 = in.Phi / (r.tsTc1 * r.A); break;
+    case 2:
+        r.typeZone = CheckTypeChoice(r.Type, r.tsTc1, r.q);
+        r.alpha1 = in.Phi / (r.tsTc1 * r.A);
+        break;
+    case 3: r.profileZone = CheckProfileChoice(r.ProfileNumber, r.tsTc1, r.alpha1); break;
     case 4:
         r.B = r.alpha1 * r.A / (r.lambda * r.delta);
         r.AreaRatio = in.Ai / r.A;
@@ -41,10 +45,12 @@ void ComputeRadiatorStage(const RadiatorInput& in, int stage, RadiatorResults& r
         break;
     case 5: r.tsTc2 = r.tiTc / r.beta2; break;
     case 6:
+        r.typeZone = CheckTypeChoice(r.Type, r.tsTc2, r.q);
         r.alpha2 = in.Phi / (r.tsTc2 * r.A);
         r.betaConsistent = ConsistentBeta(in, r);
         break;
-    default: break; // stages 3 and 7 only choose a profile
+    case 7: r.profileZone = CheckProfileChoice(r.ProfileNumber, r.tsTc2, r.alpha2); break;
+    default: break;
     }
 }
 
@@ -58,11 +64,8 @@ RadiatorResults ComputeRadiator(const RadiatorInput& in, const RadiatorResults& 
             c.Stage = 0; // page 1 again, with the results it had
             return r;
         }
-        if (!AskForRadiatorStage(in, r, c)) {
-            if (c.Abandoned) // the page's steps were never computed: none of them marks anything
-                c.RangesLeft.clear();
-            return r;
-        }
+        if (!AskForRadiatorStage(in, r, c))
+            return r; // page 1 again: its results and ranges stay
     }
     ComputeRadiatorStage(in, c.Stage, r);
     CheckChosenProfile(in, r, c);

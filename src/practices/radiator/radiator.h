@@ -28,7 +28,7 @@ inline constexpr int kRadiatorLastStage = 7;
 // command first asks what the next stage needs.
 RadiatorResults ComputeRadiator(const RadiatorInput& in, const RadiatorResults& previous, Computation& c);
 // The checks and the question of the continue command's stage, the answers kept in the
-// results; false when the calculation stops here (abandoned, or back on page 1).
+// results; false when the calculation goes back to page 1, abandoned there or to start again.
 bool AskForRadiatorStage(const RadiatorInput& in, RadiatorResults& r, Computation& c);
 // Where the points that the stage dialogs mark lie on their charts.
 std::span<const DeclaredRange<RadiatorInput, RadiatorResults>> RadiatorRanges();

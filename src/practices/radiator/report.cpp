@@ -33,6 +33,12 @@ void Comment(ReportView& view, ReportCursor& c, int x, int y, const std::string&
     DrawTextAt(c, view.Colours.CommentColour, x, y, text);
 }
 
+void Warning(ReportView& view, ReportCursor& c, const std::string& text)
+{
+    DrawTextAt(c, view.Colours.WarningColour, view.StepX, c.y, text);
+    c.y += c.lineStep;
+}
+
 // One empty line, then the hint to continue.
 void ContinueHint(ReportView& view, ReportCursor& c)
 {
@@ -77,6 +83,17 @@ void Title(ReportView& view, ReportCursor& c)
     DrawRangeCount(view, c);
 }
 
+// The overheat the base cannot have in free convection, under the step that found it: the
+// calculation stopped when it was to go on.
+void DrawOverheatRefused(ReportView& view, ReportCursor& c, const RadiatorResults& r)
+{
+    Warning(view, c,
+            "(ts − tс)′ = " + FormatNumber("%G", r.tsTc1) +
+                " °C: в условиях свободной конвекции должно быть от 10 до 50 °C;");
+    Warning(view, c, "расчет остановлен.");
+    c.y += c.lineStep;
+}
+
 void DrawFirstOverheat(ReportView& view, ReportCursor& c, const RadiatorResults& r)
 {
     Comment(view, c, 0, c.y, "1) Температурное поле радиатора и элемента");
@@ -98,11 +115,18 @@ void DrawFirstOverheat(ReportView& view, ReportCursor& c, const RadiatorResults&
     Comment(view, c, 0, c.y, "   В первом приближении β′ выбирается 1,2.");
     c.y += c.lineStep;
     FormulaWithValue(view, c, "tstc_11.bmp", r.tsTc1, kCelsius, 70);
+    if (view.Results.Abandoned)
+        DrawOverheatRefused(view, c, r);
     Lines(view, c, 0,
           {"4) Необходимо выбрать площадь основания радиатора",
            "   она не должна быть меньше площади контакта элемента с радиатором!",
            "   Площадь выбирается на основании размеров L1 и L2.", "   L1 лежит в пределах 40 - 80 мм",
            "   L2 лежит в пределах 40 - 125 мм", "   δ лежит в пределах 1 - 50 мм"});
+    if (view.Results.Abandoned) {
+        c.y += c.lineStep;
+        Warning(view, c, "Расчет остановлен: введите новые исходные данные.");
+        return;
+    }
     ContinueHint(view, c);
 }
 
@@ -152,9 +176,34 @@ void DrawChosenRadiator(ReportView& view, ReportCursor& c, int type, const std::
     c.y += size.height;
 }
 
+// A choice whose zone does not hold the point its chart marked, and where the point lies; false
+// when the zone holds it.
+bool ZoneWarning(ReportView& view, ReportCursor& c, const ZoneCheck& check, const std::string& choice,
+                 const std::string& zone)
+{
+    if (check.holds)
+        return false;
+    Warning(view, c,
+            choice + " не соответствует графику: точка " +
+                (check.found == kNoZone ? "не лежит ни в одной из его зон" : "лежит в зоне " + zone));
+    return true;
+}
+
+// The zones of the type chart as its legend names them.
+std::string TypeZoneName(int type)
+{
+    static const char* const kKinds[] = {"пластинчатые", "ребристые", "штыревые"};
+    if (type < PlateRadiator || type > PinRadiator)
+        return {};
+    const std::string n = std::to_string(type + 1);
+    return "а" + n + "-б" + n + " (" + kKinds[type] + ")";
+}
+
 void DrawEffectiveAlpha(ReportView& view, ReportCursor& c, const RadiatorResults& r, double alpha)
 {
     DrawChosenRadiator(view, c, r.Type, "1) Выбран радиатор ");
+    if (ZoneWarning(view, c, r.typeZone, "Выбранный тип", TypeZoneName(r.typeZone.found)))
+        c.y += c.lineStep;
     Comment(view, c, 0, c.y, "2) Коэффициент эффективной теплоотдачи");
     c.y += c.lineStep;
     Formula(view, c, "F_11.bmp");
@@ -198,12 +247,6 @@ void DrawDimensions(ReportView& view, ReportCursor& c, const RadiatorResults& r)
     Dimension(view, c, "d = ", p.d);
 }
 
-void Warning(ReportView& view, ReportCursor& c, const std::string& text)
-{
-    DrawTextAt(c, view.Colours.WarningColour, view.StepX, c.y, text);
-    c.y += c.lineStep;
-}
-
 // A β″ that its pass does not give back, with the β that it would, and what the continue
 // command does about it.
 void DrawBetaDisagreement(ReportView& view, ReportCursor& c, const RadiatorResults& r)
@@ -231,6 +274,8 @@ void DrawChosenProfile(ReportView& view, ReportCursor& c, const RadiatorResults&
     c.y += c.lineStep;
     if (r.ProfileNumber >= 1 && r.ProfileNumber <= kRadiatorProfileCount)
         DrawDimensions(view, c, r);
+    ZoneWarning(view, c, r.profileZone, "Выбранная зона профиля " + std::to_string(r.ProfileNumber),
+                std::to_string(r.profileZone.found));
     DrawRangeWarnings(view, c, 1);
     c.y += c.lineStep;
     if (second) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the stages of practice 11 have found so far; a value belongs to the stage that last set it.
 #include "document/result_fields.h"
+#include "practices/radiator/chart_zones.h"
 #include "practices/radiator/input.h"
 
 #include <limits>
@@ -35,6 +36,10 @@ struct RadiatorResults {
     // W/(m²·K), αэф″ that the chosen ribbed profile gives by a second method; NaN before it is
     // chosen and for the other types
     double alphaCheck = std::numeric_limits<double>::quiet_NaN();
+    // The type and the profile last chosen against the zone of their chart that holds the point
+    // their dialog marked.
+    ZoneCheck typeZone = {};
+    ZoneCheck profileZone = {};
 };
 
 inline constexpr ResultField<RadiatorInput, RadiatorResults> kRadiatorResults[] = {

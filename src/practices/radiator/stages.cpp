@@ -124,6 +124,7 @@ bool AskForRadiatorStage(const RadiatorInput& in, RadiatorResults& r, Computatio
         if (!(r.tsTc1 >= 10 && r.tsTc1 <= 50)) { // an undefined overheat fails too
             c.Ask.Message(MessageIcon::PlainError, kOverheatOutOfRange);
             c.Abandoned = true;
+            c.Stage = 0; // page 1 stays, its overheat marked
             return false;
         }
         SelectBase(c, in, r);

@@ -14,9 +14,9 @@ inline constexpr FieldInfo kMediumTemperatureField{"Температура ср�
                                                    "температура окружающей среды"};
 inline constexpr FieldInfo kCaseEmissivityField{"Степень черноты поверхности корпуса", "", Domain::Fraction, "eps", "ε",
                                                 "степень черноты поверхности корпуса"};
-inline constexpr FieldInfo kAccuracyLowField{"Точность расчета", "°C", Domain::NonNegative, "acc_low", "[ε′]_min",
+inline constexpr FieldInfo kAccuracyLowField{"Точность расчета от", "°C", Domain::NonNegative, "acc_low", "[ε′]_min",
                                               "нижняя граница заданной точности расчета"};
-inline constexpr FieldInfo kAccuracyHighField{"Точность расчета", "°C", Domain::NonNegative, "acc_high", "[ε′]_max",
+inline constexpr FieldInfo kAccuracyHighField{"Точность расчета до", "°C", Domain::NonNegative, "acc_high", "[ε′]_max",
                                                "верхняя граница заданной точности расчета"};
 
 } // namespace qor

@@ -58,11 +58,12 @@ SealedCasePage::SealedCasePage(const QString& number, const QString& caption, co
         grid_->addWidget(line.edit, row, 2);
         grid_->addWidget(new QLabel(line.unit, this), row++, 3);
     }
+    // "Точность расчета от [ ] до [ ] °C": each edit after the words of its field.
     auto* accuracy = new QHBoxLayout;
     accuracy->addWidget(AccuracyLow);
-    accuracy->addWidget(new QLabel("-", this));
+    accuracy->addWidget(Labelled("до", AccuracyHigh, this));
     accuracy->addWidget(AccuracyHigh);
-    grid_->addWidget(Labelled("Точность расчета", AccuracyLow, this), kAccuracyRow, 0, 1, 2);
+    grid_->addWidget(Labelled(AccuracyLow->FieldName(), AccuracyLow, this), kAccuracyRow, 0, 1, 2);
     grid_->addLayout(accuracy, kAccuracyRow, 2);
     grid_->addWidget(new QLabel("°C", this), kAccuracyRow, 3);
 }

@@ -19,6 +19,7 @@ PracticeEntry SealedCaseApproxPractice()
                         "Практика 6. Ввод исходных данных", LoadSealedCaseApproxExample, ReportSealedCaseApprox,
                         StoreSealedCaseApproxBlock, LoadSealedCaseApproxBlock};
     entry.staged = true;
+    entry.endsAtAnswer = true;
     entry.questions = kQuestions;
     BindCalculation(entry, Calculation<SealedCaseApproxInput, SealedCaseApproxResults>{
         .compute = ComputeSealedCaseApprox,

@@ -16,6 +16,7 @@ constexpr int kQuarterLawFactor = 161;
 constexpr int kThirdLawFactor = 162;
 constexpr int kLawCondition = 298;
 constexpr int kClosingNote = 300;
+constexpr int kClosingX = 404; // where the lines of the closing note start
 
 void DrawTemperatureSteps(ReportView& view, ReportCursor& c, const SealedCaseApproxResults& r)
 {
@@ -87,9 +88,25 @@ void DrawAveraging(ReportCursor& c, ColorRef colour, int x, const SealedCaseAppr
     DrawTextAt(c, colour, x, c.y, "приближение усреднено:");
     c.y += c.lineStep;
     DrawTextAt(c, colour, x + 10, c.y,
-               "t_к = (" + FormatNumber("%G", r.tk) + " + " + FormatNumber("%G", r.OtherSide) +
+               "tк = (" + FormatNumber("%G", r.tk) + " + " + FormatNumber("%G", r.OtherSide) +
                    ")/2 = " + FormatNumber("%G", r.tNext) + " °C");
     c.y += c.lineStep;
+}
+
+// Step 18: how to go on, or, once the approximations have settled, that the calculation is
+// finished with its temperature.
+void DrawLastStep(ReportView& view, ReportCursor& c, const SealedCaseApproxResults& r)
+{
+    const SealedCaseApproxInput& in = view.Doc.In<SealedCaseApproxInput>();
+    const bool settled = SealedCaseApproxSettled(in, r, view.Doc.Stage);
+    const std::string lines[] = {
+        settled ? "18) Сходимость достигнута: расчет окончен." : "18) Для продолжения расчета нажмите кнопку",
+        settled ? "Температура корпуса tк = " + FormatNumber("%G", r.tNext) + " °C." : "«Продолжить расчет».",
+    };
+    for (const std::string& line : lines) {
+        DrawTextAt(c, settled ? view.Colours.AnswerColour : view.Colours.CommentColour, kClosingX, c.y, line);
+        c.y += c.lineStep;
+    }
 }
 
 // The right column: the next temperature, the convergence and how to go on.
@@ -108,7 +125,10 @@ void DrawConvergence(ReportView& view, ReportCursor& c, const SealedCaseApproxRe
     DrawTextAt(c, view.Colours.AnswerColour, right.captionX, c.y, ConvergenceVerdict(view.Doc.In<SealedCaseApproxInput>(), r));
     c.y += c.lineStep + 4;
     c.surface.SetTextColour(view.Colours.CommentColour);
-    c.surface.DrawMonochromeBitmap(view.Pictures.ResourceBitmap(kClosingNote), 400, c.y);
+    const Picture& closing = view.Pictures.ResourceBitmap(kClosingNote);
+    c.surface.DrawMonochromeBitmap(closing, 400, c.y);
+    c.y += closing.Height();
+    DrawLastStep(view, c, r);
 }
 
 } // namespace
@@ -117,7 +137,8 @@ void ReportSealedCaseApprox(ReportView& view, ReportCursor c)
 {
     const SealedCaseApproxResults& r = view.Results.Of<SealedCaseApproxResults>();
     DrawSealedCaseHeading(view, c, "(МЕТОД ПОСЛЕДОВАТЕЛЬНЫХ ПРИБЛИЖЕНИЙ)");
-    DrawTextAt(c, view.Colours.CommentColour, 280, c.y, "Номер расчета - " + FormatNumber("%d", view.Doc.Stage + 1));
+    // The page counts from 1 at its foot; the approximations count from the zero one.
+    DrawTextAt(c, view.Colours.CommentColour, 280, c.y, "Приближение i = " + FormatNumber("%d", view.Doc.Stage));
     c.y += 2 * c.lineStep;
     view.MarkY = c.y;
 

@@ -19,7 +19,8 @@ struct SealedCaseApproxResults {
     bool Averaged = false;  // tNext is the mean of tk and OtherSide
     // °C, the last approximation whose balance lay on the other side of it than tk's; none yet
     double OtherSide = std::numeric_limits<double>::quiet_NaN();
-    double Epsilon = 0;     // °C, |tNext − tk|
+    // °C, |tNext − tk|; none before the first approximation, which has not settled
+    double Epsilon = std::numeric_limits<double>::quiet_NaN();
     double Tolerance = 0;   // °C, the upper end of the accuracy asked for
     // °C, the case's balance solved directly by the textbook correlations (the second method)
     double tkCheck = std::numeric_limits<double>::quiet_NaN();

@@ -175,7 +175,7 @@ void DrawChartPage(ReportView& view, ReportCursor& c, int drop)
         DrawTextAt(c, view.Colours.AnswerColour, kFoundValueX, c.y, kUndefinedValue);
     else if (chartData.PGiven > points.back().y) {
         c.y += c.lineStep;
-        Comment(view, c, 0, "Заданная мощность больше рассчитанной в третьем расчете: увеличьте шаг Δt_к.");
+        Comment(view, c, 0, "Заданная мощность больше рассчитанной в третьем расчете: увеличьте шаг Δtк.");
     }
 
     const CharacteristicChart chart = LayOutChart(points, c.hardCopy, drop);

@@ -212,10 +212,10 @@ TEST_P(PipeFlowWallPrandtl, PrandtlAtTheWallComesFromTheRowOfTheWallTemperature)
 INSTANTIATE_TEST_SUITE_P(
     HeatingAndCooling, PipeFlowWallPrandtl,
     ::testing::Values(
-        WallPrandtlCase{"TransitionalWaterHeated", "Вода", 4500, 20, 60, 60, 1, "Pr_с при t_w (строка 60 °C) = 3.000000"},
-        WallPrandtlCase{"TransitionalWaterCooled", "Вода", 4500, 60, 20, 20, -1, "Pr_с при t_w (строка 20 °C) = 7.060000"},
-        WallPrandtlCase{"LaminarWaterCooled", "Вода", 1000, 60, 20, 20, -1, "Pr_с при t_w (строка 20 °C) = 7.060000"},
-        WallPrandtlCase{"TransitionalAirHeated", "Воздух", 4500, 10, 30, 30, 1, "Pr_с при t_w (строка 30 °C) = 0.701000"}),
+        WallPrandtlCase{"TransitionalWaterHeated", "Вода", 4500, 20, 60, 60, 1, "Prс при tс (строка 60 °C) = 3.000000"},
+        WallPrandtlCase{"TransitionalWaterCooled", "Вода", 4500, 60, 20, 20, -1, "Prс при tс (строка 20 °C) = 7.060000"},
+        WallPrandtlCase{"LaminarWaterCooled", "Вода", 1000, 60, 20, 20, -1, "Prс при tс (строка 20 °C) = 7.060000"},
+        WallPrandtlCase{"TransitionalAirHeated", "Воздух", 4500, 10, 30, 30, 1, "Prс при tс (строка 30 °C) = 0.701000"}),
     [](const ::testing::TestParamInfo<WallPrandtlCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PipeFlow, TurbulentGasCorrectsByAbsoluteTemperatures)

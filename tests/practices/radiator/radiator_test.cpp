@@ -122,12 +122,46 @@ TEST_F(Radiator, ExactlyOneHundredPasses)
     EXPECT_EQ(prompts.asked.back().shown, (std::vector<double>{30, 100}));
 }
 
+struct OverheatOutside {
+    double tc;            // °C: (100 − tс − 24)/1.2 is the overheat
+    const char* overheat; // as the warning under its step writes it
+};
+
+class RadiatorOverheatOutside : public Radiator, public ::testing::WithParamInterface<OverheatOutside> {};
+
+// The calculation stops on page 1: the page stays with the step that found the overheat marked,
+// and says that the calculation stopped where the hint to continue was.
+TEST_P(RadiatorOverheatOutside, TheFirstPageStaysWithItsStepMarked)
+{
+    doc.In<RadiatorInput>().tc = GetParam().tc;
+    ComputeAndDraw();
+    Continue();
+    EXPECT_TRUE(view.Results.Abandoned);
+    EXPECT_EQ(doc.Stage, 0);
+    EXPECT_TRUE(Drawn("(МЕТОД ПОСЛЕДОВАТЕЛЬНЫХ ПРИБЛИЖЕНИЙ)"));
+    EXPECT_TRUE(Drawn("Страница: 1"));
+    const DrawnItem marked = Find(std::string(GetParam().overheat) +
+                                  " °C: в условиях свободной конвекции должно быть от 10 до 50 °C;");
+    EXPECT_EQ(marked.colour, view.Colours.WarningColour);
+    EXPECT_EQ(marked.x, view.StepX);
+    EXPECT_GT(marked.y, Find("tstc_11.bmp").y); // under the step's formula
+    EXPECT_LT(marked.y, Find("4) Необходимо выбрать площадь основания радиатора").y);
+    EXPECT_EQ(Find("расчет остановлен.").colour, view.Colours.WarningColour);
+    EXPECT_EQ(Find("Расчет остановлен: введите новые исходные данные.").colour, view.Colours.WarningColour);
+    EXPECT_FALSE(Drawn("Нажмите 'Продолжить расчет'"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BelowAndAbove, RadiatorOverheatOutside,
+                         ::testing::Values(OverheatOutside{70, "(ts − tс)′ = 5"},
+                                           OverheatOutside{10, "(ts − tс)′ = 55"}));
+
 TEST_F(Radiator, AnOverheatOutsideTheChartAbandonsTheCalculationAndKeepsTheInputs)
 {
     doc.In<RadiatorInput>().tc = 70;
     ComputeAndDraw();
     EXPECT_EQ(r.tsTc1, 5);
     EXPECT_TRUE(CanContinue(view));
+    EXPECT_FALSE(Drawn("расчет остановлен."));
     Continue();
     EXPECT_FALSE(CanContinue(view));
     ASSERT_EQ(prompts.shown.size(), 1u);
@@ -137,7 +171,6 @@ TEST_F(Radiator, AnOverheatOutsideTheChartAbandonsTheCalculationAndKeepsTheInput
                                      "Необходимо ввести новые исходные значения!\r");
     EXPECT_TRUE(prompts.asked.empty());
     EXPECT_EQ(CodeNumber(doc.PracticeType), 10);
-    EXPECT_FALSE(Drawn("(МЕТОД ПОСЛЕДОВАТЕЛЬНЫХ ПРИБЛИЖЕНИЙ)"));
     Continue(3);
     EXPECT_TRUE(prompts.asked.empty());
     EXPECT_EQ(prompts.shown.size(), 1u);
@@ -153,7 +186,7 @@ TEST_F(Radiator, AnOverheatOutsideTheChartAbandonsTheCalculationAndKeepsTheInput
     ComputeAndDraw();
     EXPECT_FALSE(view.Results.Abandoned);
     EXPECT_TRUE(CanContinue(view));
-    EXPECT_TRUE(Drawn("(МЕТОД ПОСЛЕДОВАТЕЛЬНЫХ ПРИБЛИЖЕНИЙ)"));
+    EXPECT_FALSE(Drawn("расчет остановлен."));
 }
 
 TEST_F(Radiator, AnUndefinedOverheatFailsItsCheck)

@@ -60,7 +60,7 @@ TEST_F(SealedCaseApprox, ZeroApproximationOfTheExample)
     EXPECT_EQ(Find("РАСЧЕТ ТЕМПЕРАТУРЫ ГЕРМЕТИЧНОГО КОРПУСА, РАЗМЕЩЕННОГО В НЕОГРАНИЧЕННОЙ СРЕДЕ.").colour,
               c.HeadingColour);
     EXPECT_EQ(Find("(МЕТОД ПОСЛЕДОВАТЕЛЬНЫХ ПРИБЛИЖЕНИЙ)").x, 200);
-    const DrawnItem number = Find("Номер расчета - 1");
+    const DrawnItem number = Find("Приближение i = 0");
     EXPECT_EQ(number.x, 280);
     EXPECT_EQ(number.y, 48);
     EXPECT_EQ(view.MarkY, 80);
@@ -90,6 +90,7 @@ class SealedCaseApproxSteps : public SealedCaseApprox, public ::testing::WithPar
 TEST_P(SealedCaseApproxSteps, ConvergeOnTheCaseTemperature)
 {
     const Approximation& a = GetParam();
+    doc.In<SealedCaseApproxInput>().AccuracyHigh = 0.01; // held tighter than the example's, so a third is made
     ComputeAndDraw();
     for (int i = 1; i < a.number; ++i)
         Continue();
@@ -100,7 +101,8 @@ TEST_P(SealedCaseApproxSteps, ConvergeOnTheCaseTemperature)
     EXPECT_NEAR(r.Epsilon, a.epsilon, 1e-6);
     EXPECT_NEAR(r.Surfaces.total, 0.2736, 1e-12);
     EXPECT_NEAR(r.tk0, 40.432099, 1e-6);
-    EXPECT_TRUE(Drawn("Номер расчета - " + std::to_string(a.number)));
+    // The approximations count from the zero one, the pages from 1.
+    EXPECT_TRUE(Drawn("Приближение i = " + std::to_string(a.number - 1)));
     EXPECT_TRUE(Drawn("Страница: " + std::to_string(a.number)));
     EXPECT_EQ(Find(a.tNextText).colour, view.Colours.AnswerColour);
 }
@@ -168,14 +170,13 @@ TEST_P(SealedCaseApproxVerdict, TheCheckStepComparesWithTheAccuracyEntered)
     EXPECT_EQ(verdict.x, 400);
     EXPECT_LT(verdict.y, Find("300").y); // above the closing note
     EXPECT_GT(verdict.y, Find("192").y);
-    EXPECT_TRUE(Drawn("Номер расчета - " + std::to_string(GetParam().approximation)));
+    EXPECT_TRUE(Drawn("Приближение i = " + std::to_string(GetParam().approximation - 1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Example, SealedCaseApproxVerdict,
     ::testing::Values(Verdict{1, 2, "ε′ = 2.48 °C > [ε′]: продолжите расчет."},
                       Verdict{2, 2, "ε′ = 0.338 °C ≤ [ε′] = 1 – 2 °C: сходимость достигнута."},
-                      Verdict{3, 2, "ε′ = 0.0492 °C ≤ [ε′] = 1 – 2 °C: сходимость достигнута."},
                       Verdict{1, 2.475342, "ε′ = 2.48 °C > [ε′]: продолжите расчет."},
                       Verdict{1, 2.5, "ε′ = 2.48 °C ≤ [ε′] = 1 – 2.5 °C: сходимость достигнута."},
                       Verdict{3, 0.01, "ε′ = 0.0492 °C > [ε′]: продолжите расчет."}));
@@ -288,7 +289,7 @@ TEST_P(SealedCaseApproxSecondMethod, TheCaseTemperatureIsCheckedUnderItsStep)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SealedCaseApproxSecondMethod,
-    ::testing::Values(SecondMethod{SealedCaseApproxExample(), 3, "tк = 38.7 °C, отличие -4 %", false},
+    ::testing::Values(SecondMethod{SealedCaseApproxExample(), 2, "tк = 38.7 °C, отличие -3 %", false},
                       // A hall-sized dull case in frost: the 1/3 law against Churchill–Chu.
                       SecondMethod{{10000, 10000, 10000, -5, 500000, 0.02, 1, 2}, 12, "tк = 135 °C, отличие -35 %",
                                    true}));
@@ -330,10 +331,52 @@ TEST_P(SealedCaseApproxAveraging, ThePageSaysWhereTheNextApproximationIsTheMean)
 INSTANTIATE_TEST_SUITE_P(
     Cube, SealedCaseApproxAveraging,
     ::testing::Values(Averaging{131, 2, nullptr},
-                      Averaging{131, 3, "t_к = (47.6842 + 45.502)/2 = 46.5931 °C"},
-                      Averaging{131, 7, "t_к = (47.0023 + 46.8659)/2 = 46.9341 °C"},
-                      Averaging{5600, 2, "t_к = (73.1608 + 1177.26)/2 = 625.212 °C"},
+                      Averaging{131, 3, "tк = (47.6842 + 45.502)/2 = 46.5931 °C"},
+                      Averaging{131, 7, "tк = (47.0023 + 46.8659)/2 = 46.9341 °C"},
+                      Averaging{5600, 2, "tк = (73.1608 + 1177.26)/2 = 625.212 °C"},
                       Averaging{5600, 4, nullptr}, Averaging{38, 3, nullptr}));
+
+struct Ending {
+    double accuracyHigh;
+    int continues;        // continue commands given
+    int page;             // the page they come to
+    bool canContinue;
+    const char* lastStep; // the first line of step 18
+    const char* answer;   // its second line
+};
+
+class SealedCaseApproxEnding : public SealedCaseApprox, public ::testing::WithParamInterface<Ending> {};
+
+// Once ε′ is within the accuracy asked for, the calculation is finished: step 18 says so with the
+// temperature found, and the continue command no longer applies until new input.
+TEST_P(SealedCaseApproxEnding, TheSettledCalculationIsFinishedAndCannotContinue)
+{
+    const Ending& e = GetParam();
+    doc.In<SealedCaseApproxInput>().AccuracyHigh = e.accuracyHigh;
+    ComputeAndDraw();
+    for (int i = 0; i < e.continues; ++i)
+        Continue();
+    EXPECT_EQ(doc.Stage + 1, e.page);
+    EXPECT_EQ(CanContinue(view), e.canContinue);
+    EXPECT_TRUE(Drawn("Страница: " + std::to_string(e.page)));
+    const DrawnItem step = Find(e.lastStep);
+    const DrawnItem answer = Find(e.answer);
+    EXPECT_GT(step.y, Find("300").y);
+    EXPECT_EQ(answer.y, step.y + 16);
+    EXPECT_EQ(step.colour, e.canContinue ? view.Colours.CommentColour : view.Colours.AnswerColour);
+    doc.RecomputeNeeded = 1; // new input starts again
+    EXPECT_TRUE(CanContinue(view));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Example, SealedCaseApproxEnding,
+    ::testing::Values(
+        Ending{2, 0, 1, true, "18) Для продолжения расчета нажмите кнопку", "«Продолжить расчет»."},
+        Ending{2, 1, 2, false, "18) Сходимость достигнута: расчет окончен.", "Температура корпуса tк = 38.2948 °C."},
+        Ending{2, 5, 2, false, "18) Сходимость достигнута: расчет окончен.", "Температура корпуса tк = 38.2948 °C."},
+        Ending{0.01, 2, 3, true, "18) Для продолжения расчета нажмите кнопку", "«Продолжить расчет»."},
+        Ending{0.01, 5, 4, false, "18) Сходимость достигнута: расчет окончен.",
+               "Температура корпуса tк = 38.2528 °C."}));
 
 const Bytes kExampleBlock = test::DoubleBytes({120, 240, 300, 25, 38, 0.94, 1, 2});
 

@@ -152,7 +152,7 @@ TEST_F(SealedCaseChar, TheChartPageOfTheExampleSaysTheGivenPowerIsBeyondTheThird
               632 + 4 * 16);
     EXPECT_EQ(Find("Заданная мощность - 85 Вт").y, 760);
     EXPECT_EQ(Find("Искомая температура - ").y, 776);
-    const DrawnItem beyond = Find("Заданная мощность больше рассчитанной в третьем расчете: увеличьте шаг Δt_к.");
+    const DrawnItem beyond = Find("Заданная мощность больше рассчитанной в третьем расчете: увеличьте шаг Δtк.");
     EXPECT_EQ(beyond.y, 792);
     // 85 W is above the axis, which runs from 0 to 60: no reading is drawn.
     EXPECT_TRUE(std::ranges::none_of(OfKind("line"), [&](const DrawnItem& line) { return line.colour == c.AnswerColour; }));
@@ -194,7 +194,7 @@ TEST_F(SealedCaseChar, AGivenPowerOnTheCurveIsReadOffIt)
     EXPECT_EQ(found.text, "30.3036 °C");
     EXPECT_EQ(found.colour, c.AnswerColour);
     EXPECT_EQ(found.y, Find("Искомая температура - ").y);
-    EXPECT_FALSE(Drawn("Заданная мощность больше рассчитанной в третьем расчете: увеличьте шаг Δt_к."));
+    EXPECT_FALSE(Drawn("Заданная мощность больше рассчитанной в третьем расчете: увеличьте шаг Δtк."));
     // The level from the y axis to the curve, then down to the t axis.
     const auto& items = surface.Items();
     const auto level = std::ranges::find_if(items, [&](const DrawnItem& item) {
@@ -229,7 +229,7 @@ TEST_F(SealedCaseChar, AGivenPowerOutsideItsFieldReadsNothingBelowTheNotice)
     const DrawnItem undefined = Find(kUndefinedValue);
     EXPECT_EQ(undefined.y, found.y);
     EXPECT_EQ(undefined.colour, view.Colours.AnswerColour);
-    EXPECT_FALSE(Drawn("Заданная мощность больше рассчитанной в третьем расчете: увеличьте шаг Δt_к."));
+    EXPECT_FALSE(Drawn("Заданная мощность больше рассчитанной в третьем расчете: увеличьте шаг Δtк."));
     EXPECT_TRUE(Drawn("Заданная мощность - -85 Вт")); // as the file has it
 }
 
