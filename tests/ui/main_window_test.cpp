@@ -916,7 +916,7 @@ void MainWindowTests::theWindowComesBackAsItWasLeft()
     StartApp();
     PressStartButton();
     CMainFrame& frame = app_->Frame();
-    frame.resize(900, 700);
+    frame.resize(900, 600);
     frame.move(40, 30);
     frame.addToolBar(Qt::LeftToolBarArea, frame.Toolbar());
     const QPoint place = frame.pos();
@@ -925,7 +925,7 @@ void MainWindowTests::theWindowComesBackAsItWasLeft()
     MakeApp(); // the next run, with the same settings
     StartApp();
     CMainFrame& again = app_->Frame();
-    QCOMPARE(again.size(), QSize(900, 700));
+    QCOMPARE(again.size(), QSize(900, 600));
     QCOMPARE(again.pos(), place);
     QVERIFY(!again.Toolbar() || !again.Toolbar()->isVisible()); // the start page still has no bars
     PressStartButton();

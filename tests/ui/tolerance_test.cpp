@@ -184,7 +184,7 @@ void ToleranceTests::anExampleAnalysedFromTheCommandIsDrawnSavedAndRemembered()
     const ToleranceAnalysis core = ComputeInCore(*app_, chosen);
     QVERIFY(core.share && core.computed == 2000);
     CheckShows(*window, core);
-    QVERIFY(window->width() <= 1280 && window->height() <= 720);
+    CheckFitsTheScreen(*window);
     QVERIFY(PixelsOf(window->Chart()->grab().toImage(), kBars) > 100);
     SaveScreenshot(*window, "tolerance_window.png");
 
@@ -304,7 +304,7 @@ void ToleranceTests::badTextIsRefusedNamingItsCell_data()
     QTest::addColumn<QString>("limit");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
-    const QString cell = "Допуск в строке «Суммарная мощность внутренних источников, Вт» не понят. ";
+    const QString cell = "Допуск в строке «P — суммарная мощность внутренних источников тепла, Вт» не понят. ";
     QTest::newRow("no sign") << "10%" << "100" << "1" << "" << cell + "Допуск пишется ±ЧИСЛО, ±ЧИСЛО% или ОТ..ДО: «10%»." << "tolerances";
     QTest::newRow("a word") << "±десять" << "100" << "1" << "" << cell + "Ширина допуска — число не меньше нуля: «десять»." << "tolerances";
     QTest::newRow("range reversed") << "20..10" << "100" << "1" << ""
