@@ -159,9 +159,9 @@ void ToleranceTests::anExampleAnalysedFromTheCommandIsDrawnSavedAndRemembered()
     ToleranceWindow* window = RunCommand({[&](QWidget* modal) {
         auto* dialog = qobject_cast<ToleranceDialog*>(modal);
         QVERIFY(dialog);
-        // The inputs by the names the input pages give them, with their values; no tolerance yet.
-        QCOMPARE(Cell(dialog, "P", ToleranceDialog::kInputColumn), QString("Суммарная мощность внутренних источников, Вт"));
-        QCOMPARE(Cell(dialog, "tc", ToleranceDialog::kInputColumn), QString("Температура среды, °C"));
+        // The inputs by symbol, meaning and unit, with their values; no tolerance yet.
+        QCOMPARE(Cell(dialog, "P", ToleranceDialog::kInputColumn), QString("P — суммарная мощность внутренних источников тепла, Вт"));
+        QCOMPARE(Cell(dialog, "tc", ToleranceDialog::kInputColumn), QString("tс — температура окружающей среды, °C"));
         QCOMPARE(Cell(dialog, "P", ToleranceDialog::kNominalColumn), QString::number(power, 'g', 15));
         QCOMPARE(Cell(dialog, "P"), QString());
         QCOMPARE(dialog->findChild<QLineEdit*>("samples")->text(), QString("10000"));
