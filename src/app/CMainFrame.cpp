@@ -9,6 +9,8 @@
 #include "materials/library_editor.h"
 #include "report/continue_command.h"
 #include "report/qt_picture_catalogue.h"
+#include "report/repaint.h"
+#include "report/start_page.h"
 #include "ui/CEditLib.h"
 #include "ui/CQORView.h"
 #include "ui/about_dialog.h"
@@ -67,7 +69,8 @@ CMainFrame::CMainFrame(ReportView& view, const QtPictureCatalogue& pictures, Mes
 {
     prompts_.SetParent(this);
     setCentralWidget(view_);
-    resize(800, 600);
+    // The start page whole, with the desk around it.
+    resize(800 + 2 * kDeskMargin, kStartPageHeight + 2 * kDeskMargin);
     setAcceptDrops(true);
     for (const CommandText& text : CommandTexts())
         if (text.id != kFileRecent)

@@ -3,6 +3,7 @@
 #include "app/CMainFrame.h"
 #include "ui/CQORView.h"
 #include "ui/new_calculation.h"
+#include "ui/window_places.h"
 
 #include "materials/material_library.h"
 #include "report/display_options.h"
@@ -24,7 +25,7 @@ std::unique_ptr<QSettings> OpenSettings(const QString& file)
 } // namespace
 
 CQORApp::CQORApp(const AppOptions& options)
-    : settings_(OpenSettings(options.settingsFile)),
+    : settings_(OpenSettings(options.settingsFile)), places_(std::make_unique<WindowPlaces>(*settings_)),
       pictures_(options.startDir.isEmpty() ? QDir::currentPath() : options.startDir, options.grafDir),
       view_(doc_, pictures_), frame_(std::make_unique<CMainFrame>(view_, pictures_, prompts_, *settings_))
 {

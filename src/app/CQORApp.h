@@ -13,6 +13,7 @@
 namespace qor {
 
 class CMainFrame;
+class WindowPlaces;
 
 struct AppOptions {
     QString startDir = {};     // libraries and QOR.ini (and Graf, unless grafDir); the working directory when empty
@@ -37,6 +38,7 @@ public:
 private:
     CQORDoc doc_;
     std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<WindowPlaces> places_;
     MessageBoxPrompts prompts_;
     QtPictureCatalogue pictures_;
     ReportView view_;

@@ -4,6 +4,7 @@
 #include "document/calculation_run.h"
 #include "report/continue_command.h"
 #include "report/report_view.h"
+#include "report/start_page.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +53,8 @@ VisiblePart PlaceVisiblePart(ReportView& view, int clientWidth, int clientHeight
 {
     CQORDoc& doc = view.Doc;
     const AxisPlace x = PlaceAxis(view.PageWidth, clientWidth, zoom, doc.ScrollPosX, true);
-    const AxisPlace y = PlaceAxis(view.PageHeight, clientHeight, zoom, doc.ScrollPosY, false);
+    const int height = view.ViewMode == kStartPageMode ? kStartPageHeight : view.PageHeight;
+    const AxisPlace y = PlaceAxis(height, clientHeight, zoom, doc.ScrollPosY, false);
     doc.ScrollRangeX = x.range;
     doc.ScrollRangeY = y.range;
     return {zoom, x.offset, y.offset, x.page, y.page, x.screen, y.screen};

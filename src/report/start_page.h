@@ -6,6 +6,9 @@ namespace qor {
 class ReportView;
 class ReportSurface;
 
+// The start page is as tall as the old program's window; the report page below it stays unused.
+inline constexpr int kStartPageHeight = 600;
+
 enum StartButtonStates { kButtonState0 = 0, kButtonNormal = 1, kButtonPressed = 2, kButtonHover = 3 };
 
 void DrawStartPage(const ReportView& view, ReportSurface& surface);

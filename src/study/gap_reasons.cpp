@@ -1,6 +1,7 @@
 #include "study/gap_reasons.h"
 
 #include "report/number_format.h"
+#include "study/shown_names.h"
 #include "study/study_units.h"
 
 #include <algorithm>
@@ -30,13 +31,13 @@ std::vector<GapReason> GapReasons(const Study& study)
 
 std::string GapReasonLine(const Study& study, const GapReason& gap)
 {
-    const std::string key = study.field.key;
+    const std::string symbol = ShownSymbol(study.field);
     const std::string unit = UnitSuffix(DisplayUnit(study.field.unit));
     std::string line;
     for (const GapStretch& stretch : gap.stretches) {
         const double low = std::min(stretch.from, stretch.to);
         const double high = std::max(stretch.from, stretch.to);
-        line += (line.empty() ? "" : ", ") + key;
+        line += (line.empty() ? "" : ", ") + symbol;
         line += low == high ? " = " + FormatNumber("%G", low)
                             : " от " + FormatNumber("%G", low) + " до " + FormatNumber("%G", high);
         line += unit;

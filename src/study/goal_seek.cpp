@@ -1,6 +1,7 @@
 #include "study/goal_seek.h"
 
 #include "report/number_format.h"
+#include "study/shown_names.h"
 #include "study/study_units.h"
 
 #include <algorithm>
@@ -133,12 +134,12 @@ GoalAnswer SeekGoal(const StudyEvaluator& evaluator, const Study& study, std::si
 std::string GoalAnswerText(const Study& study, std::size_t result, double target, const GoalAnswer& answer)
 {
     const ResultInfo& r = study.results[result];
-    const std::string goal = std::string(r.name) + " = " + FormatNumber("%G", target) + UnitSuffix(r.unit);
+    const std::string goal = ShownSymbol(r) + " = " + FormatNumber("%G", target) + UnitSuffix(r.unit);
     if (answer.reached)
-        return goal + " при " + study.field.key + " = " + FormatNumber("%.7G", answer.input) +
+        return goal + " при " + ShownSymbol(study.field) + " = " + FormatNumber("%.7G", answer.input) +
                UnitSuffix(DisplayUnit(study.field.unit));
     if (answer.jumps)
-        return goal + ": результат перескакивает через цель при " + study.field.key + " ≈ " +
+        return goal + ": результат перескакивает через цель при " + ShownSymbol(study.field) + " ≈ " +
                FormatNumber("%.7G", answer.input) + ": от " + FormatNumber("%G", answer.before) + " до " +
                FormatNumber("%G", answer.after) + UnitSuffix(r.unit);
     if (!std::isfinite(answer.least))

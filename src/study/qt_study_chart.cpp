@@ -4,6 +4,7 @@
 #include "report/qt_drawing_file.h"
 #include "report/qt_page_fonts.h"
 #include "study/gap_reasons.h"
+#include "study/shown_names.h"
 #include "study/study_table.h"
 #include "study/study_units.h"
 
@@ -73,9 +74,8 @@ QString Title(const Study& study)
 {
     QStringList names;
     for (const ResultInfo& result : study.results)
-        names << Text(result.name);
-    return QStringLiteral("Исследование: %1 в зависимости от %2 (%3)")
-        .arg(names.join(", "), Text(study.field.key), Text(study.field.name));
+        names << Text(ShownSymbol(result));
+    return QStringLiteral("Исследование: %1 в зависимости от %2").arg(names.join(", "), Text(ShownSymbol(study.field)));
 }
 
 // The results' values at an input, read along the curves between the two points around it.
@@ -110,7 +110,7 @@ void DrawFrameAndXAxis(QPainter& painter, const StudyChartLayout& layout, const 
         painter.drawText(QRectF(x - 40, plot.bottom() + 5, 80, 16), Qt::AlignHCenter | Qt::AlignTop, Label(tick));
     }
     painter.drawText(QRectF(plot.left(), plot.bottom() + 22, plot.width(), 16), Qt::AlignHCenter,
-                     Text(ColumnTitle(study.field.key, DisplayUnit(study.field.unit))));
+                     Text(ShownName(study.field)));
 }
 
 void DrawYAxis(QPainter& painter, const StudyChartLayout& layout, std::size_t index)
@@ -169,7 +169,7 @@ std::vector<QPointF> LegendPlaces(const QFontMetricsF& metrics, const QRectF& ar
     double x = area.left() + kAxisWidth;
     double y = area.top() + 26;
     for (const ResultInfo& result : study.results) {
-        const double width = metrics.horizontalAdvance(Text(ColumnTitle(result.name, result.unit))) + 40;
+        const double width = metrics.horizontalAdvance(Text(ShownName(result))) + 40;
         if (x + width > area.right() && x > area.left() + kAxisWidth) {
             x = area.left() + kAxisWidth;
             y += kLegendRow;
@@ -189,7 +189,7 @@ void DrawLegend(QPainter& painter, const QRectF& area, const Study& study)
         painter.drawLine(QPointF(at.x(), at.y() + 8), QPointF(at.x() + 20, at.y() + 8));
         painter.setPen(Qt::black);
         painter.drawText(QRectF(at.x() + 24, at.y(), area.width(), kLegendRow), Qt::AlignLeft | Qt::AlignVCenter,
-                         Text(ColumnTitle(study.results[r].name, study.results[r].unit)));
+                         Text(ShownName(study.results[r])));
     }
 }
 
@@ -262,11 +262,11 @@ void DrawReasons(QPainter& painter, const StudyChartLayout& layout, const QStrin
 void DrawCursor(QPainter& painter, const StudyChartLayout& layout, const Study& study, double input)
 {
     DrawVertical(painter, layout, input, QPen(QColor(60, 60, 60), 1, Qt::DotLine));
-    QStringList lines{Text(study.field.key + std::string(" = ") + FormatNumber("%.6G", input) +
+    QStringList lines{Text(ShownSymbol(study.field) + " = " + FormatNumber("%.6G", input) +
                            UnitSuffix(DisplayUnit(study.field.unit)))};
     const std::vector<double> values = ValuesAt(study, input);
     for (std::size_t r = 0; r < values.size(); ++r)
-        lines << Text(std::string(study.results[r].name) + " = " + FormatNumber("%.6G", values[r]) +
+        lines << Text(ShownSymbol(study.results[r]) + " = " + FormatNumber("%.6G", values[r]) +
                       UnitSuffix(study.results[r].unit));
     const QFontMetricsF metrics(painter.font());
     double width = 0;

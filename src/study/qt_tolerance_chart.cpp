@@ -4,7 +4,7 @@
 #include "report/qt_drawing_file.h"
 #include "report/qt_page_fonts.h"
 #include "study/axis_ticks.h"
-#include "study/study_table.h"
+#include "study/shown_names.h"
 #include "study/tolerance_table.h"
 
 #include <QFileInfo>
@@ -102,7 +102,7 @@ void DrawHistogram(QPainter& painter, const QRectF& plot, const ToleranceAnalysi
     painter.drawText(QRectF(plot.left() - kLeft, plot.top(), kLeft - 6, 16), Qt::AlignRight, Label(most));
     painter.drawText(QRectF(plot.left() - kLeft, plot.bottom() - 16, kLeft - 6, 16), Qt::AlignRight, "0");
     painter.drawText(QRectF(plot.left(), plot.bottom() + 22, plot.width(), 16), Qt::AlignHCenter,
-                     Text(ColumnTitle(a.result.name, a.result.unit)) + QStringLiteral(" — число выборок по интервалам"));
+                     QStringLiteral("Число выборок по интервалам: %1").arg(Text(ShownName(a.result))));
     const QPen dashed(QColor(60, 60, 60), 1, Qt::DashLine);
     for (const std::size_t i : {std::size_t{1}, std::size_t{2}, std::size_t{3}}) // 5, 50 and 95 %
         if (std::isfinite(a.percentiles[i]))
@@ -138,7 +138,7 @@ void DrawTornado(QPainter& painter, const QRectF& plot, const ToleranceAnalysis&
         const double y = plot.top() + static_cast<double>(row) * kRow;
         painter.setPen(Qt::black);
         painter.drawText(QRectF(plot.left() - kNameWidth, y, kNameWidth - 8, kRow), Qt::AlignRight | Qt::AlignVCenter,
-                         Text(std::string(input.field.key) + " " + ToleranceText(input.tolerance)));
+                         Text(ShownSymbol(input.field) + " " + ToleranceText(input.tolerance)));
         DrawBar(painter, plot, span, y, a.nominal, s.atLow, kLowEnd);
         DrawBar(painter, plot, span, y, a.nominal, s.atHigh, kHighEnd);
     }
@@ -181,7 +181,7 @@ void DrawToleranceChart(QPainter& painter, const QRectF& area, const ToleranceAn
     painter.fillRect(area, Qt::white);
     painter.setPen(Qt::black);
     painter.drawText(QRectF(area.left() + 10, area.top() + 6, area.width() - 20, 18), Qt::AlignLeft,
-                     QStringLiteral("Допуски: %1").arg(Text(ColumnTitle(a.result.name, a.result.unit))));
+                     QStringLiteral("Допуски: %1").arg(Text(ShownName(a.result))));
     const QRectF histogram(area.left() + kLeft, area.top() + kHistogramTop + 30, area.width() - kLeft - 20,
                            kHistogramHeight - 30);
     if (!a.samples.empty() && a.computed > 0)

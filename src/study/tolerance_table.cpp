@@ -1,6 +1,7 @@
 #include "study/tolerance_table.h"
 
 #include "study/csv_cells.h"
+#include "study/shown_names.h"
 #include "study/study_table.h"
 #include "study/study_units.h"
 
@@ -36,7 +37,7 @@ std::string ResultText(const ToleranceAnalysis& a, double value)
 
 std::string InputLine(const TolerancedInput& input)
 {
-    return "  " + std::string(input.field.key) + " = " + Number(input.nominal) + UnitSuffix(DisplayUnit(input.field.unit)) + ", " +
+    return "  " + ShownSymbol(input.field) + " = " + Number(input.nominal) + UnitSuffix(DisplayUnit(input.field.unit)) + ", " +
            ToleranceText(input.tolerance) + ": " + Number(input.bounds.low) + " … " + Number(input.bounds.high) + '\n';
 }
 
@@ -79,7 +80,7 @@ std::string LimitLines(const ToleranceAnalysis& a)
     if (!a.limit || !a.share)
         return "";
     const ResultLimit& limit = *a.limit;
-    return "Предел " + std::string(a.result.name) + (limit.upper ? " ≤ " : " ≥ ") + ResultText(a, limit.value) +
+    return "Предел " + ShownSymbol(a.result) + (limit.upper ? " ≤ " : " ≥ ") + ResultText(a, limit.value) +
            ": нарушен в " + std::to_string(a.share->past) + " из " + std::to_string(a.computed) + " выборок, " +
            Percent(a.share->share) + " (95 %: " + Percent(a.share->low) + " … " + Percent(a.share->high) + ")\n";
 }
@@ -88,7 +89,7 @@ std::string SensitivityLines(const ToleranceAnalysis& a)
 {
     std::string text = "Чувствительность (результат на краях допуска входного параметра):\n";
     for (const Sensitivity& s : a.sensitivities)
-        text += "  " + std::string(a.inputs[s.input].field.key) + ": " + ResultText(a, s.atLow) + " … " +
+        text += "  " + ShownSymbol(a.inputs[s.input].field) + ": " + ResultText(a, s.atLow) + " … " +
                 ResultText(a, s.atHigh) + '\n';
     return text;
 }
@@ -120,7 +121,7 @@ std::string ToleranceCsv(const ToleranceAnalysis& a, const CsvForm& form)
 
 std::string ToleranceListing(const ToleranceAnalysis& a)
 {
-    std::string text = "Допуски: " + ColumnTitle(a.result.name, a.result.unit) + '\n';
+    std::string text = "Допуски: " + ShownName(a.result) + '\n';
     for (const TolerancedInput& input : a.inputs)
         text += InputLine(input);
     return text + NominalLine(a) + WorstLines(a) + MonteCarloLines(a) + GapLines(a) + LimitLines(a) + SensitivityLines(a);

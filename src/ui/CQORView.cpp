@@ -30,9 +30,7 @@ CQORView::CQORView(ReportView& view, Prompts& prompts, QWidget* parent)
     viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::NoFrame);
-    // The start page shows no bars; the report shows them where the page runs beyond the window.
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The bars show where the page, the start page's too, runs beyond the window.
     for (ScrollAxis axis : {ScrollAxis::Vertical, ScrollAxis::Horizontal}) {
         QScrollBar* bar = Bar(axis);
         bar->setRange(0, 0);
@@ -90,9 +88,6 @@ void CQORView::ZoomToWindowWidth()
 
 VisiblePart CQORView::Place()
 {
-    const Qt::ScrollBarPolicy policy = view_.ViewMode == kStartPageMode ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
-    setVerticalScrollBarPolicy(policy);
-    setHorizontalScrollBarPolicy(policy);
     placed_ = PlaceVisiblePart(view_, viewport()->width(), viewport()->height(), zoom_);
     const CQORDoc& doc = view_.Doc;
     SetBar(ScrollAxis::Vertical, doc.ScrollRangeY, doc.ScrollPosY, placed_.screenY);

@@ -1,6 +1,6 @@
 #include "ui/study_dialog.h"
 
-#include "study/study_table.h"
+#include "study/shown_names.h"
 #include "study/study_units.h"
 #include "ui/input_sheet.h"
 #include "ui/message_box.h"
@@ -69,8 +69,7 @@ QWidget* StudyDialog::MakeInputBox()
     input_ = new QComboBox(box);
     input_->setObjectName("input");
     for (const StudyInput& input : inputs_)
-        input_->addItem(QString("%1 — %2").arg(input.info.key, QString::fromUtf8(input.info.name)),
-                        QString(input.info.key));
+        input_->addItem(Text(ShownName(input.info)), QString(input.info.key));
     current_ = new QLabel(box);
     current_->setObjectName("current");
     from_ = Edit("from", kFromField, box);
@@ -108,7 +107,7 @@ QWidget* StudyDialog::MakeResultsBox()
     resultList_ = new QListWidget(box);
     resultList_->setObjectName("results");
     for (const ResultInfo& result : results_) {
-        auto* item = new QListWidgetItem(Text(ColumnTitle(result.name, result.unit)), resultList_);
+        auto* item = new QListWidgetItem(Text(ShownName(result)), resultList_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
@@ -124,8 +123,11 @@ QWidget* StudyDialog::MakeGoalRow()
     goal_->setObjectName("goal");
     goalResult_ = new QComboBox(row);
     goalResult_->setObjectName("goalResult");
-    for (const ResultInfo& result : results_)
-        goalResult_->addItem(QString::fromUtf8(result.name));
+    // The unit follows the target; the whole name is the item's tip.
+    for (const ResultInfo& result : results_) {
+        goalResult_->addItem(Text(ShownSymbol(result)));
+        goalResult_->setItemData(goalResult_->count() - 1, Text(ShownName(result)), Qt::ToolTipRole);
+    }
     target_ = Edit("target", kTargetField, row);
     targetUnit_ = new QLabel(row);
     for (QWidget* part : std::initializer_list<QWidget*>{goalResult_, target_})

@@ -1,7 +1,9 @@
 #include "ui/study_points.h"
 
 #include "report/number_format.h"
+#include "study/shown_names.h"
 #include "study/study_table.h"
+#include "study/study_units.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -30,12 +32,19 @@ QString Number(double value)
 
 void FillStudyTable(QTableWidget& table, const Study& study)
 {
-    QStringList titles;
-    for (const std::string& title : StudyColumnTitles(study))
-        titles << QString::fromStdString(title);
-    titles << "Вне области применимости" << "Причина пропуска";
+    // Symbols over the columns, the whole names in their tips.
+    std::vector<std::pair<std::string, std::string>> titles{
+        {ColumnTitle(ShownSymbol(study.field).c_str(), DisplayUnit(study.field.unit)), ShownName(study.field)}};
+    for (const ResultInfo& result : study.results)
+        titles.emplace_back(ColumnTitle(ShownSymbol(result).c_str(), result.unit), ShownName(result));
+    titles.emplace_back("Вне области применимости", "");
+    titles.emplace_back("Причина пропуска", "");
     table.setColumnCount(static_cast<int>(titles.size()));
-    table.setHorizontalHeaderLabels(titles);
+    for (int column = 0; column < table.columnCount(); ++column) {
+        auto* header = new QTableWidgetItem(QString::fromStdString(titles[column].first));
+        header->setToolTip(QString::fromStdString(titles[column].second));
+        table.setHorizontalHeaderItem(column, header);
+    }
     table.setRowCount(static_cast<int>(study.points.size()));
     for (int row = 0; row < table.rowCount(); ++row) {
         const StudyPoint& point = study.points[row];

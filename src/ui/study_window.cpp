@@ -3,8 +3,7 @@
 #include "ui/chart_window_parts.h"
 #include "ui/file_dialogs.h"
 #include "study/gap_reasons.h"
-#include "study/study_table.h"
-#include "study/study_units.h"
+#include "study/shown_names.h"
 #include "ui/message_box.h"
 #include "ui/study_chart_view.h"
 #include "ui/study_output.h"
@@ -89,7 +88,7 @@ StudyWindow::StudyWindow(Study study, StudyMarks marks, QWidget* parent)
     layout->addWidget(MakeChartButtons(
         *this, [this] { Save(); }, [this] { Print(); }, [this] { Copy(); }));
     connect(chart_, &StudyChartView::CursorMoved, this, &StudyWindow::PlaceSlider);
-    resize(960, 940);
+    resize(960, 660);
 }
 
 StudyWindow::~StudyWindow() = default;
@@ -107,8 +106,7 @@ QWidget* StudyWindow::MakeSliderRow()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     const Study& study = chart_->Shown();
-    const std::string title = ColumnTitle(study.field.key, DisplayUnit(study.field.unit));
-    layout->addWidget(new QLabel(QString::fromStdString(title) + ":", row));
+    layout->addWidget(new QLabel(QString::fromStdString(ShownName(study.field)) + ":", row));
     layout->addWidget(slider_, 1);
     return row;
 }

@@ -1,8 +1,7 @@
 #include "ui/tolerance_dialog.h"
 
 #include "document/practice_registry.h"
-#include "study/study_table.h"
-#include "study/study_units.h"
+#include "study/shown_names.h"
 #include "study/tolerance_cells.h"
 #include "ui/input_sheet.h"
 #include "ui/message_box.h"
@@ -28,11 +27,6 @@ constexpr FieldInfo kSamplesField{"Число выборок", "", Domain::Finit
 QString Text(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-QString InputTitle(const FieldInfo& info)
-{
-    return Text(ColumnTitle(info.name, DisplayUnit(info.unit)));
 }
 
 QTableWidgetItem* FixedItem(const QString& text)
@@ -72,7 +66,7 @@ QWidget* ToleranceDialog::MakeTable(const RememberedTolerance& opening)
     const std::vector<ToleranceEntry> entries = SplitTolerances(opening.tolerances);
     for (int row = 0; row < table_->rowCount(); ++row) {
         const ToleranceInput& input = inputs_[row];
-        QTableWidgetItem* name = FixedItem(InputTitle(input.info));
+        QTableWidgetItem* name = FixedItem(Text(ShownName(input.info)));
         name->setToolTip(QString("qor-render: %1").arg(input.info.key));
         name->setData(Qt::UserRole, QString(input.info.key));
         table_->setItem(row, kInputColumn, name);
@@ -99,7 +93,7 @@ QWidget* ToleranceDialog::MakeSettings(const RememberedTolerance& opening)
     result_ = new QComboBox(box);
     result_->setObjectName("result");
     for (const ResultInfo& result : results_)
-        result_->addItem(Text(ColumnTitle(result.name, result.unit)), QString(result.key));
+        result_->addItem(Text(ShownName(result)), QString(result.key));
     result_->setCurrentIndex(std::max(0, result_->findData(Text(opening.result))));
     limit_ = new QComboBox(box);
     limit_->setObjectName("limit");
@@ -158,7 +152,7 @@ std::optional<ToleranceDialog::Refusal> ToleranceDialog::TableRefusal() const
         const auto cell = ToleranceOfCell(inputs_[row].info.key, table_->item(row, kToleranceColumn)->text().toStdString());
         if (const auto* reason = std::get_if<std::string>(&cell))
             return Refusal{table_,
-                           QString("Допуск в строке «%1» не понят. %2").arg(InputTitle(inputs_[row].info), Text(*reason)),
+                           QString("Допуск в строке «%1» не понят. %2").arg(Text(ShownName(inputs_[row].info)), Text(*reason)),
                            row};
         any = any || std::get<std::optional<Tolerance>>(cell).has_value();
     }

@@ -475,7 +475,7 @@ TEST(QorRender, StudiesAnInputIntoATableOrCurvesAndSeeksTheGoal)
     const ToolRun study = RenderTool(
         {"--example", "5", "--study", "P=10:200:50", "--result", "tk", "--goal", "tk=60", "-o", "study.csv"}, dir.Path());
     EXPECT_EQ(study.exitCode, 0) << study.stderrText.toStdString();
-    EXPECT_TRUE(study.stdoutText.startsWith("t_к = 60 °C при P = ")) << study.stdoutText.toStdString();
+    EXPECT_TRUE(study.stdoutText.startsWith("tк = 60 °C при P = ")) << study.stdoutText.toStdString();
     const QStringList rows = Read(dir / "study.csv").split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 51);
     EXPECT_EQ(rows[0], "\"P, Вт\",\"t_к, °C\",\"вне области применимости\",\"причина пропуска\"");
@@ -504,7 +504,7 @@ TEST(QorRender, StudiesAnInputIntoATableOrCurvesAndSeeksTheGoal)
         {{"--example", "5", "--result", "tk", "-o", "x.png"}, "--study"},
         // Every point a gap: no empty axes, but why.
         {{"--example", "10", "--study", "Phi=40:100:5", "-o", "x.csv"},
-         "no point of the study gives a value; nothing was written:\n  Пропуск при Phi от 40 до 100 Вт: расчет прерван: Значение "
+         "no point of the study gives a value; nothing was written:\n  Пропуск при Φ от 40 до 100 Вт: расчет прерван: Значение "
          "(ts − tс) в условиях свободной конвекции не может быть меньше 10 или больше 50! Необходимо ввести новые "
          "исходные значения!"},
     };
@@ -561,9 +561,9 @@ TEST(QorRender, AnalysesTolerancesIntoSamplesFiguresAndAChart)
     const ToolRun figures = RenderTool(tolerances + QStringList{"-o", "t.txt"}, dir.Path());
     EXPECT_EQ(figures.exitCode, 0) << figures.stderrText.toStdString();
     const QString listing = Read(dir / "t.txt");
-    for (const char* line : {"Допуски: t_к, °C\n", "  P = 38 Вт, ±10 %: 34.2 … 41.8\n", "Номинальное значение: 38.2948 °C\n",
+    for (const char* line : {"Допуски: tк — температура корпуса, найденная приближением, °C\n", "  P = 38 Вт, ±10 %: 34.2 … 41.8\n", "Номинальное значение: 38.2948 °C\n",
                              "Наихудший случай (по вершинам области допусков): от ", "выборок 500, с результатом 500, seed 4",
-                             "  95 %: ", "Предел t_к ≤ 45 °C: нарушен в ", "Чувствительность"})
+                             "  95 %: ", "Предел tк ≤ 45 °C: нарушен в ", "Чувствительность"})
         EXPECT_TRUE(listing.contains(QString::fromUtf8(line))) << line << "\n" << listing.toStdString();
     EXPECT_EQ(RenderTool(tolerances + QStringList{"-o", "t.csv"}, dir.Path()).exitCode, 0);
     const QStringList rows = Read(dir / "t.csv").split('\n', Qt::SkipEmptyParts);

@@ -15,12 +15,14 @@
 #include "study/gap_reasons.h"
 #include "study/goal_seek.h"
 #include "study/opening_study.h"
+#include "study/shown_names.h"
 #include "study/study.h"
 #include "study/study_table.h"
 #include "support/example_doc.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -87,6 +89,48 @@ TEST(StudyTables, EveryExampleGivesEveryResultAtItsOwnInput)
                     << practice.code << " " << evaluator.Results()[i].info.key;
             break;
         }
+    }
+}
+
+// A person reads the symbol, what it is and the unit; never the ASCII key.
+TEST(ShownNames, AnInputOrResultIsReadByItsSymbolMeaningAndUnit)
+{
+    struct Case {
+        PracticeCode code;
+        const char* key;
+        const char* shown;
+    };
+    const Case inputs[] = {
+        {kRadiatorCode, "Phi", "Φ — мощность, рассеиваемая элементом, Вт"},
+        {kRadiatorCode, "tp_allowed", "(tр)доп — допустимая температура перехода, °C"},
+        {kSealedCaseApproxCode, "acc_low", "[ε′]min — нижняя граница заданной точности расчета, °C"},
+        {kSealedCaseApproxCode, "eps", "ε — степень черноты поверхности корпуса"},
+    };
+    for (const Case& c : inputs) {
+        const auto fields = DocumentFieldsOf(c.code);
+        const auto field = std::ranges::find_if(fields, [&](const DocumentField& f) { return std::string(f.info.key) == c.key; });
+        ASSERT_NE(field, fields.end()) << c.key;
+        EXPECT_EQ(ShownName(field->info), c.shown);
+    }
+    const Case results[] = {
+        {kSealedCaseApproxCode, "tk", "tк — температура корпуса, найденная приближением, °C"},
+        {kSealedCaseApproxCode, "sigma", "σ — тепловая проводимость между корпусом и средой, Вт/К"},
+    };
+    for (const Case& c : results) {
+        const auto all = DocumentResultsOf(c.code);
+        const auto result = std::ranges::find_if(all, [&](const DocumentResult& r) { return std::string(r.info.key) == c.key; });
+        ASSERT_NE(result, all.end()) << c.key;
+        EXPECT_EQ(ShownName(result->info), c.shown);
+    }
+}
+
+TEST(ShownNames, EveryInputAndResultHasASymbolAndAMeaning)
+{
+    for (const PracticeEntry& practice : PracticeRegistry()) {
+        for (const DocumentField& field : DocumentFieldsOf(practice.code))
+            EXPECT_TRUE(*field.info.symbol && *field.info.meaning) << practice.code << " " << field.info.key;
+        for (const DocumentResult& result : DocumentResultsOf(practice.code))
+            EXPECT_TRUE(*result.info.meaning) << practice.code << " " << result.info.key;
     }
 }
 
@@ -251,14 +295,14 @@ TEST(StudyGaps, EachReasonIsListedWithTheStretchesOfTheInputWhereItHolds)
 {
     const double gap = std::nan("");
     Study study;
-    study.field = {"Мощность", "Вт", Domain::NonNegative, "P"};
+    study.field = {"Мощность", "Вт", Domain::NonNegative, "Phi", "Φ"};
     study.results = {{"tk", "t_к", "°C"}};
     study.points = {{0, {gap}, false, "a"}, {1, {gap}, false, "a"}, {2, {5}, false, {}},
                     {3, {gap}, false, "b"}, {4, {gap}, false, "a"}};
     std::vector<std::string> lines;
     for (const GapReason& reason : GapReasons(study))
         lines.push_back(GapReasonLine(study, reason));
-    EXPECT_EQ(lines, (std::vector<std::string>{"Пропуск при P от 0 до 1 Вт, P = 4 Вт: a", "Пропуск при P = 3 Вт: b"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Пропуск при Φ от 0 до 1 Вт, Φ = 4 Вт: a", "Пропуск при Φ = 3 Вт: b"}));
     EXPECT_FALSE(NoValues(study));
     study.points[2].values = {gap};
     EXPECT_TRUE(NoValues(study));
@@ -384,7 +428,7 @@ TEST(GoalSeek, ATargetOutsideWhatTheRangeGivesIsNotReached)
     EXPECT_EQ(answer.least, study.points.front().values[0]);
     EXPECT_EQ(answer.greatest, study.points.back().values[0]);
     const std::string text = GoalAnswerText(study, 0, 1000, answer);
-    EXPECT_NE(text.find("t_к = 1000 °C: в диапазоне не достигается (от "), std::string::npos) << text;
+    EXPECT_NE(text.find("tк = 1000 °C: в диапазоне не достигается (от "), std::string::npos) << text;
 }
 
 // The number written in the text after the mark.

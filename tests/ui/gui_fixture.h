@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -100,6 +101,23 @@ inline void Press(QWidget* dialog, QDialogButtonBox::StandardButton which)
             return;
         }
     QFAIL("the dialog has no such button");
+}
+
+// Whole within the free area of its screen, frame included.
+inline void CheckFitsTheScreen(const QWidget& window)
+{
+    const QRect room = window.screen()->availableGeometry();
+    QVERIFY2(room.contains(window.frameGeometry()),
+             qPrintable(QString("%1 %2x%3 at %4,%5").arg(window.metaObject()->className())
+                            .arg(window.frameGeometry().width()).arg(window.frameGeometry().height())
+                            .arg(window.frameGeometry().x()).arg(window.frameGeometry().y())));
+}
+
+inline void CheckShownWindowsFitTheScreen()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            CheckFitsTheScreen(*window);
 }
 
 // With QOR_SCREENSHOT_DIR set, keeps a picture of the window for a person to look at.

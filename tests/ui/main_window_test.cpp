@@ -197,7 +197,7 @@ void MainWindowTests::theStartPageHasNoMenuNorBarsAndItsCommandsDoNothing()
 {
     StartApp();
     CMainFrame& frame = app_->Frame();
-    QCOMPARE(frame.size(), QSize(800, 600));
+    QCOMPARE(frame.size(), QSize(832, 632)); // the start page whole, with the desk around it
     QCOMPARE(frame.windowTitle(), QString("Без имени - QOR"));
     QVERIFY(!frame.menuWidget() || !frame.menuWidget()->isVisible());
     QVERIFY(!frame.Toolbar() || !frame.Toolbar()->isVisible());
@@ -218,6 +218,20 @@ void MainWindowTests::theStartPageHasNoMenuNorBarsAndItsCommandsDoNothing()
     QCOMPARE(app_->View().ViewMode, int(kStartPageMode));
     QCOMPARE(CodeNumber(app_->Doc().PracticeType), -1);
     SaveScreenshot(frame, "start_page.png");
+}
+
+void MainWindowTests::theStartPageFitsTheWindowAndScrollsInASmallerOne()
+{
+    StartApp();
+    CMainFrame& frame = app_->Frame();
+    CQORView* view = frame.View();
+    const auto bars = [view] {
+        view->repaint(); // places the page on the window
+        return std::pair(view->horizontalScrollBar()->isVisible(), view->verticalScrollBar()->isVisible());
+    };
+    QCOMPARE(bars(), std::pair(false, false));
+    frame.resize(640, 480);
+    QTRY_COMPARE(bars(), std::pair(true, true));
 }
 
 void MainWindowTests::theStartButtonCountsOnlyStrictlyInside_data()
@@ -467,7 +481,8 @@ void MainWindowTests::aSettledSealedCaseCannotContinue()
 void MainWindowTests::scrollingStopsAtTheEdges()
 {
     StartApp();
-    // The wheel does nothing on the start page; the arrow keys scroll it.
+    // The wheel does nothing on the start page; the arrow keys scroll it in a window smaller than it.
+    app_->Frame().resize(640, 480);
     CQORView* view = app_->Frame().View();
     CQORDoc& doc = app_->Doc();
     view->repaint();
@@ -517,6 +532,7 @@ void MainWindowTests::thumbsMoveThePageAsTheirAxisWants()
 {
     StartApp();
     PressStartButton();
+    app_->Frame().resize(700, 600); // narrower than the page
     CQORView* view = app_->Frame().View();
     CQORDoc& doc = app_->Doc();
     view->repaint();
@@ -966,7 +982,7 @@ void MainWindowTests::theWindowComesBackAsItWasLeft()
     StartApp();
     PressStartButton();
     CMainFrame& frame = app_->Frame();
-    frame.resize(900, 700);
+    frame.resize(900, 600);
     frame.move(40, 30);
     frame.addToolBar(Qt::LeftToolBarArea, frame.Toolbar());
     const QPoint place = frame.pos();
@@ -975,7 +991,7 @@ void MainWindowTests::theWindowComesBackAsItWasLeft()
     MakeApp(); // the next run, with the same settings
     StartApp();
     CMainFrame& again = app_->Frame();
-    QCOMPARE(again.size(), QSize(900, 700));
+    QCOMPARE(again.size(), QSize(900, 600));
     QCOMPARE(again.pos(), place);
     QVERIFY(!again.Toolbar() || !again.Toolbar()->isVisible()); // the start page still has no bars
     PressStartButton();

@@ -22,6 +22,7 @@ private slots:
     void init();
     void cleanup();
     void theStartPageHasNoMenuNorBarsAndItsCommandsDoNothing();
+    void theStartPageFitsTheWindowAndScrollsInASmallerOne();
     void theStartButtonCountsOnlyStrictlyInside_data();
     void theStartButtonCountsOnlyStrictlyInside();
     void theKeysOfAButtonLeaveTheStartPage_data();

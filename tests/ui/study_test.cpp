@@ -5,6 +5,7 @@
 #include "app/CQORApp.h"
 #include "app/commands.h"
 #include "document/practice_registry.h"
+#include "materials/library_editor.h"
 #include "practices/sealed_case_approx/sealed_case_approx.h"
 #include "report/display_options.h"
 #include "study/gap_reasons.h"
@@ -35,6 +36,9 @@ namespace qor::test {
 namespace {
 
 const QColor kFirstCurve(0, 90, 200);
+const QString kTk0 = "tк0 — температура корпуса в нулевом приближении, °C";
+const QString kTk = "tк — температура корпуса, найденная приближением, °C";
+const QString kSigma = "σ — тепловая проводимость между корпусом и средой, Вт/К";
 
 QString EditText(QWidget* dialog, const char* name)
 {
@@ -179,7 +183,12 @@ void StudyTests::anExampleStudiedFromTheCommandIsDrawnListedSavedAndRemembered()
         QCOMPARE(dialog->findChild<QComboBox*>("input")->currentData().toString(),
                  QString(DocumentFieldsOf(kSealedCaseApproxCode).front().info.key));
         QCOMPARE(EditText(dialog, "count"), QString("50"));
-        QCOMPARE(CheckedResults(dialog), (QStringList{"t_к0, °C", "t_к, °C", "t_к (другим методом), °C", "σ, Вт/К", "ε′, °C"}));
+        // Named as a person reads them, the ASCII keys left to the command line.
+        QCOMPARE(CheckedResults(dialog), (QStringList{kTk0, kTk, "tк (другим методом) — температура корпуса, найденная другим методом, °C",
+                                                      kSigma, "ε′ — параметр сходимости, °C"}));
+        auto* inputs = dialog->findChild<QComboBox*>("input");
+        QCOMPARE(inputs->itemText(inputs->findData("acc_low")), QString("[ε′]min — нижняя граница заданной точности расчета, °C"));
+        QCOMPARE(inputs->itemText(inputs->findData("P")), QString("P — суммарная мощность внутренних источников тепла, Вт"));
         QVERIFY(!dialog->findChild<QCheckBox*>("goal")->isChecked());
         ChooseData(dialog, "input", "tc");
         QCOMPARE(EditText(dialog, "from"), QString::number(temperature / 2, 'g', 15));
@@ -284,9 +293,9 @@ void StudyTests::anExampleStudiedFromTheCommandIsDrawnListedSavedAndRemembered()
         QCOMPARE(modal->findChild<QComboBox*>("input")->currentData().toString(), QString("P"));
         QCOMPARE(EditText(modal, "from"), QString("10"));
         QCOMPARE(EditText(modal, "to"), QString("200"));
-        QCOMPARE(CheckedResults(modal), (QStringList{"t_к0, °C", "t_к, °C", "σ, Вт/К"}));
+        QCOMPARE(CheckedResults(modal), (QStringList{kTk0, kTk, kSigma}));
         QVERIFY(modal->findChild<QCheckBox*>("goal")->isChecked());
-        QCOMPARE(modal->findChild<QComboBox*>("goalResult")->currentText(), QString("t_к"));
+        QCOMPARE(modal->findChild<QComboBox*>("goalResult")->currentText(), QString("tк"));
         QCOMPARE(EditText(modal, "target"), QString("60"));
         Press(modal, QDialogButtonBox::Cancel);
     });
@@ -353,7 +362,7 @@ void StudyTests::aStudyWithoutAnyValueSaysWhy()
     QVERIFY(NoValues(core.study));
     StudyWindow window(core.study, {});
     const QString reason = QString::fromStdString(GapReasonLine(core.study, GapReasons(core.study).front()));
-    QVERIFY(reason.startsWith("Пропуск при Phi от 40 до 100 Вт: расчет прерван: "));
+    QVERIFY(reason.startsWith("Пропуск при Φ от 40 до 100 Вт: расчет прерван: "));
     QCOMPARE(window.findChild<QLabel*>("gaps")->text(), "Ни одна точка не дает значения: рисовать нечего.\n" + reason);
     CheckTableShows(window.Table(), core.study);
 }
@@ -420,6 +429,87 @@ void StudyTests::badInputIsRefusedWithItsReason()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(dialog.focusWidget()->objectName(), focus);
     QCOMPARE(EditText(&dialog, "from"), from); // what the user typed stays
+}
+
+void StudyTests::everyWindowFitsTheScreen_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("accept"); // the dialog's Ok opens a window of its own
+    QTest::newRow("study") << int(kStudy) << true;
+    QTest::newRow("tolerances") << int(kTolerance) << false; // its window: in the tolerance tests
+    QTest::newRow("note export") << int(kExportNote) << false;
+    QTest::newRow("options") << int(kOptions) << false;
+    QTest::newRow("library editor") << int(LibraryEditorCommands().front().id) << false;
+    QTest::newRow("inputs") << int(kEditInputs) << false;
+    QTest::newRow("catalogue") << int(kFileNew) << false;
+    QTest::newRow("about") << int(kAppAbout) << false;
+    QTest::newRow("help") << int(kHelpContents) << false;
+}
+
+void StudyTests::everyWindowFitsTheScreen()
+{
+    QFETCH(int, command);
+    QFETCH(bool, accept);
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(room.width() <= 1280 && room.height() <= 720, "the tests run on a 1280×720 screen");
+    ShowExample(5);
+    QVERIFY(QTest::qWaitForWindowExposed(&app_->Frame()));
+    QTRY_VERIFY(!app_->Doc().StartupPending); // the catalogue waits for the first page drawn
+    CheckFitsTheScreen(app_->Frame());
+    std::function<void(QWidget*)> answer = [&](QWidget* modal) {
+        CheckFitsTheScreen(*modal);
+        if (qobject_cast<QMessageBox*>(modal)) { // whether to save the example first
+            Watchdog().Expect(answer);
+            Press(modal, QDialogButtonBox::No);
+            return;
+        }
+        SaveScreenshot(*modal, QString("fits_%1.png").arg(command));
+        if (accept)
+            Press(modal, QDialogButtonBox::Ok);
+        else
+            qobject_cast<QDialog*>(modal)->reject();
+    };
+    Watchdog().Expect(answer);
+    app_->Frame().Action(command)->trigger();
+    if (command == kHelpContents)
+        Watchdog().Reset(); // the help is a window beside the main one, not a dialog
+    else
+        VerifyModals();
+    QTest::qWait(20);
+    CheckShownWindowsFitTheScreen();
+}
+
+void StudyTests::theStudyWindowOpensAsItWasClosed()
+{
+    ShowExample(5);
+    const auto open = [this] {
+        StudyWindow* window = RunCommand([](QWidget* modal) { Press(modal, QDialogButtonBox::Ok); });
+        if (window)
+            [&] { QVERIFY(QTest::qWaitForWindowExposed(window)); }();
+        return window;
+    };
+    StudyWindow* window = open();
+    QVERIFY(window);
+    CheckFitsTheScreen(*window);
+    SaveScreenshot(*window, "study_window_1280x720.png");
+    window->resize(700, 520);
+    window->close();
+    window = open();
+    QVERIFY(window);
+    QCOMPARE(window->size(), QSize(700, 520));
+    window->showMaximized();
+    QTRY_VERIFY(window->isMaximized());
+    window->close();
+
+    // The next run, with the same settings.
+    app_ = std::make_unique<CQORApp>(
+        AppOptions{QDir::currentPath(), QStringLiteral(QOR_SOURCE_DIR "/resources/Graf"), SettingsFile()});
+    app_->Start({});
+    ShowExample(5);
+    window = open();
+    QVERIFY(window);
+    QVERIFY(window->isMaximized());
+    CheckFitsTheScreen(*window);
 }
 
 } // namespace qor::test

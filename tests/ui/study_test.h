@@ -28,6 +28,9 @@ private slots:
     void aStudyWithoutAnyValueSaysWhy();
     void badInputIsRefusedWithItsReason_data();
     void badInputIsRefusedWithItsReason();
+    void everyWindowFitsTheScreen_data();
+    void everyWindowFitsTheScreen();
+    void theStudyWindowOpensAsItWasClosed();
 
 private:
     void ShowExample(int code);

@@ -159,9 +159,9 @@ void ToleranceTests::anExampleAnalysedFromTheCommandIsDrawnSavedAndRemembered()
     ToleranceWindow* window = RunCommand({[&](QWidget* modal) {
         auto* dialog = qobject_cast<ToleranceDialog*>(modal);
         QVERIFY(dialog);
-        // The inputs by the names the input pages give them, with their values; no tolerance yet.
-        QCOMPARE(Cell(dialog, "P", ToleranceDialog::kInputColumn), QString("Суммарная мощность внутренних источников, Вт"));
-        QCOMPARE(Cell(dialog, "tc", ToleranceDialog::kInputColumn), QString("Температура среды, °C"));
+        // The inputs by symbol, meaning and unit, with their values; no tolerance yet.
+        QCOMPARE(Cell(dialog, "P", ToleranceDialog::kInputColumn), QString("P — суммарная мощность внутренних источников тепла, Вт"));
+        QCOMPARE(Cell(dialog, "tc", ToleranceDialog::kInputColumn), QString("tс — температура окружающей среды, °C"));
         QCOMPARE(Cell(dialog, "P", ToleranceDialog::kNominalColumn), QString::number(power, 'g', 15));
         QCOMPARE(Cell(dialog, "P"), QString());
         QCOMPARE(dialog->findChild<QLineEdit*>("samples")->text(), QString("10000"));
@@ -184,7 +184,7 @@ void ToleranceTests::anExampleAnalysedFromTheCommandIsDrawnSavedAndRemembered()
     const ToleranceAnalysis core = ComputeInCore(*app_, chosen);
     QVERIFY(core.share && core.computed == 2000);
     CheckShows(*window, core);
-    QVERIFY(window->width() <= 1280 && window->height() <= 720);
+    CheckFitsTheScreen(*window);
     QVERIFY(PixelsOf(window->Chart()->grab().toImage(), kBars) > 100);
     SaveScreenshot(*window, "tolerance_window.png");
 
@@ -304,7 +304,7 @@ void ToleranceTests::badTextIsRefusedNamingItsCell_data()
     QTest::addColumn<QString>("limit");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
-    const QString cell = "Допуск в строке «Суммарная мощность внутренних источников, Вт» не понят. ";
+    const QString cell = "Допуск в строке «P — суммарная мощность внутренних источников тепла, Вт» не понят. ";
     QTest::newRow("no sign") << "10%" << "100" << "1" << "" << cell + "Допуск пишется ±ЧИСЛО, ±ЧИСЛО% или ОТ..ДО: «10%»." << "tolerances";
     QTest::newRow("a word") << "±десять" << "100" << "1" << "" << cell + "Ширина допуска — число не меньше нуля: «десять»." << "tolerances";
     QTest::newRow("range reversed") << "20..10" << "100" << "1" << ""
