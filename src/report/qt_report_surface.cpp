@@ -93,7 +93,7 @@ const QStaticText& LaidOut(const QString& text, const QFont& font, const QString
     });
 }
 
-// Whole page units, so that an opaque cell covers the last glyph.
+// Whole page units, so that a cell holds the last glyph.
 int WidthOf(const QStaticText& laid)
 {
     return qCeil(laid.size().width());
@@ -111,13 +111,13 @@ void DrawLaidOut(QPainter& painter, const QPointF& at, const QStaticText& laid)
         painter.drawText(at + QPointF(0, QFontMetricsF(painter.font()).ascent()), laid.text());
 }
 
-// Opaque text is a cell of paper with glyphs on it. On a screen the cell is drawn once per scale
-// and then copied: drawing the glyphs again costs most of a page's repaint.
+// On a screen a text is a transparent cell with its glyphs, drawn once per scale and then copied:
+// drawing the glyphs again costs most of a page's repaint. The cell erases nothing beneath it, a
+// table's border or a formula's glyph that a zoom brings under the text.
 struct TextCellKey {
     QString text;
     QString font;
     QRgb ink;
-    QRgb paper;
     int height;
     int scaleStep;
     bool operator==(const TextCellKey&) const = default;
@@ -125,14 +125,14 @@ struct TextCellKey {
 
 size_t qHash(const TextCellKey& key, size_t seed)
 {
-    return qHashMulti(seed, key.text, key.font, key.ink, key.paper, key.height, key.scaleStep);
+    return qHashMulti(seed, key.text, key.font, key.ink, key.height, key.scaleStep);
 }
 
 QImage MakeTextCell(const QString& text, const QFont& font, const TextCellKey& key, qreal scale)
 {
     const QStaticText& laid = LaidOut(text, font, key.font);
-    QImage cell(qCeil(WidthOf(laid) * scale), qCeil(key.height * scale), QImage::Format_RGB32);
-    cell.fill(QColor::fromRgb(key.paper));
+    QImage cell(qCeil(WidthOf(laid) * scale), qCeil(key.height * scale), QImage::Format_ARGB32_Premultiplied);
+    cell.fill(Qt::transparent);
     {
         // A painter takes an image's device pixel ratio only above 1: below it (a zoom under
         // 100 %) the glyphs would keep their full size and the cell would cut them off.
@@ -146,12 +146,12 @@ QImage MakeTextCell(const QString& text, const QFont& font, const TextCellKey& k
     return cell;
 }
 
-const QImage& TextCell(const QString& text, const QFont& font, const QString& fontKey, const QColor& ink,
-                       const QColor& paper, int height, qreal scale)
+const QImage& TextCell(const QString& text, const QFont& font, const QString& fontKey, const QColor& ink, int height,
+                       qreal scale)
 {
     // Cells of a zoomed page are large: the cache is bounded by its bytes, a few pages' worth.
     static BoundedCache<TextCellKey, QImage> cache(32 << 20, [](const QImage& cell) { return cell.sizeInBytes(); });
-    const TextCellKey key{text, fontKey, ink.rgb(), paper.rgb(), height, ScaleStep(scale)};
+    const TextCellKey key{text, fontKey, ink.rgb(), height, ScaleStep(scale)};
     return cache.Get(key, [&] { return MakeTextCell(text, font, key, scale); });
 }
 
@@ -172,8 +172,6 @@ int PageTextWidth(const std::string& text)
 QtReportSurface::QtReportSurface(QPainter& painter) : painter_(painter)
 {
     SetFont(PageFont::Default);
-    painter_.setBackground(Qt::white);
-    painter_.setBackgroundMode(Qt::OpaqueMode);
     painter_.setPen(QPen(Qt::black, 1));
 }
 
@@ -185,15 +183,12 @@ void QtReportSurface::SetTextColour(ColorRef colour)
 void QtReportSurface::TextOut(int x, int y, const std::string& text)
 {
     const QString shown = QString::fromStdString(text);
-    const bool opaque = painter_.backgroundMode() == Qt::OpaqueMode; // the character cells take the paper colour
-    if (opaque && DrawsScaledPixels(painter_)) {
-        painter_.drawImage(QPointF(x, y), TextCell(shown, painter_.font(), fontKey_, textColour_,
-                                                   painter_.background().color(), lineHeight_, DeviceScale(painter_)));
+    if (DrawsScaledPixels(painter_)) {
+        painter_.drawImage(QPointF(x, y),
+                           TextCell(shown, painter_.font(), fontKey_, textColour_, lineHeight_, DeviceScale(painter_)));
         return;
     }
     const QStaticText& laid = LaidOut(shown, painter_.font(), fontKey_);
-    if (opaque)
-        painter_.fillRect(QRect(x, y, WidthOf(laid), lineHeight_), painter_.background());
     painter_.setPen(textColour_);
     DrawLaidOut(painter_, QPointF(x, y), laid);
     painter_.setPen(Qt::black);
@@ -286,11 +281,6 @@ void QtReportSurface::SetFont(PageFont font)
     painter_.setFont(PageQFont(font));
     lineHeight_ = QFontMetrics(painter_.font()).height();
     fontKey_ = painter_.font().key();
-}
-
-void QtReportSurface::SetTransparentText(bool transparent)
-{
-    painter_.setBackgroundMode(transparent ? Qt::TransparentMode : Qt::OpaqueMode);
 }
 
 } // namespace qor

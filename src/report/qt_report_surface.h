@@ -28,7 +28,6 @@ public:
     int LineHeight() const override;
     int TextWidth(const std::string& text) const override;
     void SetFont(PageFont font) override;
-    void SetTransparentText(bool transparent) override;
 
 private:
     PictureSize DrawAsIs(const Picture& picture, int x, int y);

@@ -50,7 +50,6 @@ public:
     int LineHeight() const override { return lineHeight_; }
     int TextWidth(const std::string& text) const override { return measure_(text); }
     void SetFont(PageFont) override {}
-    void SetTransparentText(bool) override {}
 
     const std::vector<DrawnItem>& Items() const { return items_; }
     // One line per item: kind, x, y, #RRGGBB and the text or name.

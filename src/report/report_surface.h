@@ -24,7 +24,7 @@ public:
     virtual ~ReportSurface() = default;
     // Colour of following text and ink of following monochrome bitmaps.
     virtual void SetTextColour(ColorRef colour) = 0;
-    // Opaque text in the page font, top-left of the first character cell at (x, y).
+    // Text in the page font, top-left of the first character cell at (x, y); it erases nothing.
     virtual void TextOut(int x, int y, const std::string& text) = 0;
     // Ink pixels in the text colour, paper white.
     virtual PictureSize DrawMonochromeBitmap(const Picture& bitmap, int x, int y) = 0;
@@ -39,16 +39,15 @@ public:
     // An ellipse outlined with the pen and filled white, in the box from (left, top) up to
     // but not including (right, bottom).
     virtual void Ellipse(int left, int top, int right, int bottom) = 0;
-    // Opaque text in the page font with its baseline at y, starting at, centred on or ending at x.
+    // Text in the page font with its baseline at y, starting at, centred on or ending at x.
     virtual void TextOnBaseline(int x, int y, const std::string& text, TextAnchor anchor) = 0;
     virtual void FillRect(int left, int top, int right, int bottom, ColorRef colour) = 0;
     // Cell height of the font selected now.
     virtual int LineHeight() const = 0;
     // How far text in the font selected now reaches from its x: the width TextOut covers.
     virtual int TextWidth(const std::string& text) const = 0;
-    // Used by the start page only; reports keep the default font and opaque text.
+    // Used by the start page only; reports keep the default font.
     virtual void SetFont(PageFont font) = 0;
-    virtual void SetTransparentText(bool transparent) = 0;
 };
 
 // The record handed by value to every report routine.

@@ -77,7 +77,6 @@ void DrawRightColumn(ReportSurface& surface)
 void DrawStartPage(const ReportView& view, ReportSurface& surface)
 {
     const PictureCatalogue& pictures = view.Pictures;
-    surface.SetTransparentText(true);
     surface.SetTextColour(kWhite);
     surface.DrawBitmap(pictures.ResourceBitmap(138), 50, 100);
     surface.FillRect(0, 0, 800, 50, kBandColour);
@@ -91,7 +90,6 @@ void DrawStartPage(const ReportView& view, ReportSurface& surface)
     DrawRightColumn(surface);
     surface.TextOut(320, 490, "Подробнее читайте справочный раздел «НОВЫЕ ВОЗМОЖНОСТИ»");
     surface.SetFont(PageFont::Default);
-    surface.SetTransparentText(false);
 }
 
 bool IsOnStartButton(const ReportView& view, int x, int y)

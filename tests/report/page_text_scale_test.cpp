@@ -84,7 +84,7 @@ QRect InkOnPage(const PlacedText& placed, const Scale& scale, Draw draw)
     return ink.translated(origin);
 }
 
-// The text as the report view draws it: opaque, through the surface.
+// The text as the report view draws it, through the surface.
 QRect InkOfSurfaceText(const PlacedText& placed, const Scale& scale)
 {
     return InkOnPage(placed, scale, [&](QPainter& painter) {

@@ -116,7 +116,6 @@ TEST(QtReportSurface, AnUnderlineStaysUnderItsTextWhereverThePageLies)
             QPainter painter(&window);
             painter.translate(desk, 0);
             QtReportSurface surface(painter);
-            surface.SetTransparentText(true);
             surface.SetFont(PageFont::StartMiddle);
             surface.TextOut(100, 0, "ВОЗМОЖНОСТИ");
         }
@@ -261,31 +260,41 @@ TEST(QtReportSurface, PdfKeepsPicturesAsVectors)
     EXPECT_FALSE(file.data().contains("/Subtype /Image"));
 }
 
-TEST(QtReportSurface, TextIsOpaqueOnWhiteAndLinesAreBlack)
+// Text erases nothing: a line under a number stays whole between its glyphs, at 100 % and zoomed.
+TEST(QtReportSurface, TextErasesNothingBeneathItAndLinesAreBlack)
 {
-    QImage page = Page();
-    {
-        QPainter painter(&page);
-        QtReportSurface surface(painter);
-        surface.SetTextColour(Rgb(128, 0, 0));
-        surface.TextOut(10, 10, "ТТ");
-        surface.MoveTo(0, 90);
-        surface.LineTo(199, 90);
-        surface.FillRect(100, 0, 110, 10, Rgb(0, 51, 153));
+    for (const qreal zoom : {1.0, 2.0}) {
+        QImage page(qRound(200 * zoom), qRound(100 * zoom), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            painter.scale(zoom, zoom);
+            QtReportSurface surface(painter);
+            surface.MoveTo(0, 20);
+            surface.LineTo(199, 20);
+            surface.SetTextColour(Rgb(128, 0, 0));
+            surface.TextOut(10, 10, "1.1");
+            surface.MoveTo(0, 90);
+            surface.LineTo(199, 90);
+            surface.FillRect(100, 0, 110, 10, Rgb(0, 51, 153));
+        }
+        // Under the text, the line shows between the glyphs; the ink is the text colour.
+        int lineShown = 0;
+        bool inked = false;
+        for (int x = qRound(10 * zoom); x < qRound(40 * zoom); ++x) {
+            lineShown += page.pixelColor(x, qRound(20 * zoom)) == QColor(Qt::black);
+            for (int y = qRound(10 * zoom); y < qRound(26 * zoom); ++y)
+                inked = inked || page.pixelColor(x, y) == QColor(128, 0, 0);
+        }
+        EXPECT_GT(lineShown, 5 * zoom) << zoom;
+        EXPECT_TRUE(inked) << zoom;
+        EXPECT_EQ(page.pixelColor(qRound(150 * zoom), qRound(90 * zoom)), QColor(Qt::black)) << zoom;
+        EXPECT_EQ(page.pixelColor(qRound(105 * zoom), qRound(5 * zoom)), QColor(0, 51, 153)) << zoom;
     }
-    // The cell behind the letters is white, the ink is the text colour.
-    EXPECT_EQ(page.pixelColor(10, 10), QColor(Qt::white));
-    bool inked = false;
-    for (int x = 10; x < 30; ++x)
-        for (int y = 10; y < 26; ++y)
-            inked = inked || page.pixelColor(x, y) == QColor(128, 0, 0);
-    EXPECT_TRUE(inked);
-    EXPECT_EQ(page.pixelColor(150, 90), QColor(Qt::black));
-    EXPECT_EQ(page.pixelColor(105, 5), QColor(0, 51, 153));
 }
 
-// Opaque text is kept as a drawn cell per text, colour and scale: the same words in another
-// colour or at another zoom are not the cell drawn before, and the cell covers exactly its line.
+// Text is kept as a drawn cell per text, colour and scale: the same words in another colour or at
+// another zoom are not the cell drawn before.
 TEST(QtReportSurface, TextCellsFollowTheirColourAndScale)
 {
     for (const qreal zoom : {1.0, 2.0}) {
@@ -310,10 +319,9 @@ TEST(QtReportSurface, TextCellsFollowTheirColourAndScale)
         EXPECT_TRUE(inkedIn(10, QColor(128, 0, 0))) << zoom;
         EXPECT_TRUE(inkedIn(50, QColor(0, 128, 0))) << zoom;
         EXPECT_FALSE(inkedIn(50, QColor(128, 0, 0))) << zoom;
-        // The paper of the cell: its top left and bottom left pixels, and the page just below it.
-        EXPECT_EQ(page.pixelColor(qRound(10 * zoom), qRound(50 * zoom)), QColor(Qt::white)) << zoom;
-        EXPECT_EQ(page.pixelColor(qRound(10 * zoom), qRound(66 * zoom) - 1), QColor(Qt::white)) << zoom;
-        EXPECT_EQ(page.pixelColor(qRound(10 * zoom), qRound(66 * zoom)), QColor(0, 0, 190)) << zoom;
+        // The cell is transparent: the page shows at its top left and bottom left pixels.
+        EXPECT_EQ(page.pixelColor(qRound(10 * zoom), qRound(50 * zoom)), QColor(0, 0, 190)) << zoom;
+        EXPECT_EQ(page.pixelColor(qRound(10 * zoom), qRound(66 * zoom) - 1), QColor(0, 0, 190)) << zoom;
     }
 }
 
