@@ -124,6 +124,13 @@ std::string UnitText(const char* unit)
     return unit;
 }
 
+std::string PlainSymbol(const std::string& symbol)
+{
+    std::string plain = symbol;
+    std::erase(plain, '_');
+    return plain;
+}
+
 double KnownCount(int count, const FieldInfo& field)
 {
     return InDomain(field, count) ? count : std::numeric_limits<double>::quiet_NaN();

@@ -44,6 +44,8 @@ std::string FieldRule(const FieldInfo& field);
 std::string OutOfDomainMessage(const FieldInfo& field);
 // The unit as a page or a message writes it: "мм²" for the tables' "мм2".
 std::string UnitText(const char* unit);
+// A symbol as formulas write it, "t_с", as plain text with the subscript run on: "tс".
+std::string PlainSymbol(const std::string& symbol);
 // A whole-number field (a count) as a calculation takes it: unknown (NaN) outside its field,
 // as a number field outside its own is.
 double KnownCount(int count, const FieldInfo& field);

@@ -1,5 +1,6 @@
 #include "report/validity.h"
 
+#include "document/input_fields.h"
 #include "report/number_format.h"
 
 #include <algorithm>
@@ -44,17 +45,9 @@ std::string ConsoleBound(double bound)
                  : FormatNumber("%g", bound);
 }
 
-// The quantity as a line of text writes it: "t_m" with its subscript run on, "tm".
-std::string PlainQuantity(const char* quantity)
-{
-    std::string plain = quantity;
-    std::erase(plain, '_');
-    return plain;
-}
-
 std::string Bounds(const ValidityRange& range)
 {
-    const std::string q = PlainQuantity(range.quantity);
+    const std::string q = PlainSymbol(range.quantity);
     const bool low = !std::isinf(range.low), high = !std::isinf(range.high);
     if (low && high)
         return PageBound(range.low) + " ≤ " + q + " ≤ " + PageBound(range.high);
@@ -84,7 +77,7 @@ std::string WarningLine(const RangeLeft& left)
 {
     if (left.range.statement)
         return left.range.statement;
-    return "Вне области применимости: " + PlainQuantity(left.range.quantity) + " = " + FormatNumber("%G", left.value) +
+    return "Вне области применимости: " + PlainSymbol(left.range.quantity) + " = " + FormatNumber("%G", left.value) +
            " (" + left.range.reason + " для " + Bounds(left.range) + ")";
 }
 

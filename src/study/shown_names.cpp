@@ -4,8 +4,6 @@
 #include "document/result_fields.h"
 #include "study/study_units.h"
 
-#include <algorithm>
-
 namespace qor {
 
 namespace {
@@ -17,13 +15,6 @@ std::string Named(const std::string& symbol, const char* meaning, const char* un
 }
 
 } // namespace
-
-std::string PlainSymbol(const std::string& symbol)
-{
-    std::string plain = symbol;
-    std::erase(plain, '_');
-    return plain;
-}
 
 std::string ShownSymbol(const FieldInfo& field)
 {

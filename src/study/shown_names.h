@@ -9,9 +9,6 @@ namespace qor {
 struct FieldInfo;
 struct ResultInfo;
 
-// A symbol as formulas write it, "t_с", as plain text with the subscript run on: "tс".
-std::string PlainSymbol(const std::string& symbol);
-
 // The symbol as plain text; a field without one goes by its input page's label.
 std::string ShownSymbol(const FieldInfo& field);
 std::string ShownSymbol(const ResultInfo& result);
